@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine for Dornavel and builds it: installs what is
+# missing (as root, or through sudo), makes the German locale the tests use,
+# then configures and builds into build/. When everything is there it only
+# builds.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+
+packages=(
+    g++ cmake make
+    qt6-base-dev qt6-qpa-plugins
+    fonts-liberation
+    locales
+)
+german_locale=de_DE.UTF-8
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "setup: '$*' needs root rights: run as root or install sudo." >&2
+        exit 1
+    fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "setup: generating the locale $german_locale"
+    as_root sed -i "s/^# *\($german_locale UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$german_locale UTF-8" /etc/locale.gen || echo "$german_locale UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --parallel "$(nproc)"

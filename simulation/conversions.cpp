@@ -1,0 +1,148 @@
+#include "conversions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_removed_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::string without_blanks(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (!is_removed_blank(c))
+            kept.push_back(c);
+    }
+    return kept;
+}
+
+// The longest prefix of `s` that has the number form, or an empty view when
+// `s` does not start with a number.
+std::string_view number_prefix(std::string_view s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && is_digit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return {};
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && is_digit(s[j])) {
+            while (j < s.size() && is_digit(s[j]))
+                ++j;
+            end = j;
+        }
+    }
+    return s.substr(0, end);
+}
+
+// For a number outside the double range: true when it is too large, false
+// when it is too small. Only the power of ten of its leading significant
+// digit matters, and the exponent is read with saturation.
+bool is_too_large(std::string_view unsigned_number)
+{
+    const std::size_t exponent_at = unsigned_number.find_first_of("eE");
+    const std::string_view mantissa = unsigned_number.substr(0, exponent_at);
+    long long exponent = 0;
+    if (exponent_at != std::string_view::npos) {
+        std::string_view e = unsigned_number.substr(exponent_at + 1);
+        const bool negative = !e.empty() && e.front() == '-';
+        if (!e.empty() && (e.front() == '-' || e.front() == '+'))
+            e.remove_prefix(1);
+        constexpr long long saturation = 1'000'000'000;
+        for (char c : e) {
+            exponent = std::min(saturation, exponent * 10 + (c - '0'));
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const long long leading_power = first < point
+        ? static_cast<long long>(point - first) - 1
+        : -static_cast<long long>(first - point);
+    return leading_power + exponent > 0;
+}
+
+} // namespace
+
+double text_zu_zahl(std::string_view text)
+{
+    const std::string compact = without_blanks(text);
+    std::string_view number = number_prefix(compact);
+    if (number.empty())
+        return 0.0;
+    const bool negative = number.front() == '-';
+    if (number.front() == '-' || number.front() == '+')
+        number.remove_prefix(1);
+
+    double magnitude = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude,
+                                              std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        magnitude = is_too_large(number) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc{} || end != number.data() + number.size())
+        return 0.0; // unreachable for a prefix of the number form
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::int16_t> zu_ganzzahl16(double x)
+{
+    // Also false for NaN; within these bounds every step below is exact.
+    if (!(x > -32769.0 && x < 32768.0))
+        return std::nullopt;
+    const double below = std::floor(x);
+    const double fraction = x - below;
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        rounded = below + 1.0;
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::string format_dreistellig(double x)
+{
+    if (std::isnan(x))
+        return "undefiniert";
+    if (std::isinf(x))
+        return x > 0 ? "unendlich" : "-unendlich";
+
+    const double rounded = std::round(x);
+    // 309 digits hold the largest finite double.
+    std::array<char, 320> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(rounded),
+                                      std::chars_format::fixed, 0);
+    const std::string_view magnitude(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+
+    std::string text;
+    if (rounded < 0.0)
+        text.push_back('-');
+    if (magnitude.size() < 3)
+        text.append(3 - magnitude.size(), '0');
+    text.append(magnitude);
+    return text;
+}

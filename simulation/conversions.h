@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads the number at the start of a typed text (UTF-8). Blanks, tabs and
+// line feeds are removed first, wherever they stand. The number form is an
+// optional sign, decimal digits with at most one full stop, and an optional
+// exponent (E or e, optional sign, digits). Whatever follows is ignored; a
+// text without a leading number reads as 0. A number too large for a double
+// reads as infinity with its sign. Independent of the process locale.
+double text_zu_zahl(std::string_view text);
+
+// Rounds to the nearest whole number, an exact half to the even neighbour,
+// whatever rounding mode is in force. No value for NaN, the infinities and
+// everything that rounds outside -32768..32767.
+std::optional<std::int16_t> zu_ganzzahl16(double x);
+
+// The number format "000": rounded half away from zero, at least three
+// digits, every digit of large magnitudes, a hyphen-minus for negative
+// values. A negative value that rounds to zero prints "000"; non-finite
+// values print "unendlich", "-unendlich" and "undefiniert".
+std::string format_dreistellig(double x);

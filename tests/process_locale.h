@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtTest>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+
+// Takes the locale from the environment, as a desktop program does. Where a
+// test is registered with DORNAVEL_EXPECT_DECIMAL_COMMA set, a locale whose
+// decimal separator is a comma must really be in force.
+inline void adopt_environment_locale()
+{
+    QVERIFY2(std::setlocale(LC_ALL, "") != nullptr, "the locale named in the environment is not installed");
+    std::locale::global(std::locale(""));
+    if (std::getenv("DORNAVEL_EXPECT_DECIMAL_COMMA"))
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+}

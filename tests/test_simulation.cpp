@@ -1,0 +1,178 @@
+#include "conversions.h"
+#include "process_locale.h"
+#include "simulation.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+bool same_state(const Simulation &a, const Simulation &b)
+{
+    return a.anzahl_a() == b.anzahl_a() && a.anzahl_b() == b.anzahl_b() && a.spielzug() == b.spielzug()
+        && a.anfang_a() == b.anfang_a();
+}
+
+} // namespace
+
+class TestSimulation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { adopt_environment_locale(); }
+
+    void return_flow_uses_the_increased_b_count();
+    void settles_two_to_one();
+    void matches_worked_run_within_1e9();
+    void one_turn_and_the_last_entry();
+    void shorter_run_leaves_higher_entries();
+    void refuses_without_changing_state_data();
+    void refuses_without_changing_state();
+    void computes_unchecked_values_as_they_come();
+    void conserves_total_and_settles_at_equilibrium();
+};
+
+void TestSimulation::return_flow_uses_the_increased_b_count()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3), RunOutcome::computed);
+    QCOMPARE(run.spielzug(), 3);
+    QCOMPARE(run.anfang_a(), std::int16_t(100));
+    // Exact in binary, so compared exactly; a simultaneous exchange would give 50 and 50.
+    const std::vector<double> a{100, 75, 68.75, 67.1875};
+    const std::vector<double> b{0, 25, 31.25, 32.8125};
+    for (int t = 0; t <= 3; ++t) {
+        QVERIFY(run.anzahl_a()[t] == a[t]);
+        QVERIFY(run.anzahl_b()[t] == b[t]);
+    }
+}
+
+void TestSimulation::settles_two_to_one()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 60), RunOutcome::computed);
+    QVERIFY(std::fabs(run.anzahl_a()[60] - 200.0 / 3.0) < 1e-9);
+    QVERIFY(std::fabs(run.anzahl_b()[60] - 100.0 / 3.0) < 1e-9);
+}
+
+void TestSimulation::matches_worked_run_within_1e9()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(1000, 0, 0.1, 0.05, 5), RunOutcome::computed);
+    // The exact decimal values of the turn rule; rounded to six places they
+    // read 905, 823.775, 754.327625, 694.950119, 644.182352.
+    const double a[] = {1000, 905, 823.775, 754.327625, 694.950119375, 644.182352065625};
+    const double b[] = {0, 95, 176.225, 245.672375, 305.049880625, 355.817647934375};
+    for (int t = 0; t <= 5; ++t) {
+        QVERIFY(std::fabs(run.anzahl_a()[t] - a[t]) < 1e-9);
+        QVERIFY(std::fabs(run.anzahl_b()[t] - b[t]) < 1e-9);
+    }
+}
+
+void TestSimulation::one_turn_and_the_last_entry()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(10, 5, 0.2, 0.1, 1), RunOutcome::computed);
+    QCOMPARE(run.spielzug(), 1);
+    QVERIFY(run.anzahl_a()[2] == 0.0);
+
+    QCOMPARE(run.berechne_spielzuege(7, 3, 0, 0, 10000), RunOutcome::computed);
+    QCOMPARE(run.spielzug(), 10000);
+    QVERIFY(run.anzahl_a()[10000] == 7.0);
+    QVERIFY(run.anzahl_b()[10000] == 3.0);
+}
+
+void TestSimulation::shorter_run_leaves_higher_entries()
+{
+    Simulation run;
+    run.berechne_spielzuege(100, 0, 0.5, 0.5, 10);
+    const double old_a = run.anzahl_a()[10];
+    run.berechne_spielzuege(40, 0, 0.1, 0.1, 4);
+    QCOMPARE(run.spielzug(), 4);
+    QVERIFY(run.anzahl_a()[10] == old_a);
+    QVERIFY(run.anzahl_a()[0] == 40.0);
+}
+
+void TestSimulation::refuses_without_changing_state_data()
+{
+    QTest::addColumn<double>("wert_a");
+    QTest::addColumn<double>("wert_z");
+    QTest::addColumn<RunOutcome>("outcome");
+
+    QTest::newRow("turns 2.5") << 100.0 << 2.5 << RunOutcome::turns_refused;
+    QTest::newRow("turns 0") << 100.0 << 0.0 << RunOutcome::turns_refused;
+    QTest::newRow("turns -1") << 100.0 << -1.0 << RunOutcome::turns_refused;
+    QTest::newRow("turns 10001") << 100.0 << 10001.0 << RunOutcome::turns_refused;
+    QTest::newRow("turns just above 10000") << 100.0 << 10000.000000001 << RunOutcome::turns_refused;
+    QTest::newRow("turns NaN") << 100.0 << nan_value << RunOutcome::turns_refused;
+    QTest::newRow("turns infinite") << 100.0 << infinity << RunOutcome::turns_refused;
+    QTest::newRow("A 32767.5") << 32767.5 << 3.0 << RunOutcome::initial_a_refused;
+    QTest::newRow("A -32768.6") << -32768.6 << 3.0 << RunOutcome::initial_a_refused;
+    QTest::newRow("A NaN") << nan_value << 3.0 << RunOutcome::initial_a_refused;
+    QTest::newRow("A infinite") << -infinity << 3.0 << RunOutcome::initial_a_refused;
+    QTest::newRow("both wrong: A is told") << nan_value << 2.5 << RunOutcome::initial_a_refused;
+}
+
+void TestSimulation::refuses_without_changing_state()
+{
+    QFETCH(double, wert_a);
+    QFETCH(double, wert_z);
+    QFETCH(RunOutcome, outcome);
+
+    Simulation run;
+    run.berechne_spielzuege(50, 20, 0.3, 0.2, 5);
+    const Simulation before = run;
+    QCOMPARE(run.berechne_spielzuege(wert_a, 1, 0.5, 0.5, wert_z), outcome);
+    QVERIFY(same_state(run, before));
+}
+
+void TestSimulation::computes_unchecked_values_as_they_come()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(-32768.5, 0, 0, 0, 2), RunOutcome::computed);
+    QCOMPARE(run.anfang_a(), std::int16_t(-32768));
+    QVERIFY(run.anzahl_a()[2] == -32768.5);
+
+    QCOMPARE(run.berechne_spielzuege(0, 50, 0.5, 0.5, 2), RunOutcome::computed);
+    QVERIFY(run.anzahl_a()[1] == 25.0);
+
+    // Rate constants above 1 drive the counts past the double range.
+    QCOMPARE(run.berechne_spielzuege(100, 0, 7, 7, 10000), RunOutcome::computed);
+    QVERIFY(!std::isfinite(run.anzahl_a()[10000]));
+    const std::string text = format_dreistellig(run.anzahl_a()[10000]);
+    QVERIFY(text == "unendlich" || text == "-unendlich" || text == "undefiniert");
+}
+
+void TestSimulation::conserves_total_and_settles_at_equilibrium()
+{
+    std::mt19937_64 generator(20261212);
+    std::uniform_real_distribution<double> count(-1000.0, 1000.0);
+    std::uniform_real_distribution<double> rate(0.01, 0.99);
+    std::uniform_int_distribution<int> turns(1, max_spielzuege);
+    Simulation run;
+    for (int i = 0; i < 400; ++i) {
+        const double a = count(generator), b = count(generator), k1 = rate(generator), k2 = rate(generator);
+        const int z = i % 2 ? max_spielzuege : turns(generator);
+        QCOMPARE(run.berechne_spielzuege(a, b, k1, k2, z), RunOutcome::computed);
+        const double total = a + b;
+        const double tolerance = 1e-9 * (std::fabs(a) + std::fabs(b) + 1.0);
+        for (int t = 0; t <= z; t += 97)
+            QVERIFY(std::fabs(run.anzahl_a()[t] + run.anzahl_b()[t] - total) < tolerance);
+        // The distance to the equilibrium shrinks by (1 - k1)(1 - k2) every turn.
+        const double equilibrium = k2 * total / (k1 + k2 - k1 * k2);
+        const double left = std::pow((1 - k1) * (1 - k2), z) * std::fabs(a - equilibrium);
+        QVERIFY2(std::fabs(run.anzahl_a()[z] - equilibrium) <= left + tolerance,
+                 qPrintable(QString("case %1: A=%2 B=%3 k1=%4 k2=%5 z=%6").arg(i).arg(a).arg(b).arg(k1).arg(k2).arg(z)));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestSimulation)
+#include "test_simulation.moc"
