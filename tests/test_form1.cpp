@@ -1,0 +1,366 @@
+#include "application_style.h"
+#include "curve_plot.h"
+#include "form1.h"
+#include "modal_box_watcher.h"
+#include "process_locale.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString turns_message = QStringLiteral("Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.");
+const QString initial_a_message = QStringLiteral("Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.");
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void starts_with_b_zero_and_focus_in_a();
+    void controls_sit_at_their_places_data();
+    void controls_sit_at_their_places();
+    void every_caption_fits_its_place();
+    void tab_cycles_in_the_set_order();
+    void help_shows_the_advice();
+    void empty_field_asks_for_values_data();
+    void empty_field_asks_for_values();
+    void worked_run_fills_list_and_plot();
+    void decimal_comma_reads_as_zero();
+    void blank_field_counts_as_filled();
+    void shorter_run_replaces_longer_one();
+    void same_inputs_give_same_result();
+    void refused_run_says_why_data();
+    void refused_run_says_why();
+    void zero_initial_a_scales_by_largest_count();
+    void enter_does_nothing_and_space_clicks();
+
+private:
+    template<typename T> T *control(const char *name) const;
+    void type(const QString &a, const QString &b, const QString &k1, const QString &k2, const QString &z);
+    QStringList list_lines() const;
+    QList<ModalBoxWatcher::Seen> click_berechnung();
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestForm1::initTestCase()
+{
+    adopt_environment_locale();
+    apply_application_style(*qApp);
+}
+
+void TestForm1::init()
+{
+    form = std::make_unique<Form1>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    form.reset();
+}
+
+template<typename T> T *TestForm1::control(const char *name) const
+{
+    T *found = form->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+void TestForm1::type(const QString &a, const QString &b, const QString &k1, const QString &k2, const QString &z)
+{
+    control<QLineEdit>("text_a")->setText(a);
+    control<QLineEdit>("text_b")->setText(b);
+    control<QLineEdit>("text_k1")->setText(k1);
+    control<QLineEdit>("text_k2")->setText(k2);
+    control<QLineEdit>("text_z")->setText(z);
+}
+
+QStringList TestForm1::list_lines() const
+{
+    const QAbstractItemModel *lines = control<QListView>("list_ausgabe")->model();
+    QStringList texts;
+    for (int row = 0; row < lines->rowCount(); ++row)
+        texts.append(lines->index(row, 0).data().toString());
+    return texts;
+}
+
+QList<ModalBoxWatcher::Seen> TestForm1::click_berechnung()
+{
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(control<QPushButton>("berechnung"), Qt::LeftButton);
+    return watcher.seen();
+}
+
+void TestForm1::starts_with_b_zero_and_focus_in_a()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Dornavel"));
+    QCOMPARE(form->size(), QSize(497, 448));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("text_a"));
+    QCOMPARE(control<QLineEdit>("text_b")->text(), QStringLiteral("0"));
+    for (const char *name : {"text_a", "text_k1", "text_k2", "text_z"})
+        QVERIFY(control<QLineEdit>(name)->text().isEmpty());
+    QCOMPARE(list_lines(), QStringList());
+    QVERIFY(control<CurvePlot>("diagramm")->a_segments().isEmpty());
+}
+
+void TestForm1::controls_sit_at_their_places_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    // Left, top, width and height in twips, 15 to a logical pixel.
+    const struct { const char *name; int l, t, w, h; } table[] = {
+        {"Label1", 1320, 120, 4575, 375},  {"hilfe", 6720, 120, 495, 375},
+        {"Label2", 360, 840, 1815, 255},   {"text_a", 2400, 840, 615, 285},
+        {"Label4", 3360, 840, 2415, 255},  {"text_k1", 6000, 840, 615, 285},
+        {"Label3", 360, 1320, 1815, 255},  {"text_b", 2400, 1320, 615, 285},
+        {"Label5", 3360, 1320, 2415, 255}, {"text_k2", 6000, 1320, 615, 285},
+        {"Label6", 360, 1800, 1575, 255},  {"text_z", 2400, 1800, 615, 285},
+        {"berechnung", 4560, 2160, 2055, 375}, {"Label7", 360, 2400, 3615, 255},
+        {"diagramm", 240, 2760, 4215, 3855},   {"list_ausgabe", 4560, 2760, 2535, 3765},
+    };
+    for (const auto &row : table)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                << QRect(row.l / 15, row.t / 15, row.w / 15, row.h / 15);
+}
+
+void TestForm1::controls_sit_at_their_places()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QCOMPARE(control<QWidget>(name.toLatin1().constData())->geometry(), place);
+    form->resize(800, 700);
+    QCOMPARE(control<QWidget>(name.toLatin1().constData())->geometry(), place);
+}
+
+void TestForm1::every_caption_fits_its_place()
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(label->text());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width()
+                     && metrics.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName() + QString(" needs %1 x %2").arg(needed.width()).arg(metrics.height())));
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        const QFontMetrics metrics(button->font());
+        // The button's frame takes two pixels on each side.
+        const QSize room = button->size() - QSize(4, 4);
+        QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width() && metrics.height() <= room.height(),
+                 qPrintable(button->objectName()));
+    }
+    QCOMPARE(control<QLabel>("Label1")->font().pointSizeF(), 13.5);
+    QCOMPARE(control<QPushButton>("berechnung")->font().pointSizeF(), 12.0);
+    QCOMPARE(control<QLabel>("Label2")->font().pointSizeF(), 8.0);
+    QCOMPARE(QFontInfo(control<QLabel>("Label2")->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestForm1::tab_cycles_in_the_set_order()
+{
+    const QStringList order{"text_a", "text_b", "text_k1", "text_k2", "berechnung",
+                            "list_ausgabe", "text_z", "diagramm", "hilfe", "text_a"};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+    for (int i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+}
+
+void TestForm1::help_shows_the_advice()
+{
+    type("12", "3", "0.1", "0.2", "4");
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(control<QPushButton>("hilfe"), Qt::LeftButton);
+    QCOMPARE(watcher.seen().size(), 1);
+    const ModalBoxWatcher::Seen box = watcher.seen().first();
+    QCOMPARE(box.title, QStringLiteral("dornavel_ab"));
+    QCOMPARE(box.text, QStringLiteral("Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben. "
+                                      "Teilchenzahl B in aller Regel auf 0 belassen. "
+                                      "Die Geschwindigkeitskonstanten immer kleiner als 1 wählen. "
+                                      "Für die Spielzüge maximal einen Wert von 1000 eingeben."));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.button_count, 1);
+    QVERIFY(box.application_modal);
+    QCOMPARE(control<QLineEdit>("text_a")->text(), QStringLiteral("12"));
+    QCOMPARE(list_lines(), QStringList());
+}
+
+void TestForm1::empty_field_asks_for_values_data()
+{
+    QTest::addColumn<QString>("empty_field");
+    for (const char *name : {"text_a", "text_b", "text_k1", "text_k2", "text_z"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestForm1::empty_field_asks_for_values()
+{
+    QFETCH(QString, empty_field);
+    type("100", "0", "0.5", "0.5", "3");
+    QCOMPARE(click_berechnung().size(), 0);
+    const QList<QLineF> earlier_curve = control<CurvePlot>("diagramm")->a_segments();
+
+    type("40", "2", "0.1", "0.2", "7");
+    control<QLineEdit>(empty_field.toLatin1().constData())->clear();
+    const QList<ModalBoxWatcher::Seen> seen = click_berechnung();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().text, QStringLiteral("Werte eingeben!"));
+    QCOMPARE(seen.first().title, QStringLiteral("dornavel_ab"));
+    QCOMPARE(list_lines(), QStringList());
+    QCOMPARE(control<CurvePlot>("diagramm")->a_segments(), earlier_curve);
+    QCOMPARE(control<QLineEdit>("text_z")->text(), empty_field == "text_z" ? QString() : QStringLiteral("7"));
+}
+
+void TestForm1::worked_run_fills_list_and_plot()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    QCOMPARE(click_berechnung().size(), 0);
+    QCOMPARE(list_lines(), QStringList({"Spielzug   Anzahl A  Anzahl B", QString(45, '-'),
+                                        "001          075              025", "002          069              031",
+                                        "003          067              033"}));
+    const auto *plot = control<CurvePlot>("diagramm");
+    const QSizeF area = plot->contentsRect().size();
+    const QList<QLineF> a = plot->a_segments();
+    const QList<QLineF> b = plot->b_segments();
+    QCOMPARE(a.size(), 3);
+    QCOMPARE(b.size(), 3);
+    QCOMPARE(a.first(), QLineF(0, 0, area.width() / 3, area.height() / 4));
+    QCOMPARE(b.first(), QLineF(0, area.height(), area.width() / 3, area.height() * 3 / 4));
+    QCOMPARE(a.last().p2().x(), area.width());
+}
+
+void TestForm1::decimal_comma_reads_as_zero()
+{
+    type("80", "0", "0,5", "0,5", "4");
+    QCOMPARE(click_berechnung().size(), 0);
+    const QStringList lines = list_lines();
+    QCOMPARE(lines.size(), 6);
+    for (int row = 2; row < lines.size(); ++row)
+        QCOMPARE(lines[row].mid(3), QStringLiteral("          080              000"));
+    for (const QLineF &segment : control<CurvePlot>("diagramm")->a_segments())
+        QCOMPARE(segment.dy(), 0.0);
+    QCOMPARE(control<QLineEdit>("text_k1")->text(), QStringLiteral("0,5"));
+}
+
+void TestForm1::blank_field_counts_as_filled()
+{
+    type("100", " ", "0.5", "0.5", "2");
+    QCOMPARE(click_berechnung().size(), 0);
+    QCOMPARE(list_lines().size(), 4);
+    QCOMPARE(control<QLineEdit>("text_b")->text(), QStringLiteral(" "));
+}
+
+void TestForm1::shorter_run_replaces_longer_one()
+{
+    type("100", "0", "0.5", "0.5", "30");
+    click_berechnung();
+    QCOMPARE(list_lines().size(), 32);
+    control<QLineEdit>("text_z")->setText("2");
+    click_berechnung();
+    QCOMPARE(list_lines().size(), 4);
+    QCOMPARE(control<CurvePlot>("diagramm")->a_segments().size(), 2);
+    QCOMPARE(control<CurvePlot>("diagramm")->b_segments().size(), 2);
+}
+
+void TestForm1::same_inputs_give_same_result()
+{
+    type("123", "45", "0.3", "0.2", "50");
+    click_berechnung();
+    const QStringList first = list_lines();
+    const QList<QLineF> first_curve = control<CurvePlot>("diagramm")->b_segments();
+    click_berechnung();
+    QCOMPARE(list_lines(), first);
+    QCOMPARE(control<CurvePlot>("diagramm")->b_segments(), first_curve);
+}
+
+void TestForm1::refused_run_says_why_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("fractional turns") << "100" << "2.5" << turns_message;
+    QTest::newRow("no turn") << "100" << "0" << turns_message;
+    QTest::newRow("too many turns") << "100" << "10001" << turns_message;
+    QTest::newRow("turns as letters") << "100" << "viele" << turns_message;
+    QTest::newRow("A past the 16-bit range") << "32767.5" << "3" << initial_a_message;
+    QTest::newRow("A infinite") << "1e999" << "3" << initial_a_message;
+}
+
+void TestForm1::refused_run_says_why()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, z);
+    QFETCH(QString, message);
+
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    const QList<QLineF> earlier_curve = control<CurvePlot>("diagramm")->a_segments();
+
+    type(a, "0", "0.5", "0.5", z);
+    const QList<ModalBoxWatcher::Seen> seen = click_berechnung();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().text, message);
+    QCOMPARE(seen.first().title, QStringLiteral("dornavel_ab"));
+    QCOMPARE(seen.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(list_lines(), QStringList());
+    QCOMPARE(control<CurvePlot>("diagramm")->a_segments(), earlier_curve);
+    QCOMPARE(control<QLineEdit>("text_a")->text(), a);
+    QCOMPARE(control<QLineEdit>("text_z")->text(), z);
+}
+
+void TestForm1::zero_initial_a_scales_by_largest_count()
+{
+    type("0", "50", "0.5", "0.5", "2");
+    QCOMPARE(click_berechnung().size(), 0);
+    const auto *plot = control<CurvePlot>("diagramm");
+    const double h = plot->contentsRect().height();
+    // B starts at the largest count, 50, on the top edge and flows back to A.
+    QCOMPARE(plot->b_segments().first().p1().y(), 0.0);
+    QCOMPARE(plot->a_segments().first().p1().y(), h);
+    QCOMPARE(plot->a_segments().first().p2().y(), h - h * 25.0 / 50.0);
+
+    type("0", "0", "0.5", "0.5", "2");
+    click_berechnung();
+    for (const QLineF &segment : plot->a_segments() + plot->b_segments()) {
+        QCOMPARE(segment.p1().y(), h);
+        QCOMPARE(segment.p2().y(), h);
+    }
+}
+
+void TestForm1::enter_does_nothing_and_space_clicks()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    auto *berechnung = control<QPushButton>("berechnung");
+    QVERIFY(!berechnung->isDefault() && !berechnung->autoDefault());
+    QTest::keyClick(control<QLineEdit>("text_z"), Qt::Key_Return);
+    QCOMPARE(list_lines(), QStringList());
+
+    berechnung->setFocus();
+    ModalBoxWatcher watcher;
+    QTest::keyClick(berechnung, Qt::Key_Space);
+    QCOMPARE(watcher.seen().size(), 0);
+    QCOMPARE(list_lines().size(), 5);
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

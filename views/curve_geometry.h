@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QSizeF>
+
+#include <cstdint>
+#include <span>
+
+// The count that stands for the full height of the plot: the rounded initial
+// A count, or, where that is 0, the largest absolute finite count of both
+// curves. 0 when there is nothing to scale by.
+double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std::span<const double> b);
+
+// One segment per turn, from turn t to t + 1: turn 0 on the left edge, the
+// last turn on the right edge, a count equal to `reference` on the top edge
+// and 0 on the bottom edge (all counts on the bottom edge when `reference` is
+// 0). Segments are clipped to the area widened by one unit on every side; a
+// segment with a non-finite end, or wholly outside, is left out.
+QList<QLineF> curve_segments(std::span<const double> counts, double reference, QSizeF area);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QListView>
+
+class Simulation;
+class TurnListModel;
+
+// A plain list box of text lines: unsorted, scrolls vertically, and a line
+// wider than the list is clipped at its edge rather than shortened.
+class TurnList : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit TurnList(QWidget *parent = nullptr);
+
+    void clear();
+    void werte(const Simulation &simulation);
+
+private:
+    TurnListModel *lines_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "simulation.h"
+
+#include <QWidget>
+
+class CurvePlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TurnList;
+
+// The program's only window: five input fields, the two buttons, the turn
+// list and the curve plot at fixed places, and the state of the latest run.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private slots:
+    void berechnung_Click();
+    void hilfe_Click();
+
+private:
+    QLabel *add_label(const char *name, const QString &caption, const QRect &place);
+    QLineEdit *add_field(const char *name, const QString &text, const QRect &place);
+    QPushButton *add_button(const char *name, const QString &caption, const QRect &place);
+    void set_focus_order();
+
+    Simulation simulation;
+    QLineEdit *text_a;
+    QLineEdit *text_b;
+    QLineEdit *text_k1;
+    QLineEdit *text_k2;
+    QLineEdit *text_z;
+    QPushButton *berechnung;
+    QPushButton *hilfe;
+    TurnList *list_ausgabe;
+    CurvePlot *diagramm;
+};
