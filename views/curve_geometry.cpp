@@ -39,7 +39,11 @@ std::optional<QLineF> clipped(double x1, double y1, double x2, double y2, const 
     }
     if (enter > leave)
         return std::nullopt;
-    return QLineF(x1 + enter * dx, y1 + enter * dy, x1 + leave * dx, y1 + leave * dy);
+    // With a steep segment the products above round past the edge.
+    const auto inside = [&box](double x, double y) {
+        return QPointF(std::clamp(x, box.left(), box.right()), std::clamp(y, box.top(), box.bottom()));
+    };
+    return QLineF(inside(x1 + enter * dx, y1 + enter * dy), inside(x1 + leave * dx, y1 + leave * dy));
 }
 
 } // namespace

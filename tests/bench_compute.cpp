@@ -1,0 +1,50 @@
+// How long a click on "Berechnung" takes until the list and the plot have
+// been painted. Run offscreen, for example:
+//   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
+#include "application_style.h"
+#include "form1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class BenchCompute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { apply_application_style(*qApp); }
+    void click_until_painted_data();
+    void click_until_painted();
+};
+
+void BenchCompute::click_until_painted_data()
+{
+    QTest::addColumn<QString>("turns");
+    QTest::newRow("10 turns") << "10";
+    QTest::newRow("1000 turns") << "1000";
+    QTest::newRow("10000 turns") << "10000";
+}
+
+void BenchCompute::click_until_painted()
+{
+    QFETCH(QString, turns);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<std::pair<const char *, QString>> inputs{
+        {"text_a", "1000"}, {"text_b", "0"}, {"text_k1", "0.1"}, {"text_k2", "0.05"}, {"text_z", turns}};
+    for (const auto &[name, text] : inputs)
+        form.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+    auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
+
+    QBENCHMARK {
+        berechnung->click();
+        // The list lays out its items on a zero timer; that work counts too.
+        QCoreApplication::processEvents();
+        form.repaint();
+    }
+}
+
+QTEST_MAIN(BenchCompute)
+#include "bench_compute.moc"

@@ -1,0 +1,149 @@
+#include "curve_geometry.h"
+#include "curve_plot.h"
+#include "simulation.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+
+Simulation run_of(double a, double b, double k1, double k2, int turns)
+{
+    Simulation simulation;
+    if (simulation.berechne_spielzuege(a, b, k1, k2, turns) != RunOutcome::computed)
+        qFatal("run refused");
+    return simulation;
+}
+
+} // namespace
+
+class TestCurvePlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void one_segment_per_turn_across_the_area();
+    void scale_reference_data();
+    void scale_reference();
+    void segments_are_clipped_and_finite();
+    void curves_are_painted_where_they_belong();
+    void shorter_run_leaves_no_trace();
+};
+
+void TestCurvePlot::one_segment_per_turn_across_the_area()
+{
+    const QSizeF area(300, 200);
+    const std::vector<double> a{100, 75, 68.75, 67.1875};
+    const QList<QLineF> segments = curve_segments(a, 100, area);
+    QCOMPARE(segments.size(), 3);
+    QCOMPARE(segments[0], QLineF(0, 0, 100, 50));
+    QCOMPARE(segments[1], QLineF(100, 50, 200, 62.5));
+    QCOMPARE(segments[2].p2(), QPointF(300, 200 - 67.1875 * 2));
+
+    const std::vector<double> one_turn{100, 50};
+    QCOMPARE(curve_segments(one_turn, 100, area), QList<QLineF>{QLineF(0, 0, 300, 100)});
+    QVERIFY(curve_segments(std::vector<double>{100}, 100, area).isEmpty());
+}
+
+void TestCurvePlot::scale_reference_data()
+{
+    QTest::addColumn<int>("anfang_a");
+    QTest::addColumn<std::vector<double>>("a");
+    QTest::addColumn<std::vector<double>>("b");
+    QTest::addColumn<double>("reference");
+
+    QTest::newRow("initial A count") << 100 << std::vector<double>{100, 300} << std::vector<double>{0, 5} << 100.0;
+    QTest::newRow("negative initial A count") << -7 << std::vector<double>{-7, 1} << std::vector<double>{0, 0} << -7.0;
+    QTest::newRow("zero: largest count of both curves")
+        << 0 << std::vector<double>{0, 25} << std::vector<double>{50, 25} << 50.0;
+    QTest::newRow("zero: magnitude of negative counts")
+        << 0 << std::vector<double>{0, -80} << std::vector<double>{10, 5} << 80.0;
+    QTest::newRow("zero: non-finite counts ignored")
+        << 0 << std::vector<double>{0.2, infinity} << std::vector<double>{nan_value, 3} << 3.0;
+    QTest::newRow("zero: nothing to scale by") << 0 << std::vector<double>{0, 0} << std::vector<double>{0, 0} << 0.0;
+}
+
+void TestCurvePlot::scale_reference()
+{
+    QFETCH(int, anfang_a);
+    QFETCH(std::vector<double>, a);
+    QFETCH(std::vector<double>, b);
+    QFETCH(double, reference);
+    QCOMPARE(vertical_reference(std::int16_t(anfang_a), a, b), reference);
+}
+
+void TestCurvePlot::segments_are_clipped_and_finite()
+{
+    const QSizeF area(100, 100);
+    const QRectF box(-1, -1, 102, 102);
+    // Counts far above the top edge, a jump to infinity and back, NaN.
+    const std::vector<double> counts{50, 1e300, 50, infinity, 50, nan_value, 50, -1e12, 50};
+    const QList<QLineF> segments = curve_segments(counts, 100, area);
+    for (const QLineF &segment : segments) {
+        QVERIFY(box.contains(segment.p1()) && box.contains(segment.p2()));
+    }
+    // Only the two segments through 1e300 and the two through -1e12 are left, clipped.
+    QCOMPARE(segments.size(), 4);
+    QCOMPARE(segments[0].p1(), QPointF(0, 50));
+    QCOMPARE(segments[0].p2().y(), -1.0);
+
+    // All on the bottom edge when there is nothing to scale by.
+    for (const QLineF &segment : curve_segments(std::vector<double>{0, 0, 0}, 0, area))
+        QCOMPARE(segment, QLineF(segment.p1().x(), 100, segment.p2().x(), 100));
+}
+
+void TestCurvePlot::curves_are_painted_where_they_belong()
+{
+    CurvePlot plot;
+    plot.resize(281, 257);
+    plot.grafik(run_of(100, 0, 0.5, 0.5, 3));
+    const QImage image = plot.grab().toImage();
+    const QRect inner = plot.contentsRect();
+    const QColor background = plot.palette().color(QPalette::Base);
+    const auto inked = [&](double x, double y) {
+        const QPoint at = inner.topLeft() + QPointF(x, y).toPoint();
+        for (const QPoint &near : {QPoint(0, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (image.pixelColor(at + near) != background)
+                return true;
+        }
+        return false;
+    };
+    const double w = inner.width(), h = inner.height();
+    QVERIFY(inked(1, 0.5));                           // A starts at the top-left corner
+    QVERIFY(inked(1, h - 1));                         // B starts at the bottom-left corner
+    QVERIFY(inked(w / 3, h / 4));                     // A after turn 1: 75 of 100
+    QVERIFY(inked(w / 2, h - (75 + 68.75) / 2 / 100 * h));
+    QVERIFY(inked(w / 2, h - (25 + 31.25) / 2 / 100 * h));
+    QVERIFY(!inked(w / 2, h / 2));
+    QVERIFY(!inked(w / 6, h - 0.5 * h));
+}
+
+void TestCurvePlot::shorter_run_leaves_no_trace()
+{
+    CurvePlot plot;
+    plot.resize(281, 257);
+    plot.grafik(run_of(100, 0, 0.05, 0.05, 40));
+    const QImage long_run = plot.grab().toImage();
+    plot.grafik(run_of(100, 0, 0, 0, 1));
+    const QImage short_run = plot.grab().toImage();
+    const QRect inner = plot.contentsRect();
+    const QPoint middle_low = inner.topLeft() + QPoint(inner.width() / 2, inner.height() * 3 / 4);
+    // Somewhere along the middle column the long run had ink below the top row.
+    bool long_ink = false, short_ink = false;
+    const QColor background = plot.palette().color(QPalette::Base);
+    for (int y = inner.top() + 3; y < inner.bottom() - 3; ++y) {
+        long_ink |= long_run.pixelColor(middle_low.x(), y) != background;
+        short_ink |= short_run.pixelColor(middle_low.x(), y) != background;
+    }
+    QVERIFY(long_ink);
+    QVERIFY(!short_ink);
+}
+
+QTEST_MAIN(TestCurvePlot)
+#include "test_curve_plot.moc"
