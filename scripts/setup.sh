@@ -2,7 +2,8 @@
 # Prepares a Debian 12 machine for Dornavel and builds it: installs what is
 # missing (as root, or through sudo), makes the German locale the tests use,
 # then configures and builds into build/. When everything is there it only
-# builds.
+# builds. With --tests it also installs what the checks need (clang and its
+# sanitizer and fuzzer runtimes, the desktop-file validator).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -13,6 +14,9 @@ packages=(
     fonts-liberation
     locales
 )
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(clang libclang-rt-14-dev desktop-file-utils)
+fi
 german_locale=de_DE.UTF-8
 
 as_root() {

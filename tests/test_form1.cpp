@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void refused_run_says_why();
     void zero_initial_a_scales_by_largest_count();
     void enter_does_nothing_and_space_clicks();
+    void hostile_input_data();
+    void hostile_input();
 
 private:
     template<typename T> T *control(const char *name) const;
@@ -360,6 +363,104 @@ void TestForm1::enter_does_nothing_and_space_clicks()
     QTest::keyClick(berechnung, Qt::Key_Space);
     QCOMPARE(watcher.seen().size(), 0);
     QCOMPARE(list_lines().size(), 5);
+}
+
+void TestForm1::hostile_input_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<QString>("last_line");
+
+    const auto line = [](const char *t, const char *a, const char *b) {
+        return QString::fromLatin1(t) + QString(10, ' ') + QLatin1String(a) + QString(14, ' ') + QLatin1String(b);
+    };
+    const QStringList worked{"100", "0", "0.5", "0.5", "3"};
+    const auto with = [&worked](int field, const QString &text) {
+        QStringList fields = worked;
+        fields[field] = text;
+        return fields;
+    };
+    const QString none;
+
+    QTest::newRow("blanks only") << QStringList(5, " ") << turns_message << none << none;
+    QTest::newRow("letters only") << QStringList(5, "abc") << turns_message << none << none;
+
+    QTest::newRow("A 1e999") << with(0, "1e999") << initial_a_message << none << none;
+    QTest::newRow("A -1e999") << with(0, "-1e999") << initial_a_message << none << none;
+    QTest::newRow("B 1e999") << with(1, "1e999") << none << line("001", "unendlich", "undefiniert") << none;
+    QTest::newRow("B -1e999") << with(1, "-1e999") << none << line("001", "-unendlich", "undefiniert") << none;
+    QTest::newRow("k1 1e999") << with(2, "1e999") << none << line("001", "undefiniert", "undefiniert") << none;
+    QTest::newRow("k1 -1e999") << with(2, "-1e999") << none << line("001", "undefiniert", "undefiniert") << none;
+    QTest::newRow("k2 1e999") << with(3, "1e999") << none << line("001", "unendlich", "-unendlich") << none;
+    QTest::newRow("k2 -1e999") << with(3, "-1e999") << none << line("001", "-unendlich", "unendlich") << none;
+    QTest::newRow("turns 1e999") << with(4, "1e999") << turns_message << none << none;
+    QTest::newRow("turns -1e999") << with(4, "-1e999") << turns_message << none << none;
+
+    for (const char *word : {"nan", "inf"}) {
+        const QString name = QString::fromLatin1(word);
+        QTest::addRow("A %s reads 0", word) << with(0, name) << none << line("001", "000", "000") << none;
+        QTest::addRow("B %s reads 0", word) << with(1, name) << none << line("001", "075", "025") << none;
+        QTest::addRow("k1 %s reads 0", word) << with(2, name) << none << line("001", "100", "000") << none;
+        QTest::addRow("k2 %s reads 0", word) << with(3, name) << none << line("001", "050", "050") << none;
+        QTest::addRow("turns %s reads 0", word) << with(4, name) << turns_message << none << none;
+    }
+    QTest::newRow("A &H10 reads 0") << with(0, "&H10") << none << line("001", "000", "000") << none;
+    QTest::newRow("A of 1000 digits") << with(0, QString(1000, '9')) << initial_a_message << none << none;
+    QTest::newRow("B of 1000 digits")
+        << with(1, QString(1000, '9')) << none << line("001", "unendlich", "undefiniert") << none;
+
+    QTest::newRow("turns 2.5") << with(4, "2.5") << turns_message << none << none;
+    QTest::newRow("turns 0") << with(4, "0") << turns_message << none << none;
+    QTest::newRow("turns -3") << with(4, "-3") << turns_message << none << none;
+    QTest::newRow("turns 10001") << with(4, "10001") << turns_message << none << none;
+    QTest::newRow("turns 1e4 is 10000") << with(4, "1e4") << none << line("001", "075", "025")
+                                        << line("10000", "067", "033");
+
+    QTest::newRow("A 32767.5") << with(0, "32767.5") << initial_a_message << none << none;
+    QTest::newRow("A -32768.5 rounds to -32768")
+        << with(0, "-32768.5") << none << line("001", "-24576", "-8192") << none;
+    QTest::newRow("A 0") << with(0, "0") << none << line("001", "000", "000") << none;
+
+    QTest::newRow("rates 1 over 10000 turns")
+        << QStringList{"100", "0", "1", "1", "10000"} << none << line("001", "100", "000") << line("10000", "100", "000");
+    QTest::newRow("rates 2 over 10000 turns")
+        << QStringList{"100", "0", "2", "2", "10000"} << none << line("001", "300", "-200")
+        << line("10000", "2000100", "-2000000");
+    QTest::newRow("rates 7 over 10000 turns")
+        << QStringList{"100", "0", "7", "7", "10000"} << none << line("001", "4300", "-4200")
+        << line("10000", "undefiniert", "undefiniert");
+
+    QTest::newRow("decimal comma in every field")
+        << QStringList{"1,5", "2,5", "0,5", "0,5", "3,5"} << none << line("001", "001", "002") << line("003", "001", "002");
+}
+
+void TestForm1::hostile_input()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    QFETCH(QString, first_line);
+    QFETCH(QString, last_line);
+
+    type(fields[0], fields[1], fields[2], fields[3], fields[4]);
+    const QList<ModalBoxWatcher::Seen> seen = click_berechnung();
+    const QStringList lines = list_lines();
+    if (message.isEmpty()) {
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE(lines.value(2), first_line);
+        if (!last_line.isEmpty())
+            QCOMPARE(lines.last(), last_line);
+    } else {
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, message);
+        QCOMPARE(lines, QStringList());
+    }
+    for (const QLineF &segment : control<CurvePlot>("diagramm")->a_segments() + control<CurvePlot>("diagramm")->b_segments())
+        QVERIFY(std::isfinite(segment.x1() + segment.y1() + segment.x2() + segment.y2()));
+    const QStringList kept{control<QLineEdit>("text_a")->text(), control<QLineEdit>("text_b")->text(),
+                           control<QLineEdit>("text_k1")->text(), control<QLineEdit>("text_k2")->text(),
+                           control<QLineEdit>("text_z")->text()};
+    QCOMPARE(kept, fields);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ and runs each for a bounded
+# time (DORNAVEL_FUZZ_SECONDS, 60 by default) from its committed seed corpus.
+# Inputs that find a fault are left in build-fuzz/ as crash-*, timeout-* or
+# leak-* files: fix the fault, then add the input to the seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${DORNAVEL_FUZZ_SECONDS:-60}
+
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DDORNAVEL_SANITIZE=ON -DDORNAVEL_FUZZ=ON >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_compute
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
+for target in fuzz_numbers fuzz_compute; do
+    found=$(mktemp -d)
+    echo "fuzz: $target for $seconds s"
+    build-fuzz/tests/fuzz/$target "$found" "tests/fuzz/corpus/${target#fuzz_}" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+        -artifact_prefix="build-fuzz/$target-" -print_final_stats=1 2>&1 |
+        grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|==[0-9]+==|SUMMARY|fuzz_)' || true
+    rm -rf "$found"
+    if ls "build-fuzz/$target-"* >/dev/null 2>&1; then
+        echo "fuzz: $target found a fault; its input is in build-fuzz/" >&2
+        exit 1
+    fi
+done
+echo "fuzz: 2 passed, 0 failed"
