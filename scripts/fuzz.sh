@@ -17,14 +17,17 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 for target in fuzz_numbers fuzz_compute; do
     found=$(mktemp -d)
+    log=build-fuzz/$target.log
     echo "fuzz: $target for $seconds s"
+    status=0
     build-fuzz/tests/fuzz/$target "$found" "tests/fuzz/corpus/${target#fuzz_}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
-        -artifact_prefix="build-fuzz/$target-" -print_final_stats=1 2>&1 |
-        grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|==[0-9]+==|SUMMARY|fuzz_)' || true
+        -artifact_prefix="build-fuzz/$target-" -print_final_stats=1 >"$log" 2>&1 || status=$?
     rm -rf "$found"
-    if ls "build-fuzz/$target-"* >/dev/null 2>&1; then
-        echo "fuzz: $target found a fault; its input is in build-fuzz/" >&2
+    grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units)' "$log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$log" >&2
+        echo "fuzz: $target failed (exit $status); a faulty input is kept in build-fuzz/$target-*" >&2
         exit 1
     fi
 done
