@@ -4,6 +4,7 @@
 #include "modal_box_watcher.h"
 #include "process_locale.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -46,6 +47,9 @@ private slots:
     void refused_run_says_why();
     void zero_initial_a_scales_by_largest_count();
     void enter_does_nothing_and_space_clicks();
+    void accessible_names_and_description();
+    void focus_shows_on_the_border();
+    void plot_is_sharp_at_the_screen_scale();
     void hostile_input_data();
     void hostile_input();
 
@@ -363,6 +367,85 @@ void TestForm1::enter_does_nothing_and_space_clicks()
     QTest::keyClick(berechnung, Qt::Key_Space);
     QCOMPARE(watcher.seen().size(), 0);
     QCOMPARE(list_lines().size(), 5);
+}
+
+void TestForm1::accessible_names_and_description()
+{
+    const auto accessible = [this](const char *name, QAccessible::Text text) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control<QWidget>(name));
+        return interface ? interface->text(text) : QStringLiteral("(no interface)");
+    };
+    QCOMPARE(accessible("text_a", QAccessible::Name), QStringLiteral("Anzahl der Teilchen A"));
+    QCOMPARE(accessible("text_b", QAccessible::Name), QStringLiteral("Anzahl der Teilchen B"));
+    QCOMPARE(accessible("text_k1", QAccessible::Name), QStringLiteral("Geschwindigkeitskonstante A->B"));
+    QCOMPARE(accessible("text_k2", QAccessible::Name), QStringLiteral("Geschwindigkeitskonstante B->A"));
+    QCOMPARE(accessible("text_z", QAccessible::Name), QStringLiteral("Anzahl der Spielzüge"));
+    QCOMPARE(accessible("berechnung", QAccessible::Name), QStringLiteral("Berechnung"));
+    QCOMPARE(accessible("hilfe", QAccessible::Name), QStringLiteral("Hilfe"));
+    QCOMPARE(accessible("list_ausgabe", QAccessible::Name), QStringLiteral("Anzahl A und B je Spielzug"));
+    QCOMPARE(accessible("diagramm", QAccessible::Name),
+             QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
+    QCOMPARE(accessible("diagramm", QAccessible::Description), QStringLiteral("Noch keine Berechnung."));
+
+    type("100", "0", "0.1", "0.05", "60");
+    click_berechnung();
+    QCOMPARE(accessible("diagramm", QAccessible::Description),
+             QStringLiteral("Zwei Kurven über 60 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 60 A 34 und B 66."));
+}
+
+void TestForm1::focus_shows_on_the_border()
+{
+    const auto check = [this](const char *name) {
+        auto *view = control<QFrame>(name);
+        control<QLineEdit>("text_a")->setFocus();
+        const QImage unfocused = view->grab().toImage();
+        view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), view);
+        const QImage focused = view->grab().toImage();
+
+        const qreal scale = focused.devicePixelRatio();
+        const QRect inner(view->contentsRect().topLeft() * scale, view->contentsRect().size() * scale);
+        const QColor highlight = view->palette().color(QPalette::Highlight);
+        QCOMPARE(focused.pixelColor(focused.width() / 2, 0), highlight);
+        QCOMPARE(focused.pixelColor(0, focused.height() / 2), highlight);
+        QVERIFY(unfocused.pixelColor(focused.width() / 2, 0) != highlight);
+        // What the view shows inside the border is the same with and without focus.
+        QCOMPARE(focused.copy(inner), unfocused.copy(inner));
+    };
+    check("list_ausgabe"); // empty: no current line could show the focus
+    if (QTest::currentTestFailed())
+        return;
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    check("diagramm");
+}
+
+void TestForm1::plot_is_sharp_at_the_screen_scale()
+{
+    // Registered once at scale 1 and once with QT_SCALE_FACTOR=2.
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    QCOMPARE(form->devicePixelRatio(), scale);
+    QCOMPARE(form->grab().size(), QSize(497, 448) * scale);
+
+    // B stays at half of A: a horizontal line across the middle.
+    type("80", "40", "0", "0", "5");
+    click_berechnung();
+    auto *plot = control<CurvePlot>("diagramm");
+    const QImage image = plot->grab().toImage();
+    QCOMPARE(image.devicePixelRatio(), scale);
+    const QRect inner(plot->contentsRect().topLeft() * scale, plot->contentsRect().size() * scale);
+    const int x = inner.center().x();
+    const QColor background = plot->palette().color(QPalette::Base);
+    int inked_rows = 0, strongest = 0;
+    for (int y = inner.top() + 4 * int(scale); y < inner.bottom() - 4 * int(scale); ++y) {
+        const int ink = background.lightness() - image.pixelColor(x, y).lightness();
+        if (ink > 0)
+            ++inked_rows;
+        strongest = std::max(strongest, ink);
+    }
+    // A line one logical pixel wide: about one row per device pixel, at full strength.
+    QVERIFY2(inked_rows >= scale && inked_rows <= 2 * scale, qPrintable(QString("%1 rows").arg(inked_rows)));
+    QVERIFY2(strongest > background.lightness() * 3 / 4, qPrintable(QString("ink %1").arg(strongest)));
 }
 
 void TestForm1::hostile_input_data()

@@ -1,6 +1,9 @@
 #include "turn_list.h"
 
+#include "focus_border.h"
 #include "turn_list_model.h"
+
+#include <QEvent>
 
 TurnList::TurnList(QWidget *parent)
     : QListView(parent)
@@ -12,7 +15,18 @@ TurnList::TurnList(QWidget *parent)
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+}
+
+bool TurnList::event(QEvent *event)
+{
+    // A scroll area paints its frame here, not in paintEvent (which paints
+    // the viewport); the focus shows on that frame, also when the list is empty.
+    const bool handled = QListView::event(event);
+    if (event->type() == QEvent::Paint)
+        paint_focus_border(*this);
+    return handled;
 }
 
 void TurnList::clear()

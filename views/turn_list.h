@@ -17,6 +17,9 @@ public:
     void clear();
     void werte(const Simulation &simulation);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     TurnListModel *lines_;
 };

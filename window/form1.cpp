@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -44,20 +45,20 @@ Form1::Form1(QWidget *parent)
     add_label("Label1", QStringLiteral("Simulation des Dornavels A/B"), twips(1320, 120, 4575, 375))
         ->setFont(program_font(13.5));
     hilfe = add_button("hilfe", QStringLiteral("Hilfe"), twips(6720, 120, 495, 375));
-    add_label("Label2", QStringLiteral("Anzahl der Teilchen A"), twips(360, 840, 1815, 255));
+    QLabel *label2 = add_label("Label2", QStringLiteral("Anzahl der Teilchen A"), twips(360, 840, 1815, 255));
     text_a = add_field("text_a", QString(), twips(2400, 840, 615, 285));
-    add_label("Label4", QStringLiteral("Geschwindigkeitskonstante A->B"), twips(3360, 840, 2415, 255));
+    QLabel *label4 = add_label("Label4", QStringLiteral("Geschwindigkeitskonstante A->B"), twips(3360, 840, 2415, 255));
     text_k1 = add_field("text_k1", QString(), twips(6000, 840, 615, 285));
-    add_label("Label3", QStringLiteral("Anzahl der Teilchen B"), twips(360, 1320, 1815, 255));
+    QLabel *label3 = add_label("Label3", QStringLiteral("Anzahl der Teilchen B"), twips(360, 1320, 1815, 255));
     text_b = add_field("text_b", QStringLiteral("0"), twips(2400, 1320, 615, 285));
-    add_label("Label5", QStringLiteral("Geschwindigkeitskonstante B->A"), twips(3360, 1320, 2415, 255));
+    QLabel *label5 = add_label("Label5", QStringLiteral("Geschwindigkeitskonstante B->A"), twips(3360, 1320, 2415, 255));
     text_k2 = add_field("text_k2", QString(), twips(6000, 1320, 615, 285));
-    add_label("Label6", QStringLiteral("Anzahl der Spielzüge"), twips(360, 1800, 1575, 255));
+    QLabel *label6 = add_label("Label6", QStringLiteral("Anzahl der Spielzüge"), twips(360, 1800, 1575, 255));
     text_z = add_field("text_z", QString(), twips(2400, 1800, 615, 285));
     berechnung = add_button("berechnung", QStringLiteral("Berechnung"), twips(4560, 2160, 2055, 375));
     berechnung->setFont(program_font(12));
-    add_label("Label7", QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"),
-              twips(360, 2400, 3615, 255));
+    QLabel *label7 = add_label("Label7", QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"),
+                               twips(360, 2400, 3615, 255));
 
     diagramm = new CurvePlot(this);
     diagramm->setObjectName(QStringLiteral("diagramm"));
@@ -66,6 +67,17 @@ Form1::Form1(QWidget *parent)
     list_ausgabe = new TurnList(this);
     list_ausgabe->setObjectName(QStringLiteral("list_ausgabe"));
     list_ausgabe->setGeometry(twips(4560, 2760, 2535, 3765));
+
+    // Screen readers name each field by the caption beside it.
+    for (const auto &[label, field] : {std::pair{label2, text_a}, std::pair{label3, text_b}, std::pair{label4, text_k1},
+                                       std::pair{label5, text_k2}, std::pair{label6, text_z}}) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    hilfe->setAccessibleDescription(QStringLiteral("Zeigt Hinweise zu sinnvollen Eingabewerten."));
+    berechnung->setAccessibleDescription(QStringLiteral("Berechnet die Spielzüge und zeigt Liste und Kurven."));
+    list_ausgabe->setAccessibleName(QStringLiteral("Anzahl A und B je Spielzug"));
+    diagramm->setAccessibleName(label7->text());
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Paints the border of a framed view (the band between its outer rectangle
+// and its contents) in the highlight colour while the view has the keyboard
+// focus, so that the focus shows without covering what the view holds.
+void paint_focus_border(QWidget &view);
