@@ -5,8 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+constexpr const char *no_display =
+    "dornavel: keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY); bitte an einem Desktop starten.\n";
 
 bool names_a_display()
 {
@@ -18,17 +22,34 @@ bool names_a_display()
     return false;
 }
 
+QtMessageHandler toolkit_handler = nullptr;
+
+// While the toolkit connects to the display, a display that cannot be
+// reached would end the program with pages of plugin diagnostics; it is
+// reported as one line instead.
+void startup_handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(no_display, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    toolkit_handler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (!names_a_display()) {
-        std::fputs("dornavel: kein grafischer Bildschirm gefunden (DISPLAY ist nicht gesetzt); "
-                   "bitte auf einem Desktop starten.\n",
-                   stderr);
+        std::fputs(no_display, stderr);
         return EXIT_FAILURE;
     }
+    toolkit_handler = qInstallMessageHandler(startup_handler);
     QApplication application(argc, argv);
+    qInstallMessageHandler(toolkit_handler);
+
     QApplication::setApplicationName(QStringLiteral("dornavel_ab"));
     apply_application_style(application);
 
