@@ -492,6 +492,8 @@ void TestForm1::hostile_input_data()
     QTest::newRow("A of 1000 digits") << with(0, QString(1000, '9')) << initial_a_message << none << none;
     QTest::newRow("B of 1000 digits")
         << with(1, QString(1000, '9')) << none << line("001", "unendlich", "undefiniert") << none;
+    QTest::newRow("k2 of 40000 characters, all kept")
+        << with(3, "0.5" + QString(39997, '5')) << none << line("001", "078", "022") << none;
 
     QTest::newRow("turns 2.5") << with(4, "2.5") << turns_message << none << none;
     QTest::newRow("turns 0") << with(4, "0") << turns_message << none << none;
