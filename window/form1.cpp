@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <utility>
 #include <limits>
 
 namespace {
@@ -46,15 +45,15 @@ Form1::Form1(QWidget *parent)
         ->setFont(program_font(13.5));
     hilfe = add_button("hilfe", QStringLiteral("Hilfe"), twips(6720, 120, 495, 375));
     QLabel *label2 = add_label("Label2", QStringLiteral("Anzahl der Teilchen A"), twips(360, 840, 1815, 255));
-    text_a = add_field("text_a", QString(), twips(2400, 840, 615, 285));
+    text_a = add_field("text_a", QString(), twips(2400, 840, 615, 285), label2);
     QLabel *label4 = add_label("Label4", QStringLiteral("Geschwindigkeitskonstante A->B"), twips(3360, 840, 2415, 255));
-    text_k1 = add_field("text_k1", QString(), twips(6000, 840, 615, 285));
+    text_k1 = add_field("text_k1", QString(), twips(6000, 840, 615, 285), label4);
     QLabel *label3 = add_label("Label3", QStringLiteral("Anzahl der Teilchen B"), twips(360, 1320, 1815, 255));
-    text_b = add_field("text_b", QStringLiteral("0"), twips(2400, 1320, 615, 285));
+    text_b = add_field("text_b", QStringLiteral("0"), twips(2400, 1320, 615, 285), label3);
     QLabel *label5 = add_label("Label5", QStringLiteral("Geschwindigkeitskonstante B->A"), twips(3360, 1320, 2415, 255));
-    text_k2 = add_field("text_k2", QString(), twips(6000, 1320, 615, 285));
+    text_k2 = add_field("text_k2", QString(), twips(6000, 1320, 615, 285), label5);
     QLabel *label6 = add_label("Label6", QStringLiteral("Anzahl der Spielzüge"), twips(360, 1800, 1575, 255));
-    text_z = add_field("text_z", QString(), twips(2400, 1800, 615, 285));
+    text_z = add_field("text_z", QString(), twips(2400, 1800, 615, 285), label6);
     berechnung = add_button("berechnung", QStringLiteral("Berechnung"), twips(4560, 2160, 2055, 375));
     berechnung->setFont(program_font(12));
     QLabel *label7 = add_label("Label7", QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"),
@@ -68,12 +67,6 @@ Form1::Form1(QWidget *parent)
     list_ausgabe->setObjectName(QStringLiteral("list_ausgabe"));
     list_ausgabe->setGeometry(twips(4560, 2760, 2535, 3765));
 
-    // Screen readers name each field by the caption beside it.
-    for (const auto &[label, field] : {std::pair{label2, text_a}, std::pair{label3, text_b}, std::pair{label4, text_k1},
-                                       std::pair{label5, text_k2}, std::pair{label6, text_z}}) {
-        label->setBuddy(field);
-        field->setAccessibleName(label->text());
-    }
     hilfe->setAccessibleDescription(QStringLiteral("Zeigt Hinweise zu sinnvollen Eingabewerten."));
     berechnung->setAccessibleDescription(QStringLiteral("Berechnet die Spielzüge und zeigt Liste und Kurven."));
     list_ausgabe->setAccessibleName(QStringLiteral("Anzahl A und B je Spielzug"));
@@ -95,12 +88,15 @@ QLabel *Form1::add_label(const char *name, const QString &caption, const QRect &
     return label;
 }
 
-QLineEdit *Form1::add_field(const char *name, const QString &text, const QRect &place)
+QLineEdit *Form1::add_field(const char *name, const QString &text, const QRect &place, QLabel *label)
 {
     auto *field = new QLineEdit(text, this);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(place);
     field->setMaxLength(std::numeric_limits<int>::max());
+    // Screen readers name the field by the caption beside it.
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
     return field;
 }
 

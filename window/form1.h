@@ -25,7 +25,7 @@ private slots:
 
 private:
     QLabel *add_label(const char *name, const QString &caption, const QRect &place);
-    QLineEdit *add_field(const char *name, const QString &text, const QRect &place);
+    QLineEdit *add_field(const char *name, const QString &text, const QRect &place, QLabel *label);
     QPushButton *add_button(const char *name, const QString &caption, const QRect &place);
     void set_focus_order();
 
