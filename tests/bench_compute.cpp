@@ -3,8 +3,8 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
 #include "application_style.h"
 #include "form1.h"
+#include "form_fields.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,10 +32,7 @@ void BenchCompute::click_until_painted()
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QList<std::pair<const char *, QString>> inputs{
-        {"text_a", "1000"}, {"text_b", "0"}, {"text_k1", "0.1"}, {"text_k2", "0.05"}, {"text_z", turns}};
-    for (const auto &[name, text] : inputs)
-        form.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+    type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
     auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
 
     QBENCHMARK {

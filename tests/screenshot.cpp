@@ -3,9 +3,9 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/screenshot docs/dornavel.png
 #include "application_style.h"
 #include "form1.h"
+#include "form_fields.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -17,10 +17,7 @@ int main(int argc, char *argv[])
 
     Form1 form;
     form.show();
-    const QList<std::pair<const char *, QString>> inputs{
-        {"text_a", "100"}, {"text_b", "0"}, {"text_k1", "0.1"}, {"text_k2", "0.05"}, {"text_z", "60"}};
-    for (const auto &[name, text] : inputs)
-        form.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+    type_into_fields(form, {"100", "0", "0.1", "0.05", "60"});
     form.findChild<QPushButton *>(QStringLiteral("berechnung"))->click();
     QApplication::processEvents();
 

@@ -1,6 +1,6 @@
 #include "curve_geometry.h"
 #include "curve_plot.h"
-#include "simulation.h"
+#include "sample_run.h"
 
 #include <QtTest>
 
@@ -12,14 +12,6 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-
-Simulation run_of(double a, double b, double k1, double k2, int turns)
-{
-    Simulation simulation;
-    if (simulation.berechne_spielzuege(a, b, k1, k2, turns) != RunOutcome::computed)
-        qFatal("run refused");
-    return simulation;
-}
 
 } // namespace
 

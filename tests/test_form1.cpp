@@ -1,6 +1,7 @@
 #include "application_style.h"
 #include "curve_plot.h"
 #include "form1.h"
+#include "form_fields.h"
 #include "modal_box_watcher.h"
 #include "process_locale.h"
 
@@ -91,11 +92,7 @@ template<typename T> T *TestForm1::control(const char *name) const
 
 void TestForm1::type(const QString &a, const QString &b, const QString &k1, const QString &k2, const QString &z)
 {
-    control<QLineEdit>("text_a")->setText(a);
-    control<QLineEdit>("text_b")->setText(b);
-    control<QLineEdit>("text_k1")->setText(k1);
-    control<QLineEdit>("text_k2")->setText(k2);
-    control<QLineEdit>("text_z")->setText(z);
+    type_into_fields(*form, {a, b, k1, k2, z});
 }
 
 QStringList TestForm1::list_lines() const
@@ -542,10 +539,7 @@ void TestForm1::hostile_input()
     }
     for (const QLineF &segment : control<CurvePlot>("diagramm")->a_segments() + control<CurvePlot>("diagramm")->b_segments())
         QVERIFY(std::isfinite(segment.x1() + segment.y1() + segment.x2() + segment.y2()));
-    const QStringList kept{control<QLineEdit>("text_a")->text(), control<QLineEdit>("text_b")->text(),
-                           control<QLineEdit>("text_k1")->text(), control<QLineEdit>("text_k2")->text(),
-                           control<QLineEdit>("text_z")->text()};
-    QCOMPARE(kept, fields);
+    QCOMPARE(field_texts(*form), fields);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,17 +1,9 @@
-#include "simulation.h"
+#include "sample_run.h"
 #include "turn_list.h"
 
 #include <QtTest>
 
 namespace {
-
-Simulation run_of(double a, double b, double k1, double k2, int turns)
-{
-    Simulation simulation;
-    if (simulation.berechne_spielzuege(a, b, k1, k2, turns) != RunOutcome::computed)
-        qFatal("run refused");
-    return simulation;
-}
 
 QString line(const TurnList &list, int row)
 {

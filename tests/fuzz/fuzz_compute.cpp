@@ -5,10 +5,10 @@
 #include "application_style.h"
 #include "conversions.h"
 #include "form1.h"
+#include "form_fields.h"
 #include "modal_box_watcher.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
@@ -23,7 +23,6 @@ const QStringList messages{
     QStringLiteral("Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein."),
     QStringLiteral("Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen."),
 };
-const char *const field_names[] = {"text_a", "text_b", "text_k1", "text_k2", "text_z"};
 
 Form1 *form = nullptr;
 
@@ -88,12 +87,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QList<QByteArray> pieces = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
-    QStringList typed;
-    for (int i = 0; i < 5; ++i) {
-        auto *field = form->findChild<QLineEdit *>(QLatin1String(field_names[i]));
-        field->setText(i < pieces.size() ? QString::fromUtf8(pieces[i]) : QString());
-        typed.append(field->text());
-    }
+    QStringList texts;
+    for (const QByteArray &piece : pieces)
+        texts.append(QString::fromUtf8(piece));
+    type_into_fields(*form, texts);
+    const QStringList typed = field_texts(*form);
 
     ModalBoxWatcher watcher;
     form->findChild<QPushButton *>(QStringLiteral("berechnung"))->click();
@@ -111,9 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("neither a message nor a list");
     }
     check_list(lines, typed[4]);
-    for (int i = 0; i < 5; ++i) {
-        if (form->findChild<QLineEdit *>(QLatin1String(field_names[i]))->text() != typed[i])
-            fail("a field no longer holds what was typed");
-    }
+    if (field_texts(*form) != typed)
+        fail("a field no longer holds what was typed");
     return 0;
 }
