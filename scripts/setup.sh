@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Prepares a Debian 12 machine for Dornavel and builds it: installs what is
-# missing (as root, or through sudo), makes the German locale the tests use,
-# then configures and builds into build/. When everything is there it only
-# builds. With --tests it also installs what the checks need (clang and its
-# sanitizer and fuzzer runtimes, the desktop-file validator).
+# missing (as root, or through sudo), then configures and builds into build/.
+# When everything is there it only builds. With --tests it also installs
+# what the checks need (clang and its sanitizer and fuzzer runtimes, the
+# desktop-file validator) and makes the German locale the tests use.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -12,10 +12,11 @@ packages=(
     g++ cmake make
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation
-    locales
 )
+with_tests=false
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(clang libclang-rt-14-dev desktop-file-utils)
+    with_tests=true
+    packages+=(clang libclang-rt-14-dev desktop-file-utils locales)
 fi
 german_locale=de_DE.UTF-8
 
@@ -41,7 +42,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if $with_tests && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     echo "setup: generating the locale $german_locale"
     as_root sed -i "s/^# *\($german_locale UTF-8\)/\1/" /etc/locale.gen
     grep -q "^$german_locale UTF-8" /etc/locale.gen || echo "$german_locale UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
