@@ -401,7 +401,9 @@ void TestForm1::focus_shows_on_the_border()
         const QImage focused = view->grab().toImage();
 
         const qreal scale = focused.devicePixelRatio();
-        const QRect inner(view->contentsRect().topLeft() * scale, view->contentsRect().size() * scale);
+        // At a fractional scale the device pixels at the inner edge are shared with the border.
+        const QRect inner = QRect(view->contentsRect().topLeft() * scale, view->contentsRect().size() * scale)
+                                .adjusted(1, 1, -1, -1);
         const QColor highlight = view->palette().color(QPalette::Highlight);
         QCOMPARE(focused.pixelColor(focused.width() / 2, 0), highlight);
         QCOMPARE(focused.pixelColor(0, focused.height() / 2), highlight);
