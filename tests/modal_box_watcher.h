@@ -17,7 +17,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         int button_count;
-        bool application_modal;
+        bool modal;
     };
 
     ModalBoxWatcher()

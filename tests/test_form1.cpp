@@ -204,7 +204,7 @@ void TestForm1::help_shows_the_advice()
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.button_count, 1);
-    QVERIFY(box.application_modal);
+    QVERIFY(box.modal);
     QCOMPARE(control<QLineEdit>("text_a")->text(), QStringLiteral("12"));
     QCOMPARE(list_lines(), QStringList());
 }
