@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs each for a bounded
 # time (DORNAVEL_FUZZ_SECONDS, 60 by default) from its committed seed corpus.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ and runs the tests there.
 set -euo pipefail

@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares a Debian 12 machine for Dornavel and builds it: installs what is
 # missing (as root, or through sudo), then configures and builds into build/.
-# When everything is there it only builds. With --tests it also installs
-# what the checks need (clang and its sanitizer and fuzzer runtimes, the
-# desktop-file validator) and makes the German locale the tests use.
+# When everything is there it only builds.
+#   --tests    also installs what the checks need (clang and its sanitizer
+#              and fuzzer runtimes, the package and metadata linters) and
+#              makes the German locale the tests use
+#   --package  installs only what building the Debian package needs, and
+#              builds nothing (scripts/package.sh builds on its own)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake make
-    qt6-base-dev qt6-qpa-plugins
-    fonts-liberation
+    qt6-base-dev qt6-qpa-plugins libqt6svg6
+    fonts-liberation2
 )
+packaging=(dpkg-dev file)
 with_tests=false
-if [ "${1:-}" = "--tests" ]; then
-    with_tests=true
-    packages+=(clang libclang-rt-14-dev desktop-file-utils locales)
-fi
+build=true
+case "${1:-}" in
+    --tests)
+        with_tests=true
+        packages+=("${packaging[@]}" clang libclang-rt-14-dev locales
+                   desktop-file-utils appstream lintian reuse man-db) ;;
+    --package)
+        packages+=("${packaging[@]}")
+        build=false ;;
+    '') ;;
+    *) echo "setup: unknown option '$1' (known: --tests, --package)" >&2; exit 2 ;;
+esac
 german_locale=de_DE.UTF-8
 
 as_root() {
@@ -49,5 +63,7 @@ if $with_tests && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     as_root locale-gen >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+if $build; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --parallel "$(nproc)"
+fi

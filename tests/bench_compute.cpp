@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a click on "Berechnung" takes until the list and the plot have
 // been painted. Run offscreen, for example:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a reachable display the program says so in one line and exits
 # non-zero, whether no display is named or the named one does not answer.
 #   cmake -DPROGRAM=... -P check_no_display.cmake

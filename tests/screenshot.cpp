@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the real window offscreen after a sample run and saves it as a
 // PNG, so that the README's picture can be made anew after every change:
 //   QT_QPA_PLATFORM=offscreen build/tests/screenshot docs/dornavel.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application_style.h"
 #include "curve_plot.h"
 #include "form1.h"
@@ -49,6 +52,7 @@ private slots:
     void zero_initial_a_scales_by_largest_count();
     void enter_does_nothing_and_space_clicks();
     void accessible_names_and_description();
+    void carries_the_program_icon();
     void focus_shows_on_the_border();
     void plot_is_sharp_at_the_screen_scale();
     void hostile_input_data();
@@ -388,6 +392,24 @@ void TestForm1::accessible_names_and_description()
     click_berechnung();
     QCOMPARE(accessible("diagramm", QAccessible::Description),
              QStringLiteral("Zwei Kurven über 60 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 60 A 34 und B 66."));
+}
+
+void TestForm1::carries_the_program_icon()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.dornavel.Dornavel"));
+    // The icon is an SVG: without the toolkit's SVG support it would be set
+    // but draw nothing. Both curves must show in their colours.
+    const QImage image = form->windowIcon().pixmap(QSize(64, 64), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(64, 64));
+    int a_curve = 0, b_curve = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            a_curve += pixel == QColor(0x1f, 0x5f, 0xa8);
+            b_curve += pixel == QColor(0xc0, 0x39, 0x2b);
+        }
+    }
+    QVERIFY2(a_curve > 50 && b_curve > 50, qPrintable(QString("A %1, B %2 pixels").arg(a_curve).arg(b_curve)));
 }
 
 void TestForm1::focus_shows_on_the_border()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "turn_list_model.h"
 
 #include "conversions.h"

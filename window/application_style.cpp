@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application_style.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace {
@@ -30,4 +34,6 @@ void apply_application_style(QApplication &application)
 {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     application.setFont(program_font(8));
+    QGuiApplication::setDesktopFileName(QLatin1String(application_id));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(application_id))));
 }

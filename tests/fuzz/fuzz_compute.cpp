@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Five arbitrary field texts, separated by NUL bytes, go into the real
 // window's fields (offscreen) and "Berechnung" is clicked. Whatever was
 // typed, the window answers with at most one of its messages and a list of

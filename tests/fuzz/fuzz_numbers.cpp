@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes, taken as typed text, through the three number
 // conversions; each result is checked against an independent reading.
 #include "conversions.h"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package for classroom machines into build-package/ and
+# prints its path as the last line. Compiler and linker flags are Debian's
+# own (dpkg-buildflags, with every hardening option).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh --package
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CXXFLAGS LDFLAGS
+
+rm -rf build-package/package
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-package --parallel "$(nproc)"
+# The compilers' banners serve nobody on a classroom machine.
+objcopy --remove-section=.comment build-package/window/dornavel
+(cd build-package && cpack >/dev/null)
+package=$(find "$PWD/build-package/package" -maxdepth 1 -name 'dornavel_*.deb')
+[ -f "$package" ] || { echo "package: no .deb was made" >&2; exit 1; }
+echo "$package"
