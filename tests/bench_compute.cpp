@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long a click on "Berechnung" takes until the list and the plot have
-// been painted. Run offscreen, for example:
+// been painted, and how long copying every line of a 10000-turn run takes.
+// Run offscreen, for example:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
 #include "application_style.h"
 #include "form1.h"
 #include "form_fields.h"
 
+#include <QClipboard>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +22,7 @@ private slots:
     void initTestCase() { apply_application_style(*qApp); }
     void click_until_painted_data();
     void click_until_painted();
+    void copy_all_lines();
 };
 
 void BenchCompute::click_until_painted_data()
@@ -44,6 +48,23 @@ void BenchCompute::click_until_painted()
         QCoreApplication::processEvents();
         form.repaint();
     }
+}
+
+void BenchCompute::copy_all_lines()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    type_into_fields(form, {"1000", "0", "0.1", "0.05", "10000"});
+    form.findChild<QPushButton *>(QStringLiteral("berechnung"))->click();
+    auto *list = form.findChild<QListView *>(QStringLiteral("list_ausgabe"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+
+    QBENCHMARK {
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    }
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 10002);
 }
 
 QTEST_MAIN(BenchCompute)

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "context_menu_probe.h"
 #include "curve_geometry.h"
 #include "curve_plot.h"
 #include "sample_run.h"
 
+#include <QClipboard>
 #include <QtTest>
 
 #include <cmath>
@@ -29,6 +31,9 @@ private slots:
     void segments_are_clipped_and_finite();
     void curves_are_painted_where_they_belong();
     void shorter_run_leaves_no_trace();
+    void image_is_the_inner_area_as_painted_data();
+    void image_is_the_inner_area_as_painted();
+    void copies_the_image_only_after_a_run();
 };
 
 void TestCurvePlot::one_segment_per_turn_across_the_area()
@@ -102,7 +107,7 @@ void TestCurvePlot::curves_are_painted_where_they_belong()
     const QRect inner = plot.contentsRect();
     const QColor background = plot.palette().color(QPalette::Base);
     const auto inked = [&](double x, double y) {
-        const QPoint at = inner.topLeft() + QPointF(x, y).toPoint();
+        const QPoint at = ((inner.topLeft() + QPointF(x, y)) * image.devicePixelRatio()).toPoint();
         for (const QPoint &near : {QPoint(0, 0), QPoint(0, 1), QPoint(0, -1)}) {
             if (image.pixelColor(at + near) != background)
                 return true;
@@ -132,12 +137,62 @@ void TestCurvePlot::shorter_run_leaves_no_trace()
     // Somewhere along the middle column the long run had ink below the top row.
     bool long_ink = false, short_ink = false;
     const QColor background = plot.palette().color(QPalette::Base);
+    const qreal scale = long_run.devicePixelRatio();
     for (int y = inner.top() + 3; y < inner.bottom() - 3; ++y) {
-        long_ink |= long_run.pixelColor(middle_low.x(), y) != background;
-        short_ink |= short_run.pixelColor(middle_low.x(), y) != background;
+        const QPoint at = (QPointF(middle_low.x(), y) * scale).toPoint();
+        long_ink |= long_run.pixelColor(at) != background;
+        short_ink |= short_run.pixelColor(at) != background;
     }
     QVERIFY(long_ink);
     QVERIFY(!short_ink);
+}
+
+void TestCurvePlot::image_is_the_inner_area_as_painted_data()
+{
+    QTest::addColumn<double>("k2");
+    QTest::newRow("settling curves") << 0.05;
+    QTest::newRow("curves beyond the edges") << 3.0;
+}
+
+void TestCurvePlot::image_is_the_inner_area_as_painted()
+{
+    QFETCH(double, k2);
+    // Registered once at scale 1 and once with QT_SCALE_FACTOR=2.
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    CurvePlot plot;
+    plot.resize(281, 257);
+    plot.grafik(run_of(100, 20, 0.1, k2, 60));
+    plot.show();
+    plot.setFocus(); // the focus border must not show in the image
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.devicePixelRatio(), scale);
+
+    const QImage image = plot.bild();
+    QCOMPARE(image.size(), plot.contentsRect().size() * scale);
+    const QImage painted = plot.grab(plot.contentsRect()).toImage();
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestCurvePlot::copies_the_image_only_after_a_run()
+{
+    CurvePlot plot;
+    plot.resize(281, 257);
+    plot.show();
+    QApplication::setActiveWindow(&plot);
+    plot.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("was there before"));
+
+    QVERIFY(plot.bild().isNull());
+    QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("was there before"));
+    QCOMPARE(context_menu_by_key(&plot, Qt::Key_Menu), (QList<MenuEntry>{{"Bild kopieren", false}}));
+
+    plot.grafik(run_of(100, 0, 0.5, 0.5, 3));
+    QCOMPARE(context_menu_by_key(&plot, Qt::Key_F10, Qt::ShiftModifier), (QList<MenuEntry>{{"Bild kopieren", true}}));
+    QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), plot.bild().size());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), plot.bild().convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestCurvePlot)

@@ -3,11 +3,18 @@
 
 #include "curve_plot.h"
 
+#include "context_menu_key.h"
 #include "conversions.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
 #include "simulation.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <cmath>
@@ -33,6 +40,14 @@ CurvePlot::CurvePlot(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+
+    bild_kopieren_ = new QAction(QStringLiteral("Bild kopieren"), this);
+    bild_kopieren_->setObjectName(QStringLiteral("bild_kopieren"));
+    bild_kopieren_->setShortcut(QKeySequence::Copy);
+    bild_kopieren_->setShortcutContext(Qt::WidgetShortcut);
+    bild_kopieren_->setEnabled(false);
+    addAction(bild_kopieren_);
+    connect(bild_kopieren_, &QAction::triggered, this, &CurvePlot::bild_kopieren);
 }
 
 void CurvePlot::grafik(const Simulation &simulation)
@@ -47,6 +62,7 @@ void CurvePlot::grafik(const Simulation &simulation)
                                             "nach Spielzug %1 A %5 und B %6.")
                                  .arg(turn_count, turns, spoken(anzahl_a_.front()), spoken(anzahl_b_.front()),
                                       spoken(anzahl_a_.back()), spoken(anzahl_b_.back())));
+    bild_kopieren_->setEnabled(true);
     update();
 }
 
@@ -64,13 +80,51 @@ void CurvePlot::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     paint_focus_border(*this);
-    if (anzahl_a_.empty())
-        return;
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
+    paint_curves(painter);
+}
+
+// Draws the curves on the inner area, whose top-left corner is the origin.
+void CurvePlot::paint_curves(QPainter &painter) const
+{
+    if (anzahl_a_.empty())
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
     painter.drawLines(a_segments());
     painter.drawLines(b_segments());
+}
+
+QImage CurvePlot::bild() const
+{
+    if (anzahl_a_.empty())
+        return QImage();
+    const qreal scale = devicePixelRatioF();
+    QImage image((QSizeF(contentsRect().size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    paint_curves(painter);
+    return image;
+}
+
+void CurvePlot::bild_kopieren()
+{
+    if (!anzahl_a_.empty())
+        QApplication::clipboard()->setImage(bild());
+}
+
+void CurvePlot::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy))
+        bild_kopieren();
+    else if (!open_context_menu_by_key(*this, *event, contentsRect().center()))
+        QFrame::keyPressEvent(event);
+}
+
+void CurvePlot::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu::exec(actions(), event->globalPos(), nullptr, this);
 }

@@ -4,16 +4,21 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 
 #include <vector>
 
+class QAction;
+class QPainter;
 class Simulation;
 
 // The counts of A and B over the turns as two curves, without axes. The plot
 // keeps the counts of the latest run and draws them anew on every paint, so
-// the curves survive being covered and stay sharp at any screen scale.
+// the curves survive being covered and stay sharp at any screen scale. Its
+// inner area goes to the clipboard as an image with Ctrl+C or the context
+// menu, drawn by the same routine as on the screen.
 class CurvePlot : public QFrame
 {
     Q_OBJECT
@@ -27,10 +32,21 @@ public:
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;
 
+    // The inner area as painted on the screen, at the screen's resolution,
+    // without the border; a null image before the first run.
+    QImage bild() const;
+    // Puts bild() on the clipboard; before the first run it does nothing.
+    void bild_kopieren();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void paint_curves(QPainter &painter) const;
+
+    QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
     double reference_ = 0.0; // the count that stands for the full height

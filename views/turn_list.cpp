@@ -3,10 +3,36 @@
 
 #include "turn_list.h"
 
+#include "context_menu_key.h"
 #include "focus_border.h"
 #include "turn_list_model.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QAction *add_action(QWidget &view, const QString &text, QKeySequence::StandardKey keys, const char *name)
+{
+    auto *action = new QAction(text, &view);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    view.addAction(action);
+    return action;
+}
+
+} // namespace
 
 TurnList::TurnList(QWidget *parent)
     : QListView(parent)
@@ -17,9 +43,19 @@ TurnList::TurnList(QWidget *parent)
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+
+    kopieren_ = add_action(*this, QStringLiteral("Kopieren"), QKeySequence::Copy, "kopieren");
+    alles_auswaehlen_ = add_action(*this, QStringLiteral("Alles auswählen"), QKeySequence::SelectAll, "alles_auswaehlen");
+    connect(kopieren_, &QAction::triggered, this, &TurnList::kopieren);
+    connect(alles_auswaehlen_, &QAction::triggered, this, &QAbstractItemView::selectAll);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TurnList::update_actions);
+    connect(lines_, &QAbstractItemModel::modelReset, this, &TurnList::update_actions);
+    connect(lines_, &QAbstractItemModel::rowsInserted, this, &TurnList::update_actions);
+    update_actions();
 }
 
 bool TurnList::event(QEvent *event)
@@ -30,6 +66,62 @@ bool TurnList::event(QEvent *event)
     if (event->type() == QEvent::Paint)
         paint_focus_border(*this);
     return handled;
+}
+
+bool TurnList::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && wider_than_list(index)) {
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+bool TurnList::wider_than_list(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > viewport()->width();
+}
+
+void TurnList::keyPressEvent(QKeyEvent *event)
+{
+    // The list's own Copy would take only the current line.
+    if (event->matches(QKeySequence::Copy)) {
+        kopieren();
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    const QPoint place = current.isValid() ? visualRect(current).bottomLeft() : QPoint(0, 0);
+    if (!open_context_menu_by_key(*this, *event, viewport()->mapTo(this, place)))
+        QListView::keyPressEvent(event);
+}
+
+void TurnList::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu::exec(actions(), event->globalPos(), nullptr, this);
+}
+
+void TurnList::update_actions()
+{
+    kopieren_->setEnabled(selectionModel()->hasSelection());
+    alles_auswaehlen_->setEnabled(lines_->rowCount() > 0);
+}
+
+void TurnList::kopieren()
+{
+    QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QApplication::clipboard()->setMimeData(lines_->mimeData(selected));
 }
 
 void TurnList::clear()

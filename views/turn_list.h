@@ -5,11 +5,14 @@
 
 #include <QListView>
 
+class QAction;
 class Simulation;
 class TurnListModel;
 
 // A plain list box of text lines: unsorted, scrolls vertically, and a line
-// wider than the list is clipped at its edge rather than shortened.
+// wider than the list is clipped at its edge rather than shortened; such a
+// line shows whole in its tooltip. Lines are selected as in any desktop list
+// and copied with Ctrl+C or the context menu, as text and as a table.
 class TurnList : public QListView
 {
     Q_OBJECT
@@ -20,9 +23,21 @@ public:
     void clear();
     void werte(const Simulation &simulation);
 
+    // Puts the selected lines, in list order, on the clipboard; with no
+    // selection the clipboard stays as it was.
+    void kopieren();
+
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void update_actions();
+    bool wider_than_list(const QModelIndex &index) const;
+
     TurnListModel *lines_;
+    QAction *kopieren_;
+    QAction *alles_auswaehlen_;
 };

@@ -6,10 +6,32 @@
 #include "conversions.h"
 #include "simulation.h"
 
+#include <QMimeData>
+
 namespace {
 
 const QString heading = QStringLiteral("Spielzug   Anzahl A  Anzahl B");
 const QString rule(45, QLatin1Char('-'));
+
+// A count as the list shows it, without its padding zeros, so that a
+// spreadsheet reads a number: "001" gives "1", "-005" gives "-5"; the words
+// for counts that are not finite stay as they are.
+QString unpadded(const std::string &shown)
+{
+    const std::size_t digits = shown.find_first_not_of('-');
+    if (digits == std::string::npos || shown[digits] < '0' || shown[digits] > '9')
+        return QString::fromStdString(shown);
+    const std::size_t significant = std::min(shown.find_first_not_of('0', digits), shown.size() - 1);
+    return QString::fromStdString(shown.substr(0, digits) + shown.substr(significant));
+}
+
+QString cells(const QString &tag, const QStringList &texts)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString &text : texts)
+        row += QStringLiteral("<%1>%2</%1>").arg(tag, text);
+    return row + QStringLiteral("</tr>\n");
+}
 
 } // namespace
 
@@ -58,4 +80,38 @@ QString TurnListModel::turn_line(const TurnCounts &counts)
     return QString::fromStdString(format_dreistellig(counts.spielzug) + std::string(10, ' ')
                                   + format_dreistellig(counts.a) + std::string(14, ' ')
                                   + format_dreistellig(counts.b));
+}
+
+QStringList TurnListModel::mimeTypes() const
+{
+    return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
+}
+
+QMimeData *TurnListModel::mimeData(const QModelIndexList &indexes) const
+{
+    QString text;
+    QString table = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid() || index.row() >= int(lines_.size()))
+            continue;
+        text += data(index).toString() + QLatin1Char('\n');
+        table += table_row(lines_[index.row()]);
+    }
+    table += QStringLiteral("</table></body></html>\n");
+    auto *copied = new QMimeData;
+    copied->setText(text);
+    copied->setHtml(table);
+    return copied;
+}
+
+QString TurnListModel::table_row(const Line &line)
+{
+    if (const auto *turn = std::get_if<TurnCounts>(&line)) {
+        return cells(QStringLiteral("td"), {unpadded(format_dreistellig(turn->spielzug)),
+                                            unpadded(format_dreistellig(turn->a)),
+                                            unpadded(format_dreistellig(turn->b))});
+    }
+    if (std::get<QString>(line) == heading)
+        return cells(QStringLiteral("th"), {QStringLiteral("Spielzug"), QStringLiteral("Anzahl A"), QStringLiteral("Anzahl B")});
+    return QString();
 }

@@ -28,6 +28,13 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+    // The given lines, in the given order, as text/plain (each line exactly
+    // as shown, with a line feed) and as a text/html table for spreadsheets:
+    // the heading as a header row, no row for the rule, and each turn as
+    // three cells that hold its counts without padding zeros.
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+
 private:
     struct TurnCounts
     {
@@ -38,6 +45,7 @@ private:
     using Line = std::variant<QString, TurnCounts>;
 
     static QString turn_line(const TurnCounts &counts);
+    static QString table_row(const Line &line);
 
     std::vector<Line> lines_;
 };
