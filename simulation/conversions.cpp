@@ -128,7 +128,9 @@ std::optional<std::int16_t> zu_ganzzahl16(double x)
     return static_cast<std::int16_t>(rounded);
 }
 
-std::string format_dreistellig(double x)
+namespace {
+
+std::string format_gerundet(double x, std::size_t least_digits)
 {
     if (std::isnan(x))
         return "undefiniert";
@@ -145,8 +147,20 @@ std::string format_dreistellig(double x)
     std::string text;
     if (rounded < 0.0)
         text.push_back('-');
-    if (magnitude.size() < 3)
-        text.append(3 - magnitude.size(), '0');
+    if (magnitude.size() < least_digits)
+        text.append(least_digits - magnitude.size(), '0');
     text.append(magnitude);
     return text;
+}
+
+} // namespace
+
+std::string format_dreistellig(double x)
+{
+    return format_gerundet(x, 3);
+}
+
+std::string format_ganzzahl(double x)
+{
+    return format_gerundet(x, 1);
 }

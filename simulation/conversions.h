@@ -26,3 +26,7 @@ std::optional<std::int16_t> zu_ganzzahl16(double x);
 // values. A negative value that rounds to zero prints "000"; non-finite
 // values print "unendlich", "-unendlich" and "undefiniert".
 std::string format_dreistellig(double x);
+
+// The same rounding and words without the padding zeros, as a spreadsheet
+// reads a number and a voice says it: 1 prints "1", -5 prints "-5".
+std::string format_ganzzahl(double x);

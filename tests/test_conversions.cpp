@@ -37,6 +37,8 @@ private slots:
     void ties_go_to_even_in_every_rounding_mode();
     void formats_three_digits_data();
     void formats_three_digits();
+    void formats_whole_numbers_data();
+    void formats_whole_numbers();
 };
 
 void TestConversions::reads_leading_number_data()
@@ -172,6 +174,31 @@ void TestConversions::formats_three_digits()
     QFETCH(double, x);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(format_dreistellig(x)), text);
+}
+
+void TestConversions::formats_whole_numbers_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1") << 1.0 << "1";
+    QTest::newRow("0.4") << 0.4 << "0";
+    QTest::newRow("negative rounding to zero") << -0.4 << "0";
+    QTest::newRow("half away from zero, 68.5") << 68.5 << "69";
+    QTest::newRow("half away from zero, -2.5") << -2.5 << "-3";
+    QTest::newRow("-5") << -5.0 << "-5";
+    QTest::newRow("10000") << 10000.0 << "10000";
+    QTest::newRow("every digit of 1e20") << 1e20 << "100000000000000000000";
+    QTest::newRow("infinity") << infinity << "unendlich";
+    QTest::newRow("minus infinity") << -infinity << "-unendlich";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "undefiniert";
+}
+
+void TestConversions::formats_whole_numbers()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(format_ganzzahl(x)), text);
 }
 
 QTEST_APPLESS_MAIN(TestConversions)

@@ -4,6 +4,7 @@
 #include "context_menu_probe.h"
 #include "curve_geometry.h"
 #include "curve_plot.h"
+#include "plot_description.h"
 #include "sample_run.h"
 
 #include <QClipboard>
@@ -31,6 +32,8 @@ private slots:
     void segments_are_clipped_and_finite();
     void curves_are_painted_where_they_belong();
     void shorter_run_leaves_no_trace();
+    void settles_where_the_rounded_counts_stop_changing_data();
+    void settles_where_the_rounded_counts_stop_changing();
     void image_is_the_inner_area_as_painted_data();
     void image_is_the_inner_area_as_painted();
     void copies_the_image_only_after_a_run();
@@ -145,6 +148,28 @@ void TestCurvePlot::shorter_run_leaves_no_trace()
     }
     QVERIFY(long_ink);
     QVERIFY(!short_ink);
+}
+
+void TestCurvePlot::settles_where_the_rounded_counts_stop_changing_data()
+{
+    QTest::addColumn<std::vector<double>>("a");
+    QTest::addColumn<std::vector<double>>("b");
+    QTest::addColumn<int>("turn");
+
+    QTest::newRow("never changes") << std::vector<double>{5, 5, 5} << std::vector<double>{1, 1, 1} << 0;
+    QTest::newRow("rounds alike from turn 2") << std::vector<double>{9, 7.6, 7.5, 8.4} << std::vector<double>{0, 1, 2, 2.4} << 2;
+    QTest::newRow("B still changes at the last turn") << std::vector<double>{5, 5, 5} << std::vector<double>{1, 1, 2} << 2;
+    QTest::newRow("minus zero and zero look alike") << std::vector<double>{1, -0.4, 0.3} << std::vector<double>{0, 0, 0} << 1;
+    QTest::newRow("undefined stays undefined")
+        << std::vector<double>{1, infinity, nan_value, nan_value} << std::vector<double>{0, -infinity, nan_value, nan_value} << 2;
+}
+
+void TestCurvePlot::settles_where_the_rounded_counts_stop_changing()
+{
+    QFETCH(std::vector<double>, a);
+    QFETCH(std::vector<double>, b);
+    QFETCH(int, turn);
+    QCOMPARE(settled_from(a, b), std::size_t(turn));
 }
 
 void TestCurvePlot::image_is_the_inner_area_as_painted_data()

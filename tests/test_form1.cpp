@@ -52,6 +52,11 @@ private slots:
     void zero_initial_a_scales_by_largest_count();
     void enter_does_nothing_and_space_clicks();
     void accessible_names_and_description();
+    void plot_describes_the_run_data();
+    void plot_describes_the_run();
+    void announces_a_completed_run();
+    void list_lines_speak_their_meaning();
+    void entering_the_list_says_where_the_cursor_is();
     void carries_the_program_icon();
     void focus_shows_on_the_border();
     void plot_is_sharp_at_the_screen_scale();
@@ -370,28 +375,159 @@ void TestForm1::enter_does_nothing_and_space_clicks()
     QCOMPARE(list_lines().size(), 5);
 }
 
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("no accessible interface");
+    return interface;
+}
+
+} // namespace
+
 void TestForm1::accessible_names_and_description()
 {
-    const auto accessible = [this](const char *name, QAccessible::Text text) {
-        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control<QWidget>(name));
-        return interface ? interface->text(text) : QStringLiteral("(no interface)");
+    const auto name = [this](const char *control) {
+        return accessible(this->control<QWidget>(control))->text(QAccessible::Name);
     };
-    QCOMPARE(accessible("text_a", QAccessible::Name), QStringLiteral("Anzahl der Teilchen A"));
-    QCOMPARE(accessible("text_b", QAccessible::Name), QStringLiteral("Anzahl der Teilchen B"));
-    QCOMPARE(accessible("text_k1", QAccessible::Name), QStringLiteral("Geschwindigkeitskonstante A->B"));
-    QCOMPARE(accessible("text_k2", QAccessible::Name), QStringLiteral("Geschwindigkeitskonstante B->A"));
-    QCOMPARE(accessible("text_z", QAccessible::Name), QStringLiteral("Anzahl der Spielzüge"));
-    QCOMPARE(accessible("berechnung", QAccessible::Name), QStringLiteral("Berechnung"));
-    QCOMPARE(accessible("hilfe", QAccessible::Name), QStringLiteral("Hilfe"));
-    QCOMPARE(accessible("list_ausgabe", QAccessible::Name), QStringLiteral("Anzahl A und B je Spielzug"));
-    QCOMPARE(accessible("diagramm", QAccessible::Name),
-             QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
-    QCOMPARE(accessible("diagramm", QAccessible::Description), QStringLiteral("Noch keine Berechnung."));
+    QCOMPARE(name("text_a"), QStringLiteral("Anzahl der Teilchen A"));
+    QCOMPARE(name("text_b"), QStringLiteral("Anzahl der Teilchen B"));
+    QCOMPARE(name("text_z"), QStringLiteral("Anzahl der Spielzüge"));
+    QCOMPARE(name("berechnung"), QStringLiteral("Berechnung"));
+    QCOMPARE(name("hilfe"), QStringLiteral("Hilfe"));
+    QCOMPARE(name("list_ausgabe"), QStringLiteral("Anzahl A und B je Spielzug"));
+    // A voice reads "->" as punctuation: the rate fields and their labels
+    // are named in words, while the captions keep their arrows.
+    QCOMPARE(name("text_k1"), QStringLiteral("Geschwindigkeitskonstante A nach B"));
+    QCOMPARE(name("text_k2"), QStringLiteral("Geschwindigkeitskonstante B nach A"));
+    QCOMPARE(name("Label4"), QStringLiteral("Geschwindigkeitskonstante A nach B"));
+    QCOMPARE(control<QLabel>("Label4")->text(), QStringLiteral("Geschwindigkeitskonstante A->B"));
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("Geschwindigkeitskonstante B->A"));
 
-    type("100", "0", "0.1", "0.05", "60");
+    QCOMPARE(accessible(form.get())->role(), QAccessible::Window);
+    QAccessibleInterface *plot = accessible(control<QWidget>("diagramm"));
+    QCOMPARE(plot->role(), QAccessible::Chart);
+    QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
+    QCOMPARE(plot->text(QAccessible::Description), QStringLiteral("Noch keine Berechnung."));
+}
+
+void TestForm1::plot_describes_the_run_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("settles") << QStringList{"100", "0", "0.1", "0.05", "60"}
+                             << "Zwei Kurven über 60 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 60 A 34 und B 66. "
+                                "Ab Spielzug 53 bleiben A 34 und B 66 gleich.";
+    QTest::newRow("still changes at the last turn")
+        << QStringList{"100", "0", "0.5", "0.5", "3"}
+        << "Zwei Kurven über 3 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 3 A 67 und B 33. "
+           "Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.";
+    QTest::newRow("never changes") << QStringList{"100", "0", "0", "0", "1"}
+                                   << "Zwei Kurven über 1 Spielzug. Zu Beginn A 100 und B 0, nach Spielzug 1 A 100 und B 0. "
+                                      "Von Beginn an bleiben A 100 und B 0 gleich.";
+    QTest::newRow("overflows") << QStringList{"100", "0", "7", "7", "10000"}
+                               << "Zwei Kurven über 10000 Spielzüge. Zu Beginn A 100 und B 0, "
+                                  "nach Spielzug 10000 A undefiniert und B undefiniert. "
+                                  "Ab Spielzug 198 sind die Zahlen zu groß zum Rechnen.";
+}
+
+void TestForm1::plot_describes_the_run()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, description);
+    type(fields[0], fields[1], fields[2], fields[3], fields[4]);
     click_berechnung();
-    QCOMPARE(accessible("diagramm", QAccessible::Description),
-             QStringLiteral("Zwei Kurven über 60 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 60 A 34 und B 66."));
+    QCOMPARE(accessible(control<QWidget>("diagramm"))->text(QAccessible::Description), description);
+}
+
+namespace {
+
+// Counts how often a widget starts to show: the moment a screen reader
+// speaks a notification.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestForm1::announces_a_completed_run()
+{
+    auto *berechnung = control<QPushButton>("berechnung");
+    auto *announcer = control<QWidget>("announcer");
+    QAccessibleInterface *notice = accessible(announcer);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(announcer->size(), QSize(0, 0)); // nothing to see
+    ShowCounter counter(announcer);
+
+    type("100", "0", "0.5", "0.5", "3");
+    berechnung->setFocus();
+    for (int run = 1; run <= 2; ++run) { // the same outcome is announced again
+        QTest::keyClick(berechnung, Qt::Key_Space);
+        QCOMPARE(counter.shows, run);
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33."));
+        QCOMPARE(QApplication::focusWidget(), berechnung);
+    }
+
+    // A refused run and an empty field announce only their message box.
+    for (const QString &turns : {QStringLiteral("2.5"), QString()}) {
+        control<QLineEdit>("text_z")->setText(turns);
+        QCOMPARE(click_berechnung().size(), 1);
+        QCOMPARE(counter.shows, 2);
+    }
+}
+
+void TestForm1::list_lines_speak_their_meaning()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    QAccessibleInterface *list = accessible(control<QWidget>("list_ausgabe"));
+    const QStringList shown = list_lines();
+    const QStringList spoken{"Spalten Spielzug, Anzahl A, Anzahl B", "Trennlinie", "Spielzug 1: A 75, B 25",
+                             "Spielzug 2: A 69, B 31", "Spielzug 3: A 67, B 33"};
+    QCOMPARE(list->childCount(), spoken.size());
+    for (int row = 0; row < spoken.size(); ++row)
+        QCOMPARE(list->child(row)->text(QAccessible::Name), spoken[row]);
+    QCOMPARE(list_lines(), shown); // what the list shows stays as it was
+    QCOMPARE(shown.value(1), QString(45, '-'));
+}
+
+void TestForm1::entering_the_list_says_where_the_cursor_is()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    auto *list = control<QListView>("list_ausgabe");
+    control<QPushButton>("berechnung")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    // What a screen reader asks the list for: the line under the cursor.
+    QAccessibleInterface *under_cursor = accessible(list)->focusChild();
+    QVERIFY(under_cursor);
+    QCOMPARE(under_cursor->text(QAccessible::Name), QStringLiteral("Spalten Spielzug, Anzahl A, Anzahl B"));
+
+    // The cursor steps over the rule both ways.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(accessible(list)->focusChild()->text(QAccessible::Name), QStringLiteral("Spielzug 1: A 75, B 25"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 0);
 }
 
 void TestForm1::carries_the_program_icon()

@@ -4,11 +4,12 @@
 #include "curve_plot.h"
 
 #include "context_menu_key.h"
-#include "conversions.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
+#include "plot_description.h"
 #include "simulation.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,16 +18,17 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <cmath>
 
 namespace {
 
-// A count as a screen reader should say it: rounded, without padding.
-QString spoken(double count)
+// Screen readers present a focused chart with its name and description; the
+// role a plain frame would get is that of a top-level window, whose focus
+// they drop.
+QAccessibleInterface *plot_accessible(const QString &class_name, QObject *object)
 {
-    if (!std::isfinite(count))
-        return QString::fromStdString(format_dreistellig(count));
-    return QString::number(std::round(count) + 0.0, 'f', 0);
+    if (class_name == QLatin1String("CurvePlot") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
 }
 
 } // namespace
@@ -34,9 +36,11 @@ QString spoken(double count)
 CurvePlot::CurvePlot(QWidget *parent)
     : QFrame(parent)
 {
+    static const bool accessible_installed = (QAccessible::installFactory(plot_accessible), true);
+    Q_UNUSED(accessible_installed);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
-    setAccessibleDescription(QStringLiteral("Noch keine Berechnung."));
+    setAccessibleDescription(plot_description({}, {}));
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -56,12 +60,7 @@ void CurvePlot::grafik(const Simulation &simulation)
     anzahl_a_.assign(simulation.anzahl_a().begin(), simulation.anzahl_a().begin() + last);
     anzahl_b_.assign(simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + last);
     reference_ = vertical_reference(simulation.anfang_a(), anzahl_a_, anzahl_b_);
-    const QString turn_count = QString::number(simulation.spielzug());
-    const QString turns = simulation.spielzug() == 1 ? QStringLiteral("Spielzug") : QStringLiteral("Spielzüge");
-    setAccessibleDescription(QStringLiteral("Zwei Kurven über %1 %2. Zu Beginn A %3 und B %4, "
-                                            "nach Spielzug %1 A %5 und B %6.")
-                                 .arg(turn_count, turns, spoken(anzahl_a_.front()), spoken(anzahl_b_.front()),
-                                      spoken(anzahl_a_.back()), spoken(anzahl_b_.back())));
+    setAccessibleDescription(plot_description(anzahl_a_, anzahl_b_));
     bild_kopieren_->setEnabled(true);
     update();
 }

@@ -7,6 +7,7 @@
 #include "focus_border.h"
 #include "turn_list_model.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -106,6 +107,37 @@ void TurnList::keyPressEvent(QKeyEvent *event)
 void TurnList::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu::exec(actions(), event->globalPos(), nullptr, this);
+}
+
+void TurnList::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // The view announces its current line before the toolkit announces the
+    // view itself, so a screen reader says only "list"; the line is
+    // announced once more after that.
+    QMetaObject::invokeMethod(this, &TurnList::announce_current_line, Qt::QueuedConnection);
+}
+
+void TurnList::announce_current_line()
+{
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+}
+
+QModelIndex TurnList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QListView::moveCursor(action, modifiers);
+    if (!next.isValid() || !lines_->is_rule(next.row()))
+        return next;
+    // The rule only separates the heading from the turns: from the heading,
+    // Down reads turn 1, and Up from turn 1 the heading.
+    const int step = next.row() >= currentIndex().row() ? 1 : -1;
+    const QModelIndex beyond = lines_->index(next.row() + step);
+    return beyond.isValid() ? beyond : next;
 }
 
 void TurnList::update_actions()

@@ -12,7 +12,9 @@ class TurnListModel;
 // A plain list box of text lines: unsorted, scrolls vertically, and a line
 // wider than the list is clipped at its edge rather than shortened; such a
 // line shows whole in its tooltip. Lines are selected as in any desktop list
-// and copied with Ctrl+C or the context menu, as text and as a table.
+// and copied with Ctrl+C or the context menu, as text and as a table. The
+// keyboard cursor steps over the rule, and a screen reader hears where the
+// cursor is as soon as the list takes the focus.
 class TurnList : public QListView
 {
     Q_OBJECT
@@ -32,9 +34,12 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void update_actions();
+    void announce_current_line();
     bool wider_than_list(const QModelIndex &index) const;
 
     TurnListModel *lines_;

@@ -13,16 +13,11 @@ namespace {
 const QString heading = QStringLiteral("Spielzug   Anzahl A  Anzahl B");
 const QString rule(45, QLatin1Char('-'));
 
-// A count as the list shows it, without its padding zeros, so that a
-// spreadsheet reads a number: "001" gives "1", "-005" gives "-5"; the words
-// for counts that are not finite stay as they are.
-QString unpadded(const std::string &shown)
+// A spreadsheet reads a count without its padding zeros as a number; the
+// words for counts that are not finite stay words.
+QString whole(double count)
 {
-    const std::size_t digits = shown.find_first_not_of('-');
-    if (digits == std::string::npos || shown[digits] < '0' || shown[digits] > '9')
-        return QString::fromStdString(shown);
-    const std::size_t significant = std::min(shown.find_first_not_of('0', digits), shown.size() - 1);
-    return QString::fromStdString(shown.substr(0, digits) + shown.substr(significant));
+    return QString::fromStdString(format_ganzzahl(count));
 }
 
 QString cells(const QString &tag, const QStringList &texts)
@@ -67,12 +62,35 @@ int TurnListModel::rowCount(const QModelIndex &parent) const
 
 QVariant TurnListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(lines_.size()))
+    if (!index.isValid() || index.row() >= int(lines_.size()))
         return QVariant();
     const Line &line = lines_[index.row()];
-    if (const auto *text = std::get_if<QString>(&line))
-        return *text;
-    return turn_line(std::get<TurnCounts>(line));
+    if (role == Qt::DisplayRole) {
+        if (const auto *text = std::get_if<QString>(&line))
+            return *text;
+        return turn_line(std::get<TurnCounts>(line));
+    }
+    if (role == Qt::AccessibleTextRole)
+        return spoken_line(line);
+    return QVariant();
+}
+
+bool TurnListModel::is_rule(int row) const
+{
+    const auto *text = row >= 0 && row < int(lines_.size()) ? std::get_if<QString>(&lines_[row]) : nullptr;
+    return text && *text == rule;
+}
+
+// What a screen reader says for a line: the columns' meaning in words
+// instead of their alignment by blanks, and no row of hyphens.
+QString TurnListModel::spoken_line(const Line &line)
+{
+    if (const auto *turn = std::get_if<TurnCounts>(&line)) {
+        return QStringLiteral("Spielzug %1: A %2, B %3").arg(whole(turn->spielzug), whole(turn->a), whole(turn->b));
+    }
+    if (std::get<QString>(line) == heading)
+        return QStringLiteral("Spalten Spielzug, Anzahl A, Anzahl B");
+    return QStringLiteral("Trennlinie");
 }
 
 QString TurnListModel::turn_line(const TurnCounts &counts)
@@ -107,9 +125,7 @@ QMimeData *TurnListModel::mimeData(const QModelIndexList &indexes) const
 QString TurnListModel::table_row(const Line &line)
 {
     if (const auto *turn = std::get_if<TurnCounts>(&line)) {
-        return cells(QStringLiteral("td"), {unpadded(format_dreistellig(turn->spielzug)),
-                                            unpadded(format_dreistellig(turn->a)),
-                                            unpadded(format_dreistellig(turn->b))});
+        return cells(QStringLiteral("td"), {whole(turn->spielzug), whole(turn->a), whole(turn->b)});
     }
     if (std::get<QString>(line) == heading)
         return cells(QStringLiteral("th"), {QStringLiteral("Spielzug"), QStringLiteral("Anzahl A"), QStringLiteral("Anzahl B")});

@@ -26,7 +26,12 @@ public:
     void werte(const Simulation &simulation);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The line as shown (DisplayRole) and as a screen reader says it
+    // (AccessibleTextRole).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // Whether the row is the rule under a heading.
+    bool is_rule(int row) const;
 
     // The given lines, in the given order, as text/plain (each line exactly
     // as shown, with a line feed) and as a text/html table for spreadsheets:
@@ -46,6 +51,7 @@ private:
 
     static QString turn_line(const TurnCounts &counts);
     static QString table_row(const Line &line);
+    static QString spoken_line(const Line &line);
 
     std::vector<Line> lines_;
 };

@@ -3,18 +3,21 @@
 
 #include "form1.h"
 
+#include "announcer.h"
 #include "application_style.h"
 #include "conversions.h"
 #include "curve_plot.h"
 #include "message_box.h"
 #include "turn_list.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -34,11 +37,26 @@ double zahl(const QLineEdit *field)
     return text_zu_zahl(field->text().toStdString());
 }
 
+QString whole(double count)
+{
+    return QString::fromStdString(format_ganzzahl(count));
+}
+
+// The window is a top-level window to screen readers, not a filler inside one.
+QAccessibleInterface *window_accessible(const QString &class_name, QObject *object)
+{
+    if (class_name == QLatin1String("Form1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible_installed = (QAccessible::installFactory(window_accessible), true);
+    Q_UNUSED(accessible_installed);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dornavel"));
     setFont(program_font(8));
@@ -70,8 +88,17 @@ Form1::Form1(QWidget *parent)
     list_ausgabe->setObjectName(QStringLiteral("list_ausgabe"));
     list_ausgabe->setGeometry(twips(4560, 2760, 2535, 3765));
 
+    // A voice reads "->" as punctuation; the captions keep their arrows.
+    // Screen readers name a field by its label, so both carry the name.
+    for (auto [label, field, name] : {std::tuple(label4, text_k1, "Geschwindigkeitskonstante A nach B"),
+                                      std::tuple(label5, text_k2, "Geschwindigkeitskonstante B nach A")}) {
+        label->setAccessibleName(QString::fromUtf8(name));
+        field->setAccessibleName(QString::fromUtf8(name));
+    }
     hilfe->setAccessibleDescription(QStringLiteral("Zeigt Hinweise zu sinnvollen Eingabewerten."));
     berechnung->setAccessibleDescription(QStringLiteral("Berechnet die Spielzüge und zeigt Liste und Kurven."));
+    announcer = new Announcer(this);
+    announcer->setObjectName(QStringLiteral("announcer"));
     list_ausgabe->setAccessibleName(QStringLiteral("Anzahl A und B je Spielzug"));
     diagramm->setAccessibleName(label7->text());
 
@@ -148,4 +175,15 @@ void Form1::berechnung_Click()
     }
     list_ausgabe->werte(simulation);
     diagramm->grafik(simulation);
+    announce_run();
+}
+
+// A blind student hears that the run is done without leaving "Berechnung".
+void Form1::announce_run()
+{
+    const int last = simulation.spielzug();
+    const QString outcome = QStringLiteral("Berechnung fertig: %1 %2. Nach Spielzug %1 A %3 und B %4.")
+                                .arg(QString::number(last), last == 1 ? QStringLiteral("Spielzug") : QStringLiteral("Spielzüge"),
+                                     whole(simulation.anzahl_a()[last]), whole(simulation.anzahl_b()[last]));
+    announcer->announce(outcome);
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class CurvePlot;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,7 @@ private:
     QLineEdit *add_field(const char *name, const QString &text, const QRect &place, QLabel *label);
     QPushButton *add_button(const char *name, const QString &caption, const QRect &place);
     void set_focus_order();
+    void announce_run();
 
     Simulation simulation;
     QLineEdit *text_a;
@@ -42,4 +44,5 @@ private:
     QPushButton *hilfe;
     TurnList *list_ausgabe;
     CurvePlot *diagramm;
+    Announcer *announcer;
 };

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot_description.h"
+
+#include "conversions.h"
+
+#include <cmath>
+
+namespace {
+
+bool shown_alike(double x, double y)
+{
+    if (std::isnan(x) || std::isnan(y))
+        return std::isnan(x) && std::isnan(y);
+    return std::round(x) == std::round(y);
+}
+
+QString whole(double count)
+{
+    return QString::fromStdString(format_ganzzahl(count));
+}
+
+} // namespace
+
+std::size_t settled_from(std::span<const double> a, std::span<const double> b)
+{
+    if (a.empty())
+        return 0;
+    const std::size_t last = a.size() - 1;
+    std::size_t first = last;
+    while (first > 0 && shown_alike(a[first - 1], a[last]) && shown_alike(b[first - 1], b[last]))
+        --first;
+    return first;
+}
+
+QString plot_description(std::span<const double> a, std::span<const double> b)
+{
+    if (a.size() < 2)
+        return QStringLiteral("Noch keine Berechnung.");
+    const std::size_t last = a.size() - 1;
+    const QString turns = QString::number(last);
+    QString text = QStringLiteral("Zwei Kurven über %1 %2. Zu Beginn A %3 und B %4, nach Spielzug %1 A %5 und B %6.")
+                       .arg(turns, last == 1 ? QStringLiteral("Spielzug") : QStringLiteral("Spielzüge"),
+                            whole(a.front()), whole(b.front()), whole(a.back()), whole(b.back()));
+
+    const std::size_t first = settled_from(a, b);
+    const QString from = first == 0 ? QStringLiteral("Von Beginn an") : QStringLiteral("Ab Spielzug %1").arg(first);
+    if (!std::isfinite(a.back()) || !std::isfinite(b.back()))
+        text += QStringLiteral(" %1 sind die Zahlen zu groß zum Rechnen.").arg(from);
+    else if (first == last)
+        text += QStringLiteral(" Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.");
+    else
+        text += QStringLiteral(" %1 bleiben A %2 und B %3 gleich.").arg(from, whole(a.back()), whole(b.back()));
+    return text;
+}

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <span>
+
+// The first turn from which the counts of both curves, rounded as the list
+// shows them, stay the same up to the last turn: 0 when they never change,
+// the last turn when they still change there.
+std::size_t settled_from(std::span<const double> a, std::span<const double> b);
+
+// What the curves show, in words for a screen reader: the turns, the counts
+// at the start and at the last turn, and from which turn on they no longer
+// change. `a` and `b` hold turns 0 to the last one.
+QString plot_description(std::span<const double> a, std::span<const double> b);
