@@ -3,13 +3,13 @@
 
 #include "curve_plot.h"
 
+#include "accessible_role.h"
 #include "context_menu_key.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
 #include "plot_description.h"
 #include "simulation.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,25 +19,13 @@
 #include <QPainter>
 
 
-namespace {
-
-// Screen readers present a focused chart with its name and description; the
-// role a plain frame would get is that of a top-level window, whose focus
-// they drop.
-QAccessibleInterface *plot_accessible(const QString &class_name, QObject *object)
-{
-    if (class_name == QLatin1String("CurvePlot") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
-    return nullptr;
-}
-
-} // namespace
-
 CurvePlot::CurvePlot(QWidget *parent)
     : QFrame(parent)
 {
-    static const bool accessible_installed = (QAccessible::installFactory(plot_accessible), true);
-    Q_UNUSED(accessible_installed);
+    // Screen readers present a focused chart with its name and description;
+    // a plain frame would get the role of a top-level window, whose focus
+    // they drop.
+    set_accessible_role("CurvePlot", QAccessible::Chart);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAccessibleDescription(plot_description({}, {}));

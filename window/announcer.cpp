@@ -3,24 +3,12 @@
 
 #include "announcer.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface *announcer_accessible(const QString &class_name, QObject *object)
-{
-    if (class_name == QLatin1String("Announcer") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
+#include "accessible_role.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible_installed = (QAccessible::installFactory(announcer_accessible), true);
-    Q_UNUSED(accessible_installed);
+    set_accessible_role("Announcer", QAccessible::Notification);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

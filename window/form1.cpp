@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessible_role.h"
 #include "announcer.h"
 #include "application_style.h"
 #include "conversions.h"
@@ -10,7 +11,6 @@
 #include "message_box.h"
 #include "turn_list.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,21 +42,13 @@ QString whole(double count)
     return QString::fromStdString(format_ganzzahl(count));
 }
 
-// The window is a top-level window to screen readers, not a filler inside one.
-QAccessibleInterface *window_accessible(const QString &class_name, QObject *object)
-{
-    if (class_name == QLatin1String("Form1") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible_installed = (QAccessible::installFactory(window_accessible), true);
-    Q_UNUSED(accessible_installed);
+    // A top-level window to screen readers, not a filler inside one.
+    set_accessible_role("Form1", QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dornavel"));
     setFont(program_font(8));
