@@ -4,7 +4,7 @@
 #include "curve_plot.h"
 
 #include "accessible_role.h"
-#include "context_menu_key.h"
+#include "context_menu.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
 #include "plot_description.h"
@@ -13,9 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 
 
@@ -33,12 +31,8 @@ CurvePlot::CurvePlot(QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 
-    bild_kopieren_ = new QAction(QStringLiteral("Bild kopieren"), this);
-    bild_kopieren_->setObjectName(QStringLiteral("bild_kopieren"));
-    bild_kopieren_->setShortcut(QKeySequence::Copy);
-    bild_kopieren_->setShortcutContext(Qt::WidgetShortcut);
+    bild_kopieren_ = add_context_action(*this, QStringLiteral("Bild kopieren"), QKeySequence::Copy, "bild_kopieren");
     bild_kopieren_->setEnabled(false);
-    addAction(bild_kopieren_);
     connect(bild_kopieren_, &QAction::triggered, this, &CurvePlot::bild_kopieren);
 }
 
@@ -99,8 +93,9 @@ QImage CurvePlot::bild() const
 
 void CurvePlot::bild_kopieren()
 {
-    if (!anzahl_a_.empty())
-        QApplication::clipboard()->setImage(bild());
+    const QImage image = bild();
+    if (!image.isNull())
+        QApplication::clipboard()->setImage(image);
 }
 
 void CurvePlot::keyPressEvent(QKeyEvent *event)
@@ -113,5 +108,5 @@ void CurvePlot::keyPressEvent(QKeyEvent *event)
 
 void CurvePlot::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu::exec(actions(), event->globalPos(), nullptr, this);
+    show_context_menu(*this, *event);
 }

@@ -3,7 +3,7 @@
 
 #include "turn_list.h"
 
-#include "context_menu_key.h"
+#include "context_menu.h"
 #include "focus_border.h"
 #include "turn_list_model.h"
 
@@ -11,29 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
 
 #include <algorithm>
-
-namespace {
-
-QAction *add_action(QWidget &view, const QString &text, QKeySequence::StandardKey keys, const char *name)
-{
-    auto *action = new QAction(text, &view);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    view.addAction(action);
-    return action;
-}
-
-} // namespace
 
 TurnList::TurnList(QWidget *parent)
     : QListView(parent)
@@ -49,8 +33,9 @@ TurnList::TurnList(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    kopieren_ = add_action(*this, QStringLiteral("Kopieren"), QKeySequence::Copy, "kopieren");
-    alles_auswaehlen_ = add_action(*this, QStringLiteral("Alles auswählen"), QKeySequence::SelectAll, "alles_auswaehlen");
+    kopieren_ = add_context_action(*this, QStringLiteral("Kopieren"), QKeySequence::Copy, "kopieren");
+    alles_auswaehlen_ =
+        add_context_action(*this, QStringLiteral("Alles auswählen"), QKeySequence::SelectAll, "alles_auswaehlen");
     connect(kopieren_, &QAction::triggered, this, &TurnList::kopieren);
     connect(alles_auswaehlen_, &QAction::triggered, this, &QAbstractItemView::selectAll);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TurnList::update_actions);
@@ -106,7 +91,7 @@ void TurnList::keyPressEvent(QKeyEvent *event)
 
 void TurnList::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu::exec(actions(), event->globalPos(), nullptr, this);
+    show_context_menu(*this, *event);
 }
 
 void TurnList::focusInEvent(QFocusEvent *event)

@@ -1,12 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "context_menu_key.h"
+#include "context_menu.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
+
+QAction *add_context_action(QWidget &view, const QString &text, QKeySequence::StandardKey keys, const char *name)
+{
+    auto *action = new QAction(text, &view);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    view.addAction(action);
+    return action;
+}
+
+void show_context_menu(QWidget &view, const QContextMenuEvent &event)
+{
+    QMenu::exec(view.actions(), event.globalPos(), nullptr, &view);
+}
 
 bool open_context_menu_by_key(QWidget &view, const QKeyEvent &key, const QPoint &place)
 {
