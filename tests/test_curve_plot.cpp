@@ -4,7 +4,7 @@
 #include "context_menu_probe.h"
 #include "curve_geometry.h"
 #include "curve_plot.h"
-#include "plot_description.h"
+#include "run_in_words.h"
 #include "sample_run.h"
 
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "context_menu.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
-#include "plot_description.h"
+#include "run_in_words.h"
 #include "simulation.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "turn_list_model.h"
 
 #include "conversions.h"
+#include "run_in_words.h"
 #include "simulation.h"
 
 #include <QMimeData>
@@ -12,13 +13,6 @@ namespace {
 
 const QString heading = QStringLiteral("Spielzug   Anzahl A  Anzahl B");
 const QString rule(45, QLatin1Char('-'));
-
-// A spreadsheet reads a count without its padding zeros as a number; the
-// words for counts that are not finite stay words.
-QString whole(double count)
-{
-    return QString::fromStdString(format_ganzzahl(count));
-}
 
 QString cells(const QString &tag, const QStringList &texts)
 {
@@ -86,7 +80,7 @@ bool TurnListModel::is_rule(int row) const
 QString TurnListModel::spoken_line(const Line &line)
 {
     if (const auto *turn = std::get_if<TurnCounts>(&line)) {
-        return QStringLiteral("Spielzug %1: A %2, B %3").arg(whole(turn->spielzug), whole(turn->a), whole(turn->b));
+        return QStringLiteral("Spielzug %1: A %2, B %3").arg(whole_count(turn->spielzug), whole_count(turn->a), whole_count(turn->b));
     }
     if (std::get<QString>(line) == heading)
         return QStringLiteral("Spalten Spielzug, Anzahl A, Anzahl B");
@@ -125,7 +119,7 @@ QMimeData *TurnListModel::mimeData(const QModelIndexList &indexes) const
 QString TurnListModel::table_row(const Line &line)
 {
     if (const auto *turn = std::get_if<TurnCounts>(&line)) {
-        return cells(QStringLiteral("td"), {whole(turn->spielzug), whole(turn->a), whole(turn->b)});
+        return cells(QStringLiteral("td"), {whole_count(turn->spielzug), whole_count(turn->a), whole_count(turn->b)});
     }
     if (std::get<QString>(line) == heading)
         return cells(QStringLiteral("th"), {QStringLiteral("Spielzug"), QStringLiteral("Anzahl A"), QStringLiteral("Anzahl B")});

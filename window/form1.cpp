@@ -9,6 +9,7 @@
 #include "conversions.h"
 #include "curve_plot.h"
 #include "message_box.h"
+#include "run_in_words.h"
 #include "turn_list.h"
 
 #include <QLabel>
@@ -35,11 +36,6 @@ const QString hilfe_text = QStringLiteral("Für die Anzahl der Teilchen A Werte 
 double zahl(const QLineEdit *field)
 {
     return text_zu_zahl(field->text().toStdString());
-}
-
-QString whole(double count)
-{
-    return QString::fromStdString(format_ganzzahl(count));
 }
 
 } // namespace
@@ -174,8 +170,7 @@ void Form1::berechnung_Click()
 void Form1::announce_run()
 {
     const int last = simulation.spielzug();
-    const QString outcome = QStringLiteral("Berechnung fertig: %1 %2. Nach Spielzug %1 A %3 und B %4.")
-                                .arg(QString::number(last), last == 1 ? QStringLiteral("Spielzug") : QStringLiteral("Spielzüge"),
-                                     whole(simulation.anzahl_a()[last]), whole(simulation.anzahl_b()[last]));
-    announcer->announce(outcome);
+    announcer->announce(QStringLiteral("Berechnung fertig: %1. Nach Spielzug %2 A %3 und B %4.")
+                            .arg(turns_in_words(last), QString::number(last), whole_count(simulation.anzahl_a()[last]),
+                                 whole_count(simulation.anzahl_b()[last])));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot_description.h"
+#include "run_in_words.h"
 
 #include "conversions.h"
 
@@ -16,12 +16,17 @@ bool shown_alike(double x, double y)
     return std::round(x) == std::round(y);
 }
 
-QString whole(double count)
+} // namespace
+
+QString whole_count(double count)
 {
     return QString::fromStdString(format_ganzzahl(count));
 }
 
-} // namespace
+QString turns_in_words(std::size_t turns)
+{
+    return QString::number(turns) + (turns == 1 ? QStringLiteral(" Spielzug") : QStringLiteral(" Spielzüge"));
+}
 
 std::size_t settled_from(std::span<const double> a, std::span<const double> b)
 {
@@ -39,10 +44,9 @@ QString plot_description(std::span<const double> a, std::span<const double> b)
     if (a.size() < 2)
         return QStringLiteral("Noch keine Berechnung.");
     const std::size_t last = a.size() - 1;
-    const QString turns = QString::number(last);
-    QString text = QStringLiteral("Zwei Kurven über %1 %2. Zu Beginn A %3 und B %4, nach Spielzug %1 A %5 und B %6.")
-                       .arg(turns, last == 1 ? QStringLiteral("Spielzug") : QStringLiteral("Spielzüge"),
-                            whole(a.front()), whole(b.front()), whole(a.back()), whole(b.back()));
+    QString text = QStringLiteral("Zwei Kurven über %1. Zu Beginn A %2 und B %3, nach Spielzug %4 A %5 und B %6.")
+                       .arg(turns_in_words(last), whole_count(a.front()), whole_count(b.front()),
+                            QString::number(last), whole_count(a.back()), whole_count(b.back()));
 
     const std::size_t first = settled_from(a, b);
     const QString from = first == 0 ? QStringLiteral("Von Beginn an") : QStringLiteral("Ab Spielzug %1").arg(first);
@@ -51,6 +55,6 @@ QString plot_description(std::span<const double> a, std::span<const double> b)
     else if (first == last)
         text += QStringLiteral(" Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.");
     else
-        text += QStringLiteral(" %1 bleiben A %2 und B %3 gleich.").arg(from, whole(a.back()), whole(b.back()));
+        text += QStringLiteral(" %1 bleiben A %2 und B %3 gleich.").arg(from, whole_count(a.back()), whole_count(b.back()));
     return text;
 }

@@ -8,6 +8,13 @@
 #include <cstddef>
 #include <span>
 
+// A count rounded as the list shows it, without the padding zeros: what a
+// spreadsheet reads as a number and a voice says ("1", "-5", "unendlich").
+QString whole_count(double count);
+
+// "1 Spielzug", "3 Spielzüge".
+QString turns_in_words(std::size_t turns);
+
 // The first turn from which the counts of both curves, rounded as the list
 // shows them, stay the same up to the last turn: 0 when they never change,
 // the last turn when they still change there.
