@@ -13,15 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "check-fresh-install: run as root (debootstrap and chroot need it)" >&2; exit 1; }
 
-tools=(debootstrap xvfb xdotool imagemagick)
-missing=()
-for tool in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$tool" 2>/dev/null | grep -q 'install ok installed' || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source scripts/packages.sh
+install_missing debootstrap xvfb xdotool imagemagick
 
 package=${1:-$(bash scripts/package.sh | tail -n 1)}
 package=$(realpath "$package")
