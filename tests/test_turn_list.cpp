@@ -53,13 +53,17 @@ QAction *action(const TurnList &list, const char *name)
 struct ShownList
 {
     TurnList list;
-    explicit ShownList(const Simulation &run)
+    ShownList()
     {
         list.resize(170, 250);
-        list.werte(run);
         list.show();
         QApplication::setActiveWindow(&list);
         list.setFocus();
+    }
+    explicit ShownList(const Simulation &run)
+        : ShownList()
+    {
+        list.werte(run);
     }
     void click(int row, Qt::KeyboardModifiers modifiers = {})
     {
@@ -248,8 +252,7 @@ void TestTurnList::table_cells_are_numbers_or_words()
 
 void TestTurnList::nothing_to_copy_leaves_the_clipboard()
 {
-    ShownList empty(Simulation{});
-    empty.list.clear();
+    ShownList empty;
     mark_clipboard();
     QTest::keyClick(&empty.list, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&empty.list, Qt::Key_C, Qt::ControlModifier);
