@@ -15,8 +15,8 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake make
-    qt6-base-dev qt6-qpa-plugins libqt6svg6
-    fonts-liberation2
+    qt6-base-dev qt6-qpa-plugins
+    fonts-liberation2 librsvg2-bin
 )
 packaging=(dpkg-dev file)
 with_tests=false

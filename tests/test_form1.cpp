@@ -533,8 +533,8 @@ void TestForm1::entering_the_list_says_where_the_cursor_is()
 void TestForm1::carries_the_program_icon()
 {
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.dornavel.Dornavel"));
-    // The icon is an SVG: without the toolkit's SVG support it would be set
-    // but draw nothing. Both curves must show in their colours.
+    // The icon's images are rendered from its SVG when the program is
+    // built. Both curves must show in their colours.
     const QImage image = form->windowIcon().pixmap(QSize(64, 64), 1.0).toImage();
     QCOMPARE(image.size(), QSize(64, 64));
     int a_curve = 0, b_curve = 0;

@@ -4,6 +4,7 @@
 #include "application_style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QStyleFactory>
@@ -18,6 +19,18 @@ QString program_font_family()
         return families.isEmpty() ? QStringLiteral("Sans Serif") : families.first();
     }();
     return family;
+}
+
+// The images of the icon are named after their size in pixels.
+QIcon program_icon()
+{
+    QIcon icon;
+    const QDir images(QStringLiteral(":/icons"));
+    for (const QString &name : images.entryList({QStringLiteral("*.png")})) {
+        const int size = QStringView(name).chopped(4).toInt();
+        icon.addFile(images.filePath(name), QSize(size, size));
+    }
+    return icon;
 }
 
 } // namespace
@@ -35,5 +48,5 @@ void apply_application_style(QApplication &application)
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     application.setFont(program_font(8));
     QGuiApplication::setDesktopFileName(QLatin1String(application_id));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(application_id))));
+    QApplication::setWindowIcon(program_icon());
 }

@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's icon is drawn once, as an SVG. The desktop's menu and the
+# software centre take the SVG itself; the program carries PNG images of it,
+# rendered here at the sizes desktops ask for, so that it needs no SVG
+# support at run time. Windows gets them as one ICO file.
+
+set(DORNAVEL_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/de.dornavel.Dornavel.svg)
+set(DORNAVEL_ICON_SIZES 16 24 32 48 64 128 256)
+
+# Renders the PNG images into OUTPUT_DIR and sets PNG_FILES to their paths.
+# Called from the folder whose target uses the images, so that the build
+# knows which commands make them.
+function(dornavel_render_icon_images output_dir png_files)
+    find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+    set(images)
+    foreach(size ${DORNAVEL_ICON_SIZES})
+        set(image ${output_dir}/${size}.png)
+        add_custom_command(OUTPUT ${image}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+            COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${image} ${DORNAVEL_ICON_SVG}
+            DEPENDS ${DORNAVEL_ICON_SVG}
+            VERBATIM)
+        list(APPEND images ${image})
+    endforeach()
+    set(${png_files} ${images} PARENT_SCOPE)
+endfunction()
+
+# Packs the PNG images into one ICO file; the largest goes in as PNG, as
+# Windows expects.
+function(dornavel_pack_icon ico_file)
+    find_program(ICOTOOL icotool REQUIRED)
+    set(arguments)
+    foreach(image ${ARGN})
+        get_filename_component(size ${image} NAME_WE)
+        if(size EQUAL 256)
+            list(APPEND arguments --raw=${image})
+        else()
+            list(APPEND arguments ${image})
+        endif()
+    endforeach()
+    add_custom_command(OUTPUT ${ico_file}
+        COMMAND ${ICOTOOL} --create --output=${ico_file} ${arguments}
+        DEPENDS ${ARGN}
+        VERBATIM)
+endfunction()
