@@ -3,10 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package for classroom machines into build-package/ and
 # prints its path as the last line. Compiler and linker flags are Debian's
-# own (dpkg-buildflags, with every hardening option).
+# own (dpkg-buildflags, with every hardening option). The same commit gives
+# the same package, bit for bit, wherever and whenever it is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --package
+source scripts/source-date.sh
+# As dpkg-buildpackage does: the package's modes do not follow the builder's.
+umask 022
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
