@@ -8,6 +8,7 @@
 #include "sample_run.h"
 
 #include <QClipboard>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -37,6 +38,9 @@ private slots:
     void image_is_the_inner_area_as_painted_data();
     void image_is_the_inner_area_as_painted();
     void copies_the_image_only_after_a_run();
+    void pixel_columns_keep_the_turns_that_shape_the_curve();
+    void pixel_columns_draw_the_picture_of_every_turn_data();
+    void pixel_columns_draw_the_picture_of_every_turn();
 };
 
 void TestCurvePlot::one_segment_per_turn_across_the_area()
@@ -221,4 +225,80 @@ void TestCurvePlot::copies_the_image_only_after_a_run()
 }
 
 QTEST_MAIN(TestCurvePlot)
+void TestCurvePlot::pixel_columns_keep_the_turns_that_shape_the_curve()
+{
+    // Two pixels per turn and one turn per pixel: every turn.
+    const std::vector<double> counts{5, 1, 9, 4, 7, 3, 8, 2};
+    QCOMPARE(drawn_turns(counts, 2.0), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(drawn_turns(counts, 1.0).size(), counts.size());
+    // Four turns per column: first, lowest, highest, last of each, in turn order.
+    QCOMPARE(drawn_turns(counts, 0.25), (std::vector<std::size_t>{0, 1, 2, 3, 4, 6, 7}));
+    const std::vector<double> longer{5, 1, 9, 4, 6, 4, 7, 3, 8, 2, 5, 5};
+    QCOMPARE(drawn_turns(longer, 1.0 / 6), (std::vector<std::size_t>{0, 1, 2, 5, 6, 8, 9, 11}));
+    // A break in the curve stays a break: one non-finite turn per stretch.
+    const std::vector<double> broken{1, 2, infinity, nan_value, 3, 0, 4, 4};
+    QCOMPARE(drawn_turns(broken, 0.125), (std::vector<std::size_t>{0, 1, 2, 4, 5, 6, 7}));
+    QVERIFY(drawn_turns(std::vector<double>{}, 0.5).empty());
+}
+
+void TestCurvePlot::pixel_columns_draw_the_picture_of_every_turn_data()
+{
+    QTest::addColumn<double>("k1");
+    QTest::addColumn<double>("k2");
+    QTest::addColumn<int>("turns");
+    for (const int turns : {10, 1000, 10000}) {
+        QTest::addRow("settles, %d turns", turns) << 0.1 << 0.05 << turns;
+        QTest::addRow("oscillates, %d turns", turns) << 2.0 << 0.0 << turns;
+        QTest::addRow("overflows, %d turns", turns) << 7.0 << 0.5 << turns;
+    }
+}
+
+// The plot draws at most four points per pixel column; the picture must be
+// the one that every turn's segment draws. Antialiasing may shade a line's
+// edge a little differently (many short segments on one pixel add up to a
+// darker shade than one long one), but no pixel may be ink in one picture
+// and background in the other.
+void TestCurvePlot::pixel_columns_draw_the_picture_of_every_turn()
+{
+    QFETCH(double, k1);
+    QFETCH(double, k2);
+    QFETCH(int, turns);
+    CurvePlot plot;
+    plot.resize(281, 257);
+    plot.grafik(run_of(100, 0, k1, k2, turns));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+
+    const QImage drawn = plot.bild().convertToFormat(QImage::Format_Grayscale8);
+    QImage every_turn(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    every_turn.setDevicePixelRatio(drawn.devicePixelRatio());
+    every_turn.fill(plot.palette().color(QPalette::Base));
+    {
+        QPainter painter(&every_turn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(plot.palette().color(QPalette::Text), 1.0));
+        painter.drawLines(plot.a_segments());
+        painter.drawLines(plot.b_segments());
+    }
+    every_turn = every_turn.convertToFormat(QImage::Format_Grayscale8);
+
+    // Grey levels: the background is white, a line black.
+    constexpr int background = 250, ink = 128;
+    int differing = 0, defects = 0, largest = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const uchar *one = drawn.constScanLine(y), *other = every_turn.constScanLine(y);
+        for (int x = 0; x < drawn.width(); ++x) {
+            const int difference = std::abs(one[x] - other[x]);
+            differing += difference != 0;
+            defects += std::max(one[x], other[x]) >= background && std::min(one[x], other[x]) < ink;
+            largest = std::max(largest, difference);
+        }
+    }
+    qInfo("%d of %lld pixels differ, by at most %d of 255 levels", differing,
+          qlonglong(drawn.width()) * drawn.height(), largest);
+    if (turns + 1 <= drawn.width())
+        QCOMPARE(differing, 0);
+    QCOMPARE(defects, 0);
+}
+
 #include "test_curve_plot.moc"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -21,32 +22,78 @@ double largest_finite_magnitude(std::span<const double> counts)
     return largest;
 }
 
-// Liang-Barsky: the part of the segment inside `box`, if any.
+// Cohen-Sutherland: the part of the segment inside `box`, if any. An end
+// outside is moved onto the edge it crosses, with the coordinate along that
+// edge set exactly, so that a line steeper than the double's precision
+// still crosses the whole area.
 std::optional<QLineF> clipped(double x1, double y1, double x2, double y2, const QRectF &box)
 {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - box.left(), box.right() - x1, y1 - box.top(), box.bottom() - y1};
-    double enter = 0.0, leave = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            enter = std::max(enter, r);
-        else
-            leave = std::min(leave, r);
-    }
-    if (enter > leave)
-        return std::nullopt;
-    // With a steep segment the products above round past the edge.
-    const auto inside = [&box](double x, double y) {
-        return QPointF(std::clamp(x, box.left(), box.right()), std::clamp(y, box.top(), box.bottom()));
+    enum : int { left = 1, right = 2, top = 4, bottom = 8 };
+    const auto outside = [&box](double x, double y) {
+        return (x < box.left() ? left : x > box.right() ? right : 0)
+             | (y < box.top() ? top : y > box.bottom() ? bottom : 0);
     };
-    return QLineF(inside(x1 + enter * dx, y1 + enter * dy), inside(x1 + leave * dx, y1 + leave * dy));
+    int code1 = outside(x1, y1), code2 = outside(x2, y2);
+    while (code1 | code2) {
+        if (code1 & code2)
+            return std::nullopt;
+        const bool first = code1 != 0;
+        const int code = first ? code1 : code2;
+        double x, y;
+        if (code & top) {
+            y = box.top();
+            x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+        } else if (code & bottom) {
+            y = box.bottom();
+            x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+        } else if (code & left) {
+            x = box.left();
+            y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+        } else {
+            x = box.right();
+            y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+        }
+        // Rounding must not carry a point past an edge it was moved onto.
+        x = std::clamp(x, box.left(), box.right());
+        y = std::clamp(y, box.top(), box.bottom());
+        if (first) {
+            x1 = x, y1 = y;
+            code1 = outside(x1, y1);
+        } else {
+            x2 = x, y2 = y;
+            code2 = outside(x2, y2);
+        }
+    }
+    return QLineF(x1, y1, x2, y2);
+}
+
+double vertical_scale(double reference, double height)
+{
+    return reference != 0.0 ? height / reference : 0.0;
+}
+
+// The segments between consecutive turns of `turns` (ascending).
+QList<QLineF> segments_between(std::span<const double> counts, std::span<const std::size_t> turns, double reference,
+                               QSizeF area)
+{
+    QList<QLineF> segments;
+    if (turns.size() < 2)
+        return segments;
+    const double w = area.width(), h = area.height();
+    const double sx = w / double(counts.size() - 1);
+    const double sy = vertical_scale(reference, h);
+    const QRectF box(-1.0, -1.0, w + 2.0, h + 2.0);
+    segments.reserve(qsizetype(turns.size() - 1));
+    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+        const std::size_t from = turns[i], to = turns[i + 1];
+        const double x1 = double(from) * sx, x2 = double(to) * sx;
+        const double y1 = h - counts[from] * sy, y2 = h - counts[to] * sy;
+        if (!std::isfinite(y1) || !std::isfinite(y2))
+            continue;
+        if (const auto part = clipped(x1, y1, x2, y2, box))
+            segments.append(*part);
+    }
+    return segments;
 }
 
 } // namespace
@@ -60,21 +107,68 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
 
 QList<QLineF> curve_segments(std::span<const double> counts, double reference, QSizeF area)
 {
-    QList<QLineF> segments;
+    std::vector<std::size_t> every_turn(counts.size());
+    std::iota(every_turn.begin(), every_turn.end(), std::size_t(0));
+    return segments_between(counts, every_turn, reference, area);
+}
+
+QList<QLineF> drawn_segments(std::span<const double> counts, double reference, QSizeF area, double pixel_ratio)
+{
     if (counts.size() < 2)
-        return segments;
-    const double w = area.width(), h = area.height();
-    const double sx = w / double(counts.size() - 1);
-    const double sy = reference != 0.0 ? h / reference : 0.0;
-    const QRectF box(-1.0, -1.0, w + 2.0, h + 2.0);
-    segments.reserve(qsizetype(counts.size() - 1));
-    for (std::size_t t = 0; t + 1 < counts.size(); ++t) {
-        const double x1 = double(t) * sx, x2 = double(t + 1) * sx;
-        const double y1 = h - counts[t] * sy, y2 = h - counts[t + 1] * sy;
-        if (!std::isfinite(y1) || !std::isfinite(y2))
-            continue;
-        if (const auto part = clipped(x1, y1, x2, y2, box))
-            segments.append(*part);
+        return {};
+    // The turns are chosen by their heights on the plot, so that a count
+    // too large to place breaks the curve exactly where curve_segments
+    // leaves a segment out.
+    const double sy = vertical_scale(reference, area.height());
+    std::vector<double> heights(counts.size());
+    std::transform(counts.begin(), counts.end(), heights.begin(), [sy](double count) { return count * sy; });
+    const double pixels_per_turn = area.width() * pixel_ratio / double(counts.size() - 1);
+    return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, area);
+}
+
+std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixels_per_turn)
+{
+    std::vector<std::size_t> turns;
+    if (!(pixels_per_turn < 1.0)) {
+        turns.resize(values.size());
+        std::iota(turns.begin(), turns.end(), std::size_t(0));
+        return turns;
     }
-    return segments;
+    // One stretch: the turns of one column between breaks.
+    std::size_t first = 0, lowest = 0, highest = 0, last = 0;
+    bool open = false;
+    const auto close = [&] {
+        if (!open)
+            return;
+        const std::size_t middle[] = {std::min(lowest, highest), std::max(lowest, highest)};
+        for (const std::size_t turn : {first, middle[0], middle[1], last}) {
+            if (turns.empty() || turns.back() != turn)
+                turns.push_back(turn);
+        }
+        open = false;
+    };
+    double column = -1.0;
+    for (std::size_t t = 0; t < values.size(); ++t) {
+        const double count = values[t];
+        const double this_column = std::floor(double(t) * pixels_per_turn);
+        if (this_column != column || !std::isfinite(count))
+            close();
+        column = this_column;
+        if (!std::isfinite(count)) {
+            if (turns.empty() || std::isfinite(values[turns.back()]))
+                turns.push_back(t);
+            continue;
+        }
+        if (!open) {
+            first = lowest = highest = t;
+            open = true;
+        }
+        if (count < values[lowest])
+            lowest = t;
+        if (count > values[highest])
+            highest = t;
+        last = t;
+    }
+    close();
+    return turns;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // The count that stands for the full height of the plot: the rounded initial
 // A count, or, where that is 0, the largest absolute finite count of both
@@ -21,3 +22,16 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
 // 0). Segments are clipped to the area widened by one unit on every side; a
 // segment with a non-finite end, or wholly outside, is left out.
 QList<QLineF> curve_segments(std::span<const double> counts, double reference, QSizeF area);
+
+// The turns that draw the same picture as all of them when turns are
+// narrower than a pixel: in each pixel column (turn t lies in column
+// floor(t * pixels_per_turn)), the first, the lowest, the highest and the
+// last turn of each unbroken stretch of finite values, in turn order, and
+// one turn of each stretch of non-finite values, where the curve breaks.
+// With a pixel or more per turn, every turn.
+std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixels_per_turn);
+
+// The segments of curve_segments, drawn from the turns of drawn_turns for an
+// area `pixel_ratio` device pixels to the unit wide: the same picture with
+// at most four points per device-pixel column.
+QList<QLineF> drawn_segments(std::span<const double> counts, double reference, QSizeF area, double pixel_ratio);

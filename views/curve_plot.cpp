@@ -42,6 +42,7 @@ void CurvePlot::grafik(const Simulation &simulation)
     anzahl_a_.assign(simulation.anzahl_a().begin(), simulation.anzahl_a().begin() + last);
     anzahl_b_.assign(simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + last);
     reference_ = vertical_reference(simulation.anfang_a(), anzahl_a_, anzahl_b_);
+    drawing_.reset();
     setAccessibleDescription(plot_description(anzahl_a_, anzahl_b_));
     bild_kopieren_->setEnabled(true);
     update();
@@ -67,6 +68,17 @@ void CurvePlot::paintEvent(QPaintEvent *event)
     paint_curves(painter);
 }
 
+const CurvePlot::Drawing &CurvePlot::drawing() const
+{
+    const QSize size = contentsRect().size();
+    const qreal scale = devicePixelRatioF();
+    if (!drawing_ || drawing_->size != size || drawing_->scale != scale) {
+        drawing_ = Drawing{size, scale, drawn_segments(anzahl_a_, reference_, size, scale),
+                           drawn_segments(anzahl_b_, reference_, size, scale)};
+    }
+    return *drawing_;
+}
+
 // Draws the curves on the inner area, whose top-left corner is the origin.
 void CurvePlot::paint_curves(QPainter &painter) const
 {
@@ -74,8 +86,8 @@ void CurvePlot::paint_curves(QPainter &painter) const
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
-    painter.drawLines(a_segments());
-    painter.drawLines(b_segments());
+    painter.drawLines(drawing().a);
+    painter.drawLines(drawing().b);
 }
 
 QImage CurvePlot::bild() const

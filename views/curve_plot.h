@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QList>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -44,10 +45,23 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The segments that are drawn: at most four points per device-pixel
+    // column, which gives the picture of every turn at a cost that follows
+    // the plot's width, not the number of turns.
+    struct Drawing
+    {
+        QSize size;
+        qreal scale = 0.0;
+        QList<QLineF> a;
+        QList<QLineF> b;
+    };
+    // Made anew only when the run, the size or the screen's scale changed.
+    const Drawing &drawing() const;
     void paint_curves(QPainter &painter) const;
 
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
     double reference_ = 0.0; // the count that stands for the full height
+    mutable std::optional<Drawing> drawing_;
 };
