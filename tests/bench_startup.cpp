@@ -44,12 +44,13 @@ bool start_once(const QString &program, Start &start)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting.info=true"));
     process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
     QByteArray said;
     while (process.waitForReadyRead(10000)) {
-        said += process.readAllStandardError();
+        said += process.readAll();
         if (said.contains("Flushing")) {
             start.milliseconds = clock.nsecsElapsed() / 1e6;
             start.resident_mib = resident_mib(process.processId());
