@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale>
+#include <stdexcept>
 
 // Takes the locale from the environment, as a desktop program does. Where a
 // test is registered with DORNAVEL_EXPECT_DECIMAL_COMMA set, a locale whose
@@ -16,7 +17,12 @@
 inline void adopt_environment_locale()
 {
     QVERIFY2(std::setlocale(LC_ALL, "") != nullptr, "the locale named in the environment is not installed");
-    std::locale::global(std::locale(""));
+    try {
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error &) {
+        // MinGW's C++ library knows no named locale; the C locale set above
+        // is the one the C library's number functions follow.
+    }
     if (std::getenv("DORNAVEL_EXPECT_DECIMAL_COMMA"))
         QCOMPARE(std::localeconv()->decimal_point, ",");
 }

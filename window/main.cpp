@@ -17,12 +17,16 @@ constexpr const char *no_display =
 
 bool names_a_display()
 {
+#ifdef Q_OS_WIN
+    return true; // a Windows program always starts on its user's desktop
+#else
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char *value = std::getenv(name);
         if (value && *value)
             return true;
     }
     return false;
+#endif
 }
 
 QtMessageHandler toolkit_handler = nullptr;

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source, the
+# same version as the Linux build's, once per machine: the result goes into a
+# cache outside the checkout, named after the source version, the configure
+# options, the toolchain and the compiler, and every later run and every clone
+# reuses it. Prints the Qt prefix as its last line.
+# Needs the packages that scripts/windows.sh installs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cache_root=${DORNAVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dornavel}
+toolchain=cmake/mingw-w64-x86_64.cmake
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+
+# Only what the program and its tests use: Core, Gui, Widgets, Test and the
+# windows platform plugin, with bundled third-party libraries so that the
+# program depends on nothing but Windows.
+qt_options=(
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
+)
+# tabletevent: Debian's source leaves out the Wintab headers. direct2d stays
+# on: Qt 6.4 builds its DirectWrite font database only with it.
+for feature in pkg_config network sql printsupport concurrent xml dbus opengl \
+        vulkan tabletevent androiddeployqt system_zlib system_pcre2 system_png \
+        system_jpeg system_freetype system_harfbuzz zstd dynamicgl; do
+    qt_options+=("-DFEATURE_$feature=OFF")
+done
+
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; echo "$compiler"; } \
+       | sha256sum | cut -c1-12)
+prefix=$cache_root/qt-${qt_version%%+*}-mingw64-static-$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache_root/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
+
+# The machine's own Debian sources, as deb-src, in a private apt state: the
+# machine's apt configuration stays as it is.
+apt_private=(
+    -o "Dir::Etc::SourceList=$work/apt/sources.list"
+    -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "APT::Sandbox::User=root"
+)
+: > "$work/apt/sources.list"
+if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb\( \|\t\)/deb-src\1/p' /etc/apt/sources.list >> "$work/apt/sources.list"
+fi
+for sources in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$sources" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$sources" > "$work/apt/sources.list.d/$(basename "$sources")"
+done
+for list in /etc/apt/sources.list.d/*.list; do
+    [ -e "$list" ] || continue
+    sed -n 's/^deb\( \|\t\)/deb-src\1/p' "$list" >> "$work/apt/sources.list"
+done
+
+echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
+apt-get "${apt_private[@]}" -qq update
+(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version")
+(cd "$work" && dpkg-source -x ./qt6-base_*.dsc qtbase >/dev/null 2>&1)
+
+echo "windows-qt: building the static Qt into $prefix (about half an hour on two cores)"
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/toolchain.cmake"
+cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=." \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=." \
+    "${qt_options[@]}" > "$work/configure.log" 2>&1 \
+    || { tail -n 30 "$work/configure.log"; exit 1; }
+nice cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
+    || { tail -n 30 "$work/build.log"; exit 1; }
+cmake --install "$work/build" > "$work/install.log"
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Dornavel for 64-bit Windows on a Debian 12 machine and tests it
+# under Wine: installs what is missing, builds a static Qt once into a cache
+# outside the checkout (scripts/windows-qt.sh), builds the program and its
+# tests into build-windows/, runs the tests under Wine, then makes the
+# installer package and the zip file. Prints the package's path last.
+#   --no-tests   builds only the program and the release files
+set -euo pipefail
+cd "$(dirname "$0")/.."
+run_tests=true
+case "${1:-}" in
+    --no-tests) run_tests=false ;;
+    '') ;;
+    *) echo "windows: unknown option '$1' (known: --no-tests)" >&2; exit 2 ;;
+esac
+
+source scripts/packages.sh
+install_missing \
+    cmake ninja-build dpkg-dev \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    qt6-base-dev qt6-base-dev-tools fonts-liberation2 librsvg2-bin icoutils \
+    wine wine64 wixl msitools faketime xvfb xauth
+
+qt=$(bash scripts/windows-qt.sh | tail -n 1)
+source scripts/source-date.sh
+# The release files' modes do not follow the builder's.
+umask 022
+
+build=build-windows
+cmake -G Ninja -S . -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DDORNAVEL_CROSS_PREFIXES="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+if ! $run_tests; then
+    cmake --build "$build" --target windows_release >/dev/null
+    ls "$PWD/$build"/release/*.msi
+    exit 0
+fi
+cmake --build "$build" --parallel "$(nproc)"
+
+# The tests run in a Wine prefix of their own, made anew for every run, on
+# a virtual display; Wine stays out of the Linux desktop's menus.
+export WINEPREFIX=$PWD/$build/wine
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+rm -rf "$WINEPREFIX"
+xvfb-run --auto-servernum sh -c 'wineboot --init && wineserver --wait && \
+    ctest --test-dir "$1" --output-on-failure --timeout 300; status=$?; wineserver --kill; exit $status' \
+    sh "$build"
+
+cmake --build "$build" --target windows_release >/dev/null
+ls "$PWD/$build"/release/*.zip
+ls "$PWD/$build"/release/*.msi
