@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the release files of one kind twice from the same sources, in two
+# folders of different depth, the second time a day and a half later (by
+# faketime), in another time zone and locale and with another umask, and
+# compares them byte for byte. A file that differs fails the check and is
+# named; diffoscope then shows what differs.
+#   bash scripts/check-reproducible.sh deb       the Debian package
+#   bash scripts/check-reproducible.sh windows   dornavel.exe, the MSI, the zip
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-}
+case "$kind" in
+    deb) build=(bash scripts/package.sh); release=(build-package/package) ;;
+    windows) build=(bash scripts/windows.sh --no-tests)
+             release=(build-windows/release build-windows/packaging/windows/files) ;;
+    *) echo "usage: check-reproducible.sh deb|windows" >&2; exit 2 ;;
+esac
+
+source scripts/packages.sh
+install_missing faketime diffoscope-minimal
+# Both builds take the time of the same commit; the copies are no checkouts.
+source scripts/source-date.sh
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/dornavel-reproducible.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+first=$scratch/first
+second=$scratch/second/somewhere/deeper
+for tree in "$first" "$second"; do
+    mkdir -p "$tree"
+    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree"
+done
+
+echo "check-reproducible: building $kind in $first"
+(cd "$first" && "${build[@]}" >"$scratch/first.log" 2>&1) || { tail -n 30 "$scratch/first.log"; exit 1; }
+echo "check-reproducible: building $kind in $second, 36 hours later"
+(cd "$second" && umask 077 && TZ=Pacific/Auckland LC_ALL=de_DE.UTF-8 \
+    faketime -f +36h "${build[@]}" >"$scratch/second.log" 2>&1) || { tail -n 30 "$scratch/second.log"; exit 1; }
+
+differing=0
+while IFS= read -r -d '' file; do
+    name=${file#"$first/"}
+    if cmp -s "$file" "$second/$name"; then
+        echo "check-reproducible: same: $name $(sha256sum "$file" | cut -d' ' -f1)"
+    else
+        echo "check-reproducible: DIFFERS: $name" >&2
+        diffoscope --text - "$file" "$second/$name" 2>&1 | head -n 60 >&2 || true
+        differing=$((differing + 1))
+    fi
+done < <(for folder in "${release[@]}"; do find "$first/$folder" -maxdepth 1 -type f -print0; done | sort -z)
+
+if [ "$differing" -ne 0 ]; then
+    echo "check-reproducible: $differing $kind release files differ between two builds" >&2
+    exit 1
+fi
+echo "check-reproducible: every $kind release file is the same in both builds"
