@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package the way a distribution and a software centre
 # would, and the repository's licensing: lintian, the AppStream metadata,
-# the desktop entry, the manual page and REUSE. Any error, warning or hint
+# the desktop entry, the manual page, REUSE and the package's SPDX document. Any error, warning or hint
 # fails.
 #   bash scripts/check-package.sh build-package/package/dornavel_1.0_amd64.deb
 set -euo pipefail
@@ -30,9 +30,10 @@ judge appstreamcli "$(appstreamcli validate-tree --no-net "$tree" 2>&1 | grep -E
 judge desktop-file-validate "$(desktop-file-validate "$tree"/usr/share/applications/*.desktop 2>&1 || true)"
 judge man "$(LC_ALL=C.UTF-8 man --warnings -l "$tree/usr/share/man/man1/dornavel.1.gz" 2>&1 >/dev/null || true)"
 judge reuse "$(reuse lint >/dev/null 2>&1 || reuse lint 2>&1 | tail -n 30)"
+judge spdx "$(/usr/bin/python3 scripts/check-sbom.py "$(dirname "$package")"/dornavel-*-deb.spdx 2>&1 >/dev/null || true)"
 
 if [ "$failed" -ne 0 ]; then
-    echo "check-package: $failed of 5 checks failed" >&2
+    echo "check-package: $failed of 6 checks failed" >&2
     exit 1
 fi
-echo "check-package: 5 passed, 0 failed"
+echo "check-package: 6 passed, 0 failed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the release files of one kind twice from the same sources, in two
+# Builds the release files of one kind twice from the same commit, in two
 # folders of different depth, the second time a day and a half later (by
 # faketime), in another time zone and locale and with another umask, and
 # compares them byte for byte. A file that differs fails the check and is
@@ -20,16 +20,16 @@ esac
 
 source scripts/packages.sh
 install_missing faketime diffoscope-minimal
-# Both builds take the time of the same commit; the copies are no checkouts.
-source scripts/source-date.sh
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/dornavel-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 first=$scratch/first
 second=$scratch/second/somewhere/deeper
+# Two clones of the commit that is checked out; changes not committed are
+# not part of a release.
+git diff --quiet HEAD || echo "check-reproducible: uncommitted changes are left out" >&2
 for tree in "$first" "$second"; do
-    mkdir -p "$tree"
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree"
+    git clone --quiet --no-hardlinks "$PWD" "$tree"
 done
 
 echo "check-reproducible: building $kind in $first"

@@ -4,7 +4,8 @@
 # Builds the Debian package for classroom machines into build-package/ and
 # prints its path as the last line. Compiler and linker flags are Debian's
 # own (dpkg-buildflags, with every hardening option). The same commit gives
-# the same package, bit for bit, wherever and whenever it is built.
+# the same package, bit for bit, wherever and whenever it is built; SHA256SUMS
+# and an SPDX document go next to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --package
@@ -25,4 +26,5 @@ objcopy --remove-section=.comment build-package/window/dornavel
 (cd build-package && cpack >/dev/null)
 package=$(find "$PWD/build-package/package" -maxdepth 1 -name 'dornavel_*.deb')
 [ -f "$package" ] || { echo "package: no .deb was made" >&2; exit 1; }
+bash scripts/release-manifest.sh deb build-package/package
 echo "$package"

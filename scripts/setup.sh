@@ -18,14 +18,15 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation2 librsvg2-bin
 )
-packaging=(dpkg-dev file)
+packaging=(dpkg-dev file reuse python3-license-expression)
 with_tests=false
 build=true
 case "${1:-}" in
     --tests)
         with_tests=true
         packages+=("${packaging[@]}" clang libclang-rt-14-dev locales
-                   desktop-file-utils appstream lintian reuse man-db) ;;
+                   desktop-file-utils appstream lintian man-db
+                   faketime diffoscope-minimal) ;;
     --package)
         packages+=("${packaging[@]}")
         build=false ;;

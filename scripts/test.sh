@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds, then runs every test: the suite, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, and the
-# Debian package with its metadata through the distribution's checkers.
+# Debian package with its metadata through the distribution's checkers,
+# and the package built twice to show that it comes out the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
@@ -12,3 +13,4 @@ bash scripts/sanitize.sh
 bash scripts/fuzz.sh
 package=$(bash scripts/package.sh | tail -n 1)
 bash scripts/check-package.sh "$package"
+bash scripts/check-reproducible.sh deb

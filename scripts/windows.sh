@@ -21,7 +21,8 @@ install_missing \
     cmake ninja-build dpkg-dev \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     qt6-base-dev qt6-base-dev-tools fonts-liberation2 librsvg2-bin icoutils \
-    wine wine64 wixl msitools faketime xvfb xauth
+    wine wine64 wixl msitools faketime xvfb xauth \
+    reuse python3-license-expression
 
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
 source scripts/source-date.sh
@@ -34,9 +35,15 @@ cmake -G Ninja -S . -B "$build" \
     -DDORNAVEL_CROSS_PREFIXES="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-if ! $run_tests; then
+# The MSI and the zip, with SHA256SUMS and an SPDX document beside them.
+release() {
     cmake --build "$build" --target windows_release >/dev/null
+    bash scripts/release-manifest.sh windows "$build/release"
+    /usr/bin/python3 scripts/check-sbom.py "$build"/release/dornavel-*-windows.spdx
     ls "$PWD/$build"/release/*.msi
+}
+if ! $run_tests; then
+    release
     exit 0
 fi
 cmake --build "$build" --parallel "$(nproc)"
@@ -51,6 +58,4 @@ xvfb-run --auto-servernum sh -c 'wineboot --init && wineserver --wait && \
     ctest --test-dir "$1" --output-on-failure --timeout 300; status=$?; wineserver --kill; exit $status' \
     sh "$build"
 
-cmake --build "$build" --target windows_release >/dev/null
-ls "$PWD/$build"/release/*.zip
-ls "$PWD/$build"/release/*.msi
+release
