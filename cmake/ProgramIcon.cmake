@@ -7,6 +7,10 @@
 
 set(DORNAVEL_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/de.dornavel.Dornavel.svg)
 set(DORNAVEL_ICON_SIZES 16 24 32 48 64 128 256)
+# The window's own icon, for title bars and task bars: the larger images
+# would cost memory and start-up time on every start for no window that
+# shows them (docks and menus take the SVG, Explorer the ICO).
+set(DORNAVEL_WINDOW_ICON_SIZES 16 24 32 48 64)
 
 # Renders the PNG images into OUTPUT_DIR and sets PNG_FILES to their paths.
 # Called from the folder whose target uses the images, so that the build

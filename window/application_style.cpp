@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 
 namespace {
@@ -21,14 +23,17 @@ QString program_font_family()
     return family;
 }
 
-// The images of the icon are named after their size in pixels.
+// The images of the icon, one per size, read as PNG by the toolkit's own
+// reader: an image reader left to detect the format would first load every
+// image format plugin of the system to ask it, the SVG one among them.
 QIcon program_icon()
 {
     QIcon icon;
     const QDir images(QStringLiteral(":/icons"));
     for (const QString &name : images.entryList({QStringLiteral("*.png")})) {
-        const int size = QStringView(name).chopped(4).toInt();
-        icon.addFile(images.filePath(name), QSize(size, size));
+        QImageReader reader(images.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
