@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks an SPDX 2.2 tag-value document made by release-manifest.sh against
-the rules of the specification that matter for it, as no SPDX validator is
+the rules of SPDX 2.2 that matter for it, as no SPDX validator is
 packaged for Debian 12: the required fields of the document, its packages
 and files; unique, well-formed SPDX identifiers and relationships that name
 them; every licence expression against the SPDX licence list (Debian's
