@@ -3,13 +3,15 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 // The last turn the tables hold: turns 0 to 10000.
 inline constexpr int max_spielzuege = 10000;
 
-using TurnTable = std::array<double, max_spielzuege + 1>;
+// Turns 0 to max_spielzuege once a run has been computed, empty before:
+// a window that is only looked at takes no memory for them.
+using TurnTable = std::vector<double>;
 
 enum class RunOutcome {
     computed,
@@ -33,8 +35,8 @@ public:
     std::int16_t anfang_a() const { return anfang_a_; }
 
 private:
-    TurnTable anzahl_a_{};
-    TurnTable anzahl_b_{};
+    TurnTable anzahl_a_;
+    TurnTable anzahl_b_;
     int spielzug_ = 0;
     std::int16_t anfang_a_ = 0;
 };

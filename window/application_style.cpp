@@ -25,12 +25,14 @@ QString program_font_family()
 
 // The images of the icon, one per size, read as PNG by the toolkit's own
 // reader: an image reader left to detect the format would first load every
-// image format plugin of the system to ask it, the SVG one among them.
+// image format plugin of the system to ask it, the SVG one among them. The
+// folder holds only these images; a name filter would compile a regular
+// expression, whose engine costs more memory than the icon.
 QIcon program_icon()
 {
     QIcon icon;
     const QDir images(QStringLiteral(":/icons"));
-    for (const QString &name : images.entryList({QStringLiteral("*.png")})) {
+    for (const QString &name : images.entryList(QDir::Files)) {
         QImageReader reader(images.filePath(name), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
