@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -120,8 +121,10 @@ QList<QLineF> drawn_segments(std::span<const double> counts, double reference, Q
     // too large to place breaks the curve exactly where curve_segments
     // leaves a segment out.
     const double sy = vertical_scale(reference, area.height());
-    std::vector<double> heights(counts.size());
-    std::transform(counts.begin(), counts.end(), heights.begin(), [sy](double count) { return count * sy; });
+    std::vector<double> heights;
+    heights.reserve(counts.size());
+    for (const double count : counts)
+        heights.push_back(count * sy);
     const double pixels_per_turn = area.width() * pixel_ratio / double(counts.size() - 1);
     return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, area);
 }
@@ -129,46 +132,49 @@ QList<QLineF> drawn_segments(std::span<const double> counts, double reference, Q
 std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixels_per_turn)
 {
     std::vector<std::size_t> turns;
+    const std::size_t count = values.size();
     if (!(pixels_per_turn < 1.0)) {
-        turns.resize(values.size());
+        turns.resize(count);
         std::iota(turns.begin(), turns.end(), std::size_t(0));
         return turns;
     }
-    // One stretch: the turns of one column between breaks.
-    std::size_t first = 0, lowest = 0, highest = 0, last = 0;
-    bool open = false;
-    const auto close = [&] {
-        if (!open)
-            return;
-        const std::size_t middle[] = {std::min(lowest, highest), std::max(lowest, highest)};
-        for (const std::size_t turn : {first, middle[0], middle[1], last}) {
-            if (turns.empty() || turns.back() != turn)
-                turns.push_back(turn);
-        }
-        open = false;
+    // floor() of a non-negative number, without a call into the maths library.
+    const auto column_of = [pixels_per_turn](std::size_t t) { return std::size_t(double(t) * pixels_per_turn); };
+    const auto keep = [&turns](std::size_t turn) {
+        if (turns.empty() || turns.back() != turn)
+            turns.push_back(turn);
     };
-    double column = -1.0;
-    for (std::size_t t = 0; t < values.size(); ++t) {
-        const double count = values[t];
-        const double this_column = std::floor(double(t) * pixels_per_turn);
-        if (this_column != column || !std::isfinite(count))
-            close();
-        column = this_column;
-        if (!std::isfinite(count)) {
-            if (turns.empty() || std::isfinite(values[turns.back()]))
-                turns.push_back(t);
-            continue;
+    for (std::size_t t = 0; t < count;) {
+        // The column's turns are [t, end): guessed from its right edge, then
+        // settled by the same rounding that placed t.
+        const std::size_t column = column_of(t);
+        std::size_t end = std::clamp(std::size_t(double(column + 1) / pixels_per_turn), t + 1, count);
+        while (end > t + 1 && column_of(end - 1) != column)
+            --end;
+        while (end < count && column_of(end) == column)
+            ++end;
+        while (t < end) {
+            if (!std::isfinite(values[t])) {
+                if (turns.empty() || std::isfinite(values[turns.back()]))
+                    turns.push_back(t);
+                ++t;
+                continue;
+            }
+            // A stretch of finite values up to the next break or the column's end.
+            const std::size_t first = t;
+            std::size_t lowest = t, highest = t;
+            double low = values[t], high = values[t];
+            for (++t; t < end && std::isfinite(values[t]); ++t) {
+                if (values[t] < low)
+                    low = values[lowest = t];
+                if (values[t] > high)
+                    high = values[highest = t];
+            }
+            keep(first);
+            keep(std::min(lowest, highest));
+            keep(std::max(lowest, highest));
+            keep(t - 1);
         }
-        if (!open) {
-            first = lowest = highest = t;
-            open = true;
-        }
-        if (count < values[lowest])
-            lowest = t;
-        if (count > values[highest])
-            highest = t;
-        last = t;
     }
-    close();
     return turns;
 }

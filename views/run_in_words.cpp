@@ -11,6 +11,8 @@ namespace {
 
 bool shown_alike(double x, double y)
 {
+    if (x == y) // a settled run repeats its counts exactly
+        return true;
     if (std::isnan(x) || std::isnan(y))
         return std::isnan(x) && std::isnan(y);
     return std::round(x) == std::round(y);
