@@ -49,6 +49,12 @@ void TurnListModel::werte(const Simulation &simulation)
     endInsertRows();
 }
 
+QModelIndex TurnListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool inside = row >= 0 && row < int(lines_.size()) && column == 0 && !parent.isValid();
+    return inside ? createIndex(row, column) : QModelIndex();
+}
+
 int TurnListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(lines_.size());

@@ -25,6 +25,8 @@ public:
     // Appends the heading, the rule and one line for each of turns 1 to spielzug.
     void werte(const Simulation &simulation);
 
+    // The list view asks for every row's index when it lays out the list.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     // The line as shown (DisplayRole) and as a screen reader says it
     // (AccessibleTextRole).
