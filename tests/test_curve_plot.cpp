@@ -233,6 +233,10 @@ void TestCurvePlot::pixel_columns_keep_the_turns_that_shape_the_curve()
     QCOMPARE(drawn_turns(counts, 1.0).size(), counts.size());
     // Four turns per column: first, lowest, highest, last of each, in turn order.
     QCOMPARE(drawn_turns(counts, 0.25), (std::vector<std::size_t>{0, 1, 2, 3, 4, 6, 7}));
+    // An area without width: one column.
+    QCOMPARE(drawn_turns(counts, 0.0), (std::vector<std::size_t>{0, 1, 2, 7}));
+    QCOMPARE(drawn_turns(counts, -0.0), (std::vector<std::size_t>{0, 1, 2, 7}));
+    QCOMPARE(drawn_turns(counts, -0.5), (std::vector<std::size_t>{0, 1, 2, 7}));
     const std::vector<double> longer{5, 1, 9, 4, 6, 4, 7, 3, 8, 2, 5, 5};
     QCOMPARE(drawn_turns(longer, 1.0 / 6), (std::vector<std::size_t>{0, 1, 2, 5, 6, 8, 9, 11}));
     // A break in the curve stays a break: one non-finite turn per stretch.

@@ -138,6 +138,9 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
         std::iota(turns.begin(), turns.end(), std::size_t(0));
         return turns;
     }
+    // An area without width has all turns in one column.
+    if (!(pixels_per_turn > 0.0))
+        pixels_per_turn = 0.0;
     // floor() of a non-negative number, without a call into the maths library.
     const auto column_of = [pixels_per_turn](std::size_t t) { return std::size_t(double(t) * pixels_per_turn); };
     const auto keep = [&turns](std::size_t turn) {
@@ -148,7 +151,8 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
         // The column's turns are [t, end): guessed from its right edge, then
         // settled by the same rounding that placed t.
         const std::size_t column = column_of(t);
-        std::size_t end = std::clamp(std::size_t(double(column + 1) / pixels_per_turn), t + 1, count);
+        const double right_edge = double(column + 1) / pixels_per_turn; // infinite without width
+        std::size_t end = right_edge < double(count) ? std::max(std::size_t(right_edge), t + 1) : count;
         while (end > t + 1 && column_of(end - 1) != column)
             --end;
         while (end < count && column_of(end) == column)
