@@ -25,8 +25,6 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
     if (!is_turn_count(wert_z))
         return RunOutcome::turns_refused;
 
-    anzahl_a_.resize(max_spielzuege + 1);
-    anzahl_b_.resize(max_spielzuege + 1);
     anfang_a_ = *rounded_a;
     spielzug_ = static_cast<int>(wert_z);
     anzahl_a_[0] = wert_a;

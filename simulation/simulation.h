@@ -3,15 +3,13 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 // The last turn the tables hold: turns 0 to 10000.
 inline constexpr int max_spielzuege = 10000;
 
-// Turns 0 to max_spielzuege once a run has been computed, empty before:
-// a window that is only looked at takes no memory for them.
-using TurnTable = std::vector<double>;
+using TurnTable = std::array<double, max_spielzuege + 1>;
 
 enum class RunOutcome {
     computed,
@@ -35,6 +33,9 @@ public:
     std::int16_t anfang_a() const { return anfang_a_; }
 
 private:
+    // Not filled in advance: entries hold nothing meaningful until a run
+    // writes them, and a window that is only looked at leaves their memory
+    // untouched.
     TurnTable anzahl_a_;
     TurnTable anzahl_b_;
     int spielzug_ = 0;

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -17,10 +18,14 @@ namespace {
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// The same latest run: the same turns, initial count and counts of turns
+// 0 to spielzug (the entries above hold nothing meaningful).
 bool same_state(const Simulation &a, const Simulation &b)
 {
-    return a.anzahl_a() == b.anzahl_a() && a.anzahl_b() == b.anzahl_b() && a.spielzug() == b.spielzug()
-        && a.anfang_a() == b.anfang_a();
+    const auto valid = std::size_t(a.spielzug()) + 1;
+    return a.spielzug() == b.spielzug() && a.anfang_a() == b.anfang_a()
+        && std::equal(a.anzahl_a().begin(), a.anzahl_a().begin() + valid, b.anzahl_a().begin())
+        && std::equal(a.anzahl_b().begin(), a.anzahl_b().begin() + valid, b.anzahl_b().begin());
 }
 
 } // namespace
@@ -85,7 +90,6 @@ void TestSimulation::one_turn_and_the_last_entry()
     Simulation run;
     QCOMPARE(run.berechne_spielzuege(10, 5, 0.2, 0.1, 1), RunOutcome::computed);
     QCOMPARE(run.spielzug(), 1);
-    QVERIFY(run.anzahl_a()[2] == 0.0);
 
     QCOMPARE(run.berechne_spielzuege(7, 3, 0, 0, 10000), RunOutcome::computed);
     QCOMPARE(run.spielzug(), 10000);
@@ -130,9 +134,9 @@ void TestSimulation::refuses_without_changing_state()
     QFETCH(double, wert_z);
     QFETCH(RunOutcome, outcome);
 
-    Simulation run;
+    Simulation run, before;
     run.berechne_spielzuege(50, 20, 0.3, 0.2, 5);
-    const Simulation before = run;
+    before.berechne_spielzuege(50, 20, 0.3, 0.2, 5);
     QCOMPARE(run.berechne_spielzuege(wert_a, 1, 0.5, 0.5, wert_z), outcome);
     QVERIFY(same_state(run, before));
 }
