@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icon is drawn once, as an SVG. The desktop's menu and the
-# software centre take the SVG itself; the program carries PNG images of it,
-# rendered here at the sizes desktops ask for, so that it needs no SVG
-# support at run time. Windows gets them as one ICO file.
+# software centre take the SVG itself; PNG images of it are rendered here at
+# the sizes desktops ask for, so that the program needs no SVG support at run
+# time. Windows gets them as one ICO file. The window's own icon travels as
+# plain pixels (colours and opacity as PPM and PGM), which the toolkit reads
+# without loading a decoder library at every start.
 
 set(DORNAVEL_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/de.dornavel.Dornavel.svg)
 set(DORNAVEL_ICON_SIZES 16 24 32 48 64 128 256)
@@ -47,4 +49,24 @@ function(dornavel_pack_icon ico_file)
         COMMAND ${ICOTOOL} --create --output=${ico_file} ${arguments}
         DEPENDS ${ARGN}
         VERBATIM)
+endfunction()
+
+# Splits the window's PNG images (from dornavel_render_icon_images in
+# OUTPUT_DIR) into PPM and PGM files beside them and sets PIXEL_FILES to
+# their paths.
+function(dornavel_window_icon_pixels output_dir pixel_files)
+    find_program(PNGTOPAM pngtopam REQUIRED)
+    set(files)
+    foreach(size ${DORNAVEL_WINDOW_ICON_SIZES})
+        set(image ${output_dir}/${size}.png)
+        set(colours ${output_dir}/${size}.ppm)
+        set(opacity ${output_dir}/${size}.pgm)
+        add_custom_command(OUTPUT ${colours} ${opacity}
+            COMMAND ${CMAKE_COMMAND} -DPNGTOPAM=${PNGTOPAM} -DPNG=${image} -DPPM=${colours} -DPGM=${opacity}
+                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/icon_pixels.cmake
+            DEPENDS ${image} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/icon_pixels.cmake
+            VERBATIM)
+        list(APPEND files ${colours} ${opacity})
+    endforeach()
+    set(${pixel_files} ${files} PARENT_SCOPE)
 endfunction()

@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake make
     qt6-base-dev qt6-qpa-plugins
-    fonts-liberation2 librsvg2-bin
+    fonts-liberation2 librsvg2-bin netpbm
 )
 packaging=(dpkg-dev file reuse python3-license-expression)
 with_tests=false

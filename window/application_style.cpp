@@ -23,19 +23,29 @@ QString program_font_family()
     return family;
 }
 
-// The images of the icon, one per size, read as PNG by the toolkit's own
-// reader: an image reader left to detect the format would first load every
-// image format plugin of the system to ask it, the SVG one among them. The
-// folder holds only these images; a name filter would compile a regular
+QImage read_image(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The images of the icon, one per size, as colours (PPM) and opacity (PGM):
+// plain pixels, which the toolkit reads itself, where PNG would load a
+// decoder library at every start. A reader left to detect the format would
+// first load every image format plugin of the system to ask it, the SVG one
+// among them, and a name filter on the folder would compile a regular
 // expression, whose engine costs more memory than the icon.
 QIcon program_icon()
 {
     QIcon icon;
     const QDir images(QStringLiteral(":/icons"));
     for (const QString &name : images.entryList(QDir::Files)) {
-        QImageReader reader(images.filePath(name), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        if (!name.endsWith(QLatin1String(".ppm")))
+            continue;
+        QImage image = read_image(images.filePath(name), "ppm");
+        image.setAlphaChannel(read_image(images.filePath(name.chopped(4) + QLatin1String(".pgm")), "pgm"));
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
