@@ -53,20 +53,30 @@ endfunction()
 
 # Splits the window's PNG images (from dornavel_render_icon_images in
 # OUTPUT_DIR) into PPM and PGM files beside them and sets PIXEL_FILES to
-# their paths.
+# their paths. One command makes one file: a command with two outputs would
+# have the build touch the second, and a touched file's time is the clock's,
+# which a reproducibility check deliberately sets wrong.
 function(dornavel_window_icon_pixels output_dir pixel_files)
     find_program(PNGTOPAM pngtopam REQUIRED)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/icon_pixels.cmake)
     set(files)
     foreach(size ${DORNAVEL_WINDOW_ICON_SIZES})
         set(image ${output_dir}/${size}.png)
-        set(colours ${output_dir}/${size}.ppm)
-        set(opacity ${output_dir}/${size}.pgm)
-        add_custom_command(OUTPUT ${colours} ${opacity}
-            COMMAND ${CMAKE_COMMAND} -DPNGTOPAM=${PNGTOPAM} -DPNG=${image} -DPPM=${colours} -DPGM=${opacity}
-                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/icon_pixels.cmake
-            DEPENDS ${image} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/icon_pixels.cmake
-            VERBATIM)
-        list(APPEND files ${colours} ${opacity})
+        foreach(part colours opacity)
+            if(part STREQUAL colours)
+                set(file ${output_dir}/${size}.ppm)
+                set(opacity OFF)
+            else()
+                set(file ${output_dir}/${size}.pgm)
+                set(opacity ON)
+            endif()
+            add_custom_command(OUTPUT ${file}
+                COMMAND ${CMAKE_COMMAND} -DPNGTOPAM=${PNGTOPAM} -DPNG=${image} -DOUTPUT=${file}
+                        -DOPACITY=${opacity} -P ${script}
+                DEPENDS ${image} ${script}
+                VERBATIM)
+            list(APPEND files ${file})
+        endforeach()
     endforeach()
     set(${pixel_files} ${files} PARENT_SCOPE)
 endfunction()

@@ -1,15 +1,19 @@
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Splits one PNG image into its colours (PPM) and its opacity (PGM):
-#   cmake -DPNGTOPAM=... -DPNG=... -DPPM=... -DPGM=... -P icon_pixels.cmake
-foreach(variable PNGTOPAM PNG PPM PGM)
+# Writes one part of a PNG image as a plain pixel file: its colours as PPM,
+# or with OPACITY set, its opacity as PGM.
+#   cmake -DPNGTOPAM=... -DPNG=... -DOUTPUT=... [-DOPACITY=ON] -P icon_pixels.cmake
+foreach(variable PNGTOPAM PNG OUTPUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "icon_pixels.cmake: ${variable} is not set")
     endif()
 endforeach()
-execute_process(COMMAND ${PNGTOPAM} ${PNG} OUTPUT_FILE ${PPM} RESULT_VARIABLE colours_failed)
-execute_process(COMMAND ${PNGTOPAM} -alpha ${PNG} OUTPUT_FILE ${PGM} RESULT_VARIABLE opacity_failed)
-if(colours_failed OR opacity_failed)
-    file(REMOVE ${PPM} ${PGM})
-    message(FATAL_ERROR "pngtopam could not split ${PNG}")
+set(options)
+if(OPACITY)
+    set(options -alpha)
+endif()
+execute_process(COMMAND ${PNGTOPAM} ${options} ${PNG} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE failed)
+if(failed)
+    file(REMOVE ${OUTPUT})
+    message(FATAL_ERROR "pngtopam could not read ${PNG}")
 endif()
