@@ -25,18 +25,29 @@ private slots:
     void copy_all_lines();
 };
 
+// A list longer than its box gets a scroll bar, and painting that costs
+// more than the extra lines and curve points; the rows with the scroll bar
+// shown either way tell the two apart.
 void BenchCompute::click_until_painted_data()
 {
     QTest::addColumn<QString>("turns");
-    QTest::newRow("10 turns") << "10";
-    QTest::newRow("1000 turns") << "1000";
-    QTest::newRow("10000 turns") << "10000";
+    QTest::addColumn<bool>("scroll_bar_shown");
+    QTest::newRow("10 turns") << "10" << false;
+    QTest::newRow("1000 turns") << "1000" << false;
+    QTest::newRow("10000 turns") << "10000" << false;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true;
 }
 
 void BenchCompute::click_until_painted()
 {
     QFETCH(QString, turns);
+    QFETCH(bool, scroll_bar_shown);
     Form1 form;
+    if (scroll_bar_shown) {
+        form.findChild<QListView *>(QStringLiteral("list_ausgabe"))
+            ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
