@@ -62,17 +62,9 @@ function(dornavel_window_icon_pixels output_dir pixel_files)
     set(files)
     foreach(size ${DORNAVEL_WINDOW_ICON_SIZES})
         set(image ${output_dir}/${size}.png)
-        foreach(part colours opacity)
-            if(part STREQUAL colours)
-                set(file ${output_dir}/${size}.ppm)
-                set(opacity OFF)
-            else()
-                set(file ${output_dir}/${size}.pgm)
-                set(opacity ON)
-            endif()
+        foreach(file ${output_dir}/${size}.ppm ${output_dir}/${size}.pgm)
             add_custom_command(OUTPUT ${file}
-                COMMAND ${CMAKE_COMMAND} -DPNGTOPAM=${PNGTOPAM} -DPNG=${image} -DOUTPUT=${file}
-                        -DOPACITY=${opacity} -P ${script}
+                COMMAND ${CMAKE_COMMAND} -DPNGTOPAM=${PNGTOPAM} -DPNG=${image} -DOUTPUT=${file} -P ${script}
                 DEPENDS ${image} ${script}
                 VERBATIM)
             list(APPEND files ${file})

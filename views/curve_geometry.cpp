@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -167,12 +166,11 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
             // A stretch of finite values up to the next break or the column's end.
             const std::size_t first = t;
             std::size_t lowest = t, highest = t;
-            double low = values[t], high = values[t];
             for (++t; t < end && std::isfinite(values[t]); ++t) {
-                if (values[t] < low)
-                    low = values[lowest = t];
-                if (values[t] > high)
-                    high = values[highest = t];
+                if (values[t] < values[lowest])
+                    lowest = t;
+                if (values[t] > values[highest])
+                    highest = t;
             }
             keep(first);
             keep(std::min(lowest, highest));
