@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
