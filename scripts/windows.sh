@@ -20,7 +20,7 @@ source scripts/packages.sh
 install_missing \
     cmake ninja-build dpkg-dev \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    qt6-base-dev qt6-base-dev-tools fonts-liberation2 librsvg2-bin netpbm icoutils \
+    qt6-base-dev qt6-base-dev-tools libfast-float-dev fonts-liberation2 librsvg2-bin netpbm icoutils \
     wine wine64 wixl msitools faketime xvfb xauth \
     reuse python3-license-expression
 

@@ -3,10 +3,12 @@
 
 #include "conversions.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -104,8 +106,8 @@ double text_zu_zahl(std::string_view text)
         number.remove_prefix(1);
 
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude,
-                                              std::chars_format::general);
+    const auto [end, error] = fast_float::from_chars(number.data(), number.data() + number.size(), magnitude,
+                                                     fast_float::chars_format::general);
     if (error == std::errc::result_out_of_range)
         magnitude = is_too_large(number) ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc{} || end != number.data() + number.size())
@@ -138,11 +140,12 @@ std::string format_gerundet(double x, std::size_t least_digits)
         return x > 0 ? "unendlich" : "-unendlich";
 
     const double rounded = std::round(x);
-    // 309 digits hold the largest finite double.
+    // 309 digits hold the largest finite double. A whole number printed
+    // without decimals shows every digit exactly, and without a decimal
+    // point no locale reaches it.
     std::array<char, 320> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(rounded),
-                                      std::chars_format::fixed, 0);
-    const std::string_view magnitude(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+    const int length = std::snprintf(digits.data(), digits.size(), "%.0f", std::fabs(rounded));
+    const std::string_view magnitude(digits.data(), static_cast<std::size_t>(length));
 
     std::string text;
     if (rounded < 0.0)
