@@ -3,8 +3,6 @@
 
 #include "curve_geometry.h"
 
-#include <QRectF>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -22,16 +20,21 @@ double largest_finite_magnitude(std::span<const double> counts)
     return largest;
 }
 
+struct Box
+{
+    double left, top, right, bottom;
+};
+
 // Cohen-Sutherland: the part of the segment inside `box`, if any. An end
 // outside is moved onto the edge it crosses, with the coordinate along that
 // edge set exactly, so that a line steeper than the double's precision
 // still crosses the whole area.
-std::optional<QLineF> clipped(double x1, double y1, double x2, double y2, const QRectF &box)
+std::optional<Segment> clipped(double x1, double y1, double x2, double y2, const Box &box)
 {
     enum : int { left = 1, right = 2, top = 4, bottom = 8 };
     const auto outside = [&box](double x, double y) {
-        return (x < box.left() ? left : x > box.right() ? right : 0)
-             | (y < box.top() ? top : y > box.bottom() ? bottom : 0);
+        return (x < box.left ? left : x > box.right ? right : 0)
+             | (y < box.top ? top : y > box.bottom ? bottom : 0);
     };
     int code1 = outside(x1, y1), code2 = outside(x2, y2);
     while (code1 | code2) {
@@ -41,21 +44,21 @@ std::optional<QLineF> clipped(double x1, double y1, double x2, double y2, const 
         const int code = first ? code1 : code2;
         double x, y;
         if (code & top) {
-            y = box.top();
+            y = box.top;
             x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
         } else if (code & bottom) {
-            y = box.bottom();
+            y = box.bottom;
             x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
         } else if (code & left) {
-            x = box.left();
+            x = box.left;
             y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
         } else {
-            x = box.right();
+            x = box.right;
             y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
         }
         // Rounding must not carry a point past an edge it was moved onto.
-        x = std::clamp(x, box.left(), box.right());
-        y = std::clamp(y, box.top(), box.bottom());
+        x = std::clamp(x, box.left, box.right);
+        y = std::clamp(y, box.top, box.bottom);
         if (first) {
             x1 = x, y1 = y;
             code1 = outside(x1, y1);
@@ -64,7 +67,7 @@ std::optional<QLineF> clipped(double x1, double y1, double x2, double y2, const 
             code2 = outside(x2, y2);
         }
     }
-    return QLineF(x1, y1, x2, y2);
+    return Segment{x1, y1, x2, y2};
 }
 
 double vertical_scale(double reference, double height)
@@ -73,17 +76,16 @@ double vertical_scale(double reference, double height)
 }
 
 // The segments between consecutive turns of `turns` (ascending).
-QList<QLineF> segments_between(std::span<const double> counts, std::span<const std::size_t> turns, double reference,
-                               QSizeF area)
+std::vector<Segment> segments_between(std::span<const double> counts, std::span<const std::size_t> turns,
+                                      double reference, double w, double h)
 {
-    QList<QLineF> segments;
+    std::vector<Segment> segments;
     if (turns.size() < 2)
         return segments;
-    const double w = area.width(), h = area.height();
     const double sx = w / double(counts.size() - 1);
     const double sy = vertical_scale(reference, h);
-    const QRectF box(-1.0, -1.0, w + 2.0, h + 2.0);
-    segments.reserve(qsizetype(turns.size() - 1));
+    const Box box{-1.0, -1.0, w + 1.0, h + 1.0};
+    segments.reserve(turns.size() - 1);
     for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
         const std::size_t from = turns[i], to = turns[i + 1];
         const double x1 = double(from) * sx, x2 = double(to) * sx;
@@ -91,7 +93,7 @@ QList<QLineF> segments_between(std::span<const double> counts, std::span<const s
         if (!std::isfinite(y1) || !std::isfinite(y2))
             continue;
         if (const auto part = clipped(x1, y1, x2, y2, box))
-            segments.append(*part);
+            segments.push_back(*part);
     }
     return segments;
 }
@@ -105,27 +107,28 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
     return std::max(largest_finite_magnitude(a), largest_finite_magnitude(b));
 }
 
-QList<QLineF> curve_segments(std::span<const double> counts, double reference, QSizeF area)
+std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height)
 {
     std::vector<std::size_t> every_turn(counts.size());
     std::iota(every_turn.begin(), every_turn.end(), std::size_t(0));
-    return segments_between(counts, every_turn, reference, area);
+    return segments_between(counts, every_turn, reference, width, height);
 }
 
-QList<QLineF> drawn_segments(std::span<const double> counts, double reference, QSizeF area, double pixel_ratio)
+std::vector<Segment> drawn_segments(std::span<const double> counts, double reference, double width, double height,
+                                    double pixel_ratio)
 {
     if (counts.size() < 2)
         return {};
     // The turns are chosen by their heights on the plot, so that a count
     // too large to place breaks the curve exactly where curve_segments
     // leaves a segment out.
-    const double sy = vertical_scale(reference, area.height());
+    const double sy = vertical_scale(reference, height);
     std::vector<double> heights;
     heights.reserve(counts.size());
     for (const double count : counts)
         heights.push_back(count * sy);
-    const double pixels_per_turn = area.width() * pixel_ratio / double(counts.size() - 1);
-    return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, area);
+    const double pixels_per_turn = width * pixel_ratio / double(counts.size() - 1);
+    return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, width, height);
 }
 
 std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixels_per_turn)

@@ -3,13 +3,17 @@
 
 #pragma once
 
-#include <QLineF>
-#include <QList>
-#include <QSizeF>
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+// A straight line on the plot, in the plot's own units: origin at the
+// top-left corner of its inner area, x to the right, y downwards.
+struct Segment
+{
+    double x1, y1, x2, y2;
+    bool operator==(const Segment &) const = default;
+};
 
 // The count that stands for the full height of the plot: the rounded initial
 // A count, or, where that is 0, the largest absolute finite count of both
@@ -21,7 +25,7 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
 // and 0 on the bottom edge (all counts on the bottom edge when `reference` is
 // 0). Segments are clipped to the area widened by one unit on every side; a
 // segment with a non-finite end, or wholly outside, is left out.
-QList<QLineF> curve_segments(std::span<const double> counts, double reference, QSizeF area);
+std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height);
 
 // The turns that draw the same picture as all of them when turns are
 // narrower than a pixel: in each pixel column (turn t lies in column
@@ -34,4 +38,5 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
 // The segments of curve_segments, drawn from the turns of drawn_turns for an
 // area `pixel_ratio` device pixels to the unit wide: the same picture with
 // at most four points per device-pixel column.
-QList<QLineF> drawn_segments(std::span<const double> counts, double reference, QSizeF area, double pixel_ratio);
+std::vector<Segment> drawn_segments(std::span<const double> counts, double reference, double width, double height,
+                                    double pixel_ratio);

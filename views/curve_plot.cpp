@@ -16,6 +16,18 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+
+QList<QLineF> lines_of(const std::vector<Segment> &segments)
+{
+    QList<QLineF> lines;
+    lines.reserve(qsizetype(segments.size()));
+    for (const Segment &segment : segments)
+        lines.append(QLineF(segment.x1, segment.y1, segment.x2, segment.y2));
+    return lines;
+}
+
+} // namespace
 
 CurvePlot::CurvePlot(QWidget *parent)
     : QFrame(parent)
@@ -26,7 +38,7 @@ CurvePlot::CurvePlot(QWidget *parent)
     set_accessible_role("CurvePlot", QAccessible::Chart);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
-    setAccessibleDescription(plot_description({}, {}));
+    setAccessibleDescription(QString::fromStdString(plot_description({}, {})));
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -43,19 +55,19 @@ void CurvePlot::grafik(const Simulation &simulation)
     anzahl_b_.assign(simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + last);
     reference_ = vertical_reference(simulation.anfang_a(), anzahl_a_, anzahl_b_);
     drawing_.reset();
-    setAccessibleDescription(plot_description(anzahl_a_, anzahl_b_));
+    setAccessibleDescription(QString::fromStdString(plot_description(anzahl_a_, anzahl_b_)));
     bild_kopieren_->setEnabled(true);
     update();
 }
 
 QList<QLineF> CurvePlot::a_segments() const
 {
-    return curve_segments(anzahl_a_, reference_, contentsRect().size());
+    return lines_of(curve_segments(anzahl_a_, reference_, contentsRect().width(), contentsRect().height()));
 }
 
 QList<QLineF> CurvePlot::b_segments() const
 {
-    return curve_segments(anzahl_b_, reference_, contentsRect().size());
+    return lines_of(curve_segments(anzahl_b_, reference_, contentsRect().width(), contentsRect().height()));
 }
 
 void CurvePlot::paintEvent(QPaintEvent *event)
@@ -73,8 +85,10 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
     const QSize size = contentsRect().size();
     const qreal scale = devicePixelRatioF();
     if (!drawing_ || drawing_->size != size || drawing_->scale != scale) {
-        drawing_ = Drawing{size, scale, drawn_segments(anzahl_a_, reference_, size, scale),
-                           drawn_segments(anzahl_b_, reference_, size, scale)};
+        const auto drawn = [&](const std::vector<double> &counts) {
+            return lines_of(drawn_segments(counts, reference_, size.width(), size.height(), scale));
+        };
+        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_)};
     }
     return *drawing_;
 }

@@ -20,14 +20,14 @@ bool shown_alike(double x, double y)
 
 } // namespace
 
-QString whole_count(double count)
+std::string whole_count(double count)
 {
-    return QString::fromStdString(format_ganzzahl(count));
+    return format_ganzzahl(count);
 }
 
-QString turns_in_words(std::size_t turns)
+std::string turns_in_words(std::size_t turns)
 {
-    return QString::number(turns) + (turns == 1 ? QStringLiteral(" Spielzug") : QStringLiteral(" Spielzüge"));
+    return std::to_string(turns) + (turns == 1 ? " Spielzug" : " Spielzüge");
 }
 
 std::size_t settled_from(std::span<const double> a, std::span<const double> b)
@@ -41,22 +41,22 @@ std::size_t settled_from(std::span<const double> a, std::span<const double> b)
     return first;
 }
 
-QString plot_description(std::span<const double> a, std::span<const double> b)
+std::string plot_description(std::span<const double> a, std::span<const double> b)
 {
     if (a.size() < 2)
-        return QStringLiteral("Noch keine Berechnung.");
+        return "Noch keine Berechnung.";
     const std::size_t last = a.size() - 1;
-    QString text = QStringLiteral("Zwei Kurven über %1. Zu Beginn A %2 und B %3, nach Spielzug %4 A %5 und B %6.")
-                       .arg(turns_in_words(last), whole_count(a.front()), whole_count(b.front()),
-                            QString::number(last), whole_count(a.back()), whole_count(b.back()));
+    std::string text = "Zwei Kurven über " + turns_in_words(last) + ". Zu Beginn A " + whole_count(a.front())
+        + " und B " + whole_count(b.front()) + ", nach Spielzug " + std::to_string(last) + " A "
+        + whole_count(a.back()) + " und B " + whole_count(b.back()) + ".";
 
     const std::size_t first = settled_from(a, b);
-    const QString from = first == 0 ? QStringLiteral("Von Beginn an") : QStringLiteral("Ab Spielzug %1").arg(first);
+    const std::string from = first == 0 ? "Von Beginn an" : "Ab Spielzug " + std::to_string(first);
     if (!std::isfinite(a.back()) || !std::isfinite(b.back()))
-        text += QStringLiteral(" %1 sind die Zahlen zu groß zum Rechnen.").arg(from);
+        text += " " + from + " sind die Zahlen zu groß zum Rechnen.";
     else if (first == last)
-        text += QStringLiteral(" Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.");
+        text += " Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.";
     else
-        text += QStringLiteral(" %1 bleiben A %2 und B %3 gleich.").arg(from, whole_count(a.back()), whole_count(b.back()));
+        text += " " + from + " bleiben A " + whole_count(a.back()) + " und B " + whole_count(b.back()) + " gleich.";
     return text;
 }

@@ -3,17 +3,16 @@
 
 #pragma once
 
-#include <QString>
-
 #include <cstddef>
 #include <span>
+#include <string>
 
 // A count rounded as the list shows it, without the padding zeros: what a
 // spreadsheet reads as a number and a voice says ("1", "-5", "unendlich").
-QString whole_count(double count);
+std::string whole_count(double count);
 
 // "1 Spielzug", "3 Spielzüge".
-QString turns_in_words(std::size_t turns);
+std::string turns_in_words(std::size_t turns);
 
 // The first turn from which the counts of both curves, rounded as the list
 // shows them, stay the same up to the last turn: 0 when they never change,
@@ -23,4 +22,4 @@ std::size_t settled_from(std::span<const double> a, std::span<const double> b);
 // What the curves show, in words for a screen reader: the turns, the counts
 // at the start and at the last turn, and from which turn on they no longer
 // change. `a` and `b` hold turns 0 to the last one.
-QString plot_description(std::span<const double> a, std::span<const double> b);
+std::string plot_description(std::span<const double> a, std::span<const double> b);

@@ -3,26 +3,9 @@
 
 #include "turn_list_model.h"
 
-#include "conversions.h"
-#include "run_in_words.h"
 #include "simulation.h"
 
 #include <QMimeData>
-
-namespace {
-
-const QString heading = QStringLiteral("Spielzug   Anzahl A  Anzahl B");
-const QString rule(45, QLatin1Char('-'));
-
-QString cells(const QString &tag, const QStringList &texts)
-{
-    QString row = QStringLiteral("<tr>");
-    for (const QString &text : texts)
-        row += QStringLiteral("<%1>%2</%1>").arg(tag, text);
-    return row + QStringLiteral("</tr>\n");
-}
-
-} // namespace
 
 TurnListModel::TurnListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -38,14 +21,10 @@ void TurnListModel::clear()
 
 void TurnListModel::werte(const Simulation &simulation)
 {
-    const int count = 2 + simulation.spielzug();
+    const std::vector<TurnLine> added = turn_lines(simulation);
     const int first = int(lines_.size());
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    lines_.reserve(lines_.size() + count);
-    lines_.emplace_back(heading);
-    lines_.emplace_back(rule);
-    for (int t = 1; t <= simulation.spielzug(); ++t)
-        lines_.emplace_back(TurnCounts{t, simulation.anzahl_a()[t], simulation.anzahl_b()[t]});
+    beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+    lines_.insert(lines_.end(), added.begin(), added.end());
     endInsertRows();
 }
 
@@ -64,40 +43,17 @@ QVariant TurnListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(lines_.size()))
         return QVariant();
-    const Line &line = lines_[index.row()];
-    if (role == Qt::DisplayRole) {
-        if (const auto *text = std::get_if<QString>(&line))
-            return *text;
-        return turn_line(std::get<TurnCounts>(line));
-    }
+    const TurnLine &line = lines_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(shown_line(line));
     if (role == Qt::AccessibleTextRole)
-        return spoken_line(line);
+        return QString::fromStdString(spoken_line(line));
     return QVariant();
 }
 
 bool TurnListModel::is_rule(int row) const
 {
-    const auto *text = row >= 0 && row < int(lines_.size()) ? std::get_if<QString>(&lines_[row]) : nullptr;
-    return text && *text == rule;
-}
-
-// What a screen reader says for a line: the columns' meaning in words
-// instead of their alignment by blanks, and no row of hyphens.
-QString TurnListModel::spoken_line(const Line &line)
-{
-    if (const auto *turn = std::get_if<TurnCounts>(&line)) {
-        return QStringLiteral("Spielzug %1: A %2, B %3").arg(whole_count(turn->spielzug), whole_count(turn->a), whole_count(turn->b));
-    }
-    if (std::get<QString>(line) == heading)
-        return QStringLiteral("Spalten Spielzug, Anzahl A, Anzahl B");
-    return QStringLiteral("Trennlinie");
-}
-
-QString TurnListModel::turn_line(const TurnCounts &counts)
-{
-    return QString::fromStdString(format_dreistellig(counts.spielzug) + std::string(10, ' ')
-                                  + format_dreistellig(counts.a) + std::string(14, ' ')
-                                  + format_dreistellig(counts.b));
+    return row >= 0 && row < int(lines_.size()) && lines_[std::size_t(row)].kind == TurnLine::Kind::rule;
 }
 
 QStringList TurnListModel::mimeTypes() const
@@ -107,27 +63,14 @@ QStringList TurnListModel::mimeTypes() const
 
 QMimeData *TurnListModel::mimeData(const QModelIndexList &indexes) const
 {
-    QString text;
-    QString table = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    std::vector<TurnLine> chosen;
+    chosen.reserve(std::size_t(indexes.size()));
     for (const QModelIndex &index : indexes) {
-        if (!index.isValid() || index.row() >= int(lines_.size()))
-            continue;
-        text += data(index).toString() + QLatin1Char('\n');
-        table += table_row(lines_[index.row()]);
+        if (index.isValid() && index.row() < int(lines_.size()))
+            chosen.push_back(lines_[std::size_t(index.row())]);
     }
-    table += QStringLiteral("</table></body></html>\n");
     auto *copied = new QMimeData;
-    copied->setText(text);
-    copied->setHtml(table);
+    copied->setText(QString::fromStdString(lines_as_text(chosen)));
+    copied->setHtml(QString::fromStdString(lines_as_table(chosen)));
     return copied;
-}
-
-QString TurnListModel::table_row(const Line &line)
-{
-    if (const auto *turn = std::get_if<TurnCounts>(&line)) {
-        return cells(QStringLiteral("td"), {whole_count(turn->spielzug), whole_count(turn->a), whole_count(turn->b)});
-    }
-    if (std::get<QString>(line) == heading)
-        return cells(QStringLiteral("th"), {QStringLiteral("Spielzug"), QStringLiteral("Anzahl A"), QStringLiteral("Anzahl B")});
-    return QString();
 }

@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include <QAbstractListModel>
-#include <QString>
+#include "turn_lines.h"
 
-#include <variant>
+#include <QAbstractListModel>
+
 #include <vector>
 
 class Simulation;
 
 // The lines of the turn list. A turn's line is kept as its counts and
-// formatted only when the view asks for it, so that ten thousand turns are
+// written out only when the view asks for it, so that ten thousand turns are
 // appended at once.
 class TurnListModel : public QAbstractListModel
 {
@@ -36,24 +36,10 @@ public:
     bool is_rule(int row) const;
 
     // The given lines, in the given order, as text/plain (each line exactly
-    // as shown, with a line feed) and as a text/html table for spreadsheets:
-    // the heading as a header row, no row for the rule, and each turn as
-    // three cells that hold its counts without padding zeros.
+    // as shown, with a line feed) and as a text/html table for spreadsheets.
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
 private:
-    struct TurnCounts
-    {
-        int spielzug;
-        double a;
-        double b;
-    };
-    using Line = std::variant<QString, TurnCounts>;
-
-    static QString turn_line(const TurnCounts &counts);
-    static QString table_row(const Line &line);
-    static QString spoken_line(const Line &line);
-
-    std::vector<Line> lines_;
+    std::vector<TurnLine> lines_;
 };

@@ -28,11 +28,11 @@ private slots:
     void hilfe_Click();
 
 private:
-    QLabel *add_label(const char *name, const QString &caption, const QRect &place);
-    QLineEdit *add_field(const char *name, const QString &text, const QRect &place, QLabel *label);
-    QPushButton *add_button(const char *name, const QString &caption, const QRect &place);
+    void place(QWidget *control, const char *name, const QRect &geometry);
+    QLabel *add_label(const char *name, const QRect &geometry);
+    QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);
+    QPushButton *add_button(const char *name, const QRect &geometry);
     void set_focus_order();
-    void announce_run();
 
     Simulation simulation;
     QLineEdit *text_a;

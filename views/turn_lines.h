@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+class Simulation;
+
+// One line of the turn list: the heading, the rule under it, or a turn with
+// its counts. A turn's line keeps its counts and is written out only when it
+// is shown, spoken or copied.
+struct TurnLine
+{
+    enum class Kind { heading, rule, turn };
+    Kind kind = Kind::heading;
+    int spielzug = 0;
+    double a = 0.0;
+    double b = 0.0;
+};
+
+// The heading, the rule and one line for each of turns 1 to spielzug.
+std::vector<TurnLine> turn_lines(const Simulation &simulation);
+
+// The line as the list shows it: "Spielzug   Anzahl A  Anzahl B", 45
+// hyphens, or the turn, ten blanks, A and fourteen blanks before B, each in
+// the number format "000".
+std::string shown_line(const TurnLine &line);
+
+// The line as a screen reader says it: the columns' meaning in words
+// instead of their alignment by blanks ("Spielzug 1: A 75, B 25"), and no
+// row of hyphens.
+std::string spoken_line(const TurnLine &line);
+
+// The line's cells in a table: the column names for the heading, the turn
+// and its counts without padding zeros, as a spreadsheet reads numbers, and
+// none for the rule.
+std::vector<std::string> table_cells(const TurnLine &line);
+
+// The lines, in the given order, as a clipboard holds them: as text, each
+// line exactly as shown and ended by a line feed, and as an HTML document
+// with a table (the heading as a header row, no row for the rule).
+std::string lines_as_text(std::span<const TurnLine> lines);
+std::string lines_as_table(std::span<const TurnLine> lines);
