@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -132,6 +133,23 @@ std::optional<std::int16_t> zu_ganzzahl16(double x)
 
 namespace {
 
+// 309 digits hold the largest finite double.
+using Digits = std::array<char, 320>;
+
+// The decimal digits of a finite whole number >= 0, every one of them. The
+// counts a run usually holds fit an integer; larger ones are printed by the
+// C library without decimals, which shows every digit exactly, and without a
+// decimal point no locale reaches it.
+std::string_view digits_of(double whole, Digits &digits)
+{
+    if (whole < 0x1p63) {
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::uint64_t(whole)).ptr;
+        return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+    }
+    const int length = std::snprintf(digits.data(), digits.size(), "%.0f", whole);
+    return {digits.data(), static_cast<std::size_t>(length)};
+}
+
 std::string format_gerundet(double x, std::size_t least_digits)
 {
     if (std::isnan(x))
@@ -140,12 +158,8 @@ std::string format_gerundet(double x, std::size_t least_digits)
         return x > 0 ? "unendlich" : "-unendlich";
 
     const double rounded = std::round(x);
-    // 309 digits hold the largest finite double. A whole number printed
-    // without decimals shows every digit exactly, and without a decimal
-    // point no locale reaches it.
-    std::array<char, 320> digits{};
-    const int length = std::snprintf(digits.data(), digits.size(), "%.0f", std::fabs(rounded));
-    const std::string_view magnitude(digits.data(), static_cast<std::size_t>(length));
+    Digits digits;
+    const std::string_view magnitude = digits_of(std::fabs(rounded), digits);
 
     std::string text;
     if (rounded < 0.0)

@@ -123,10 +123,8 @@ std::vector<Segment> drawn_segments(std::span<const double> counts, double refer
     // too large to place breaks the curve exactly where curve_segments
     // leaves a segment out.
     const double sy = vertical_scale(reference, height);
-    std::vector<double> heights;
-    heights.reserve(counts.size());
-    for (const double count : counts)
-        heights.push_back(count * sy);
+    std::vector<double> heights(counts.size());
+    std::transform(counts.begin(), counts.end(), heights.begin(), [sy](double count) { return count * sy; });
     const double pixels_per_turn = width * pixel_ratio / double(counts.size() - 1);
     return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, width, height);
 }

@@ -24,12 +24,15 @@ void append_row(std::string &table, const char *tag, const std::vector<std::stri
 
 std::vector<TurnLine> turn_lines(const Simulation &simulation)
 {
-    std::vector<TurnLine> lines;
-    lines.reserve(std::size_t(2 + simulation.spielzug()));
-    lines.push_back({TurnLine::Kind::heading});
-    lines.push_back({TurnLine::Kind::rule});
-    for (int t = 1; t <= simulation.spielzug(); ++t)
-        lines.push_back({TurnLine::Kind::turn, t, simulation.anzahl_a()[t], simulation.anzahl_b()[t]});
+    std::vector<TurnLine> lines(std::size_t(2 + simulation.spielzug()), TurnLine{TurnLine::Kind::turn});
+    lines[0].kind = TurnLine::Kind::heading;
+    lines[1].kind = TurnLine::Kind::rule;
+    for (int t = 1; t <= simulation.spielzug(); ++t) {
+        TurnLine &line = lines[std::size_t(t + 1)];
+        line.spielzug = t;
+        line.a = simulation.anzahl_a()[std::size_t(t)];
+        line.b = simulation.anzahl_b()[std::size_t(t)];
+    }
     return lines;
 }
 
@@ -43,8 +46,10 @@ std::string shown_line(const TurnLine &line)
     case TurnLine::Kind::turn:
         break;
     }
-    return format_dreistellig(line.spielzug) + std::string(10, ' ') + format_dreistellig(line.a)
-        + std::string(14, ' ') + format_dreistellig(line.b);
+    std::string shown = format_dreistellig(line.spielzug);
+    const std::string a = format_dreistellig(line.a), b = format_dreistellig(line.b);
+    shown.reserve(shown.size() + 10 + a.size() + 14 + b.size());
+    return shown.append(10, ' ').append(a).append(14, ' ').append(b);
 }
 
 std::string spoken_line(const TurnLine &line)
@@ -57,7 +62,10 @@ std::string spoken_line(const TurnLine &line)
     case TurnLine::Kind::turn:
         break;
     }
-    return "Spielzug " + whole_count(line.spielzug) + ": A " + whole_count(line.a) + ", B " + whole_count(line.b);
+    const std::string t = whole_count(line.spielzug), a = whole_count(line.a), b = whole_count(line.b);
+    std::string spoken;
+    spoken.reserve(9 + t.size() + 4 + a.size() + 4 + b.size());
+    return spoken.append("Spielzug ").append(t).append(": A ").append(a).append(", B ").append(b);
 }
 
 std::vector<std::string> table_cells(const TurnLine &line)
