@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Everything the core decides for a series of clicks on "Berechnung", one
+// case after the other on the same run, as the window and the page do: the
+// message, or the list's lines as shown, spoken, put into table cells and
+// copied, the plot's lines at three sizes and scales (as exact bit
+// patterns), its description and the announcement. Built natively and as
+// WebAssembly; both must print the same bytes for the same cases.
+//   core_outcome CASES OUTPUT [--full]
+// CASES holds one click a line: five field texts separated by tabs, with
+// \t, \n, \r, \\ and \xHH standing for those bytes; lines starting with #
+// are comments. Without --full each case prints one line, its number and a
+// 64-bit FNV-1a digest of its whole outcome; with --full the outcome itself.
+// The output goes into a file, byte for byte (under Node.js, the standard
+// output would pass through the console).
+#include "compute_command.h"
+#include "curve_geometry.h"
+#include "run_in_words.h"
+#include "simulation.h"
+#include "turn_lines.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string unescaped(std::string_view text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            bytes += text[i];
+            continue;
+        }
+        const char code = text[++i];
+        if (code == 't')
+            bytes += '\t';
+        else if (code == 'n')
+            bytes += '\n';
+        else if (code == 'r')
+            bytes += '\r';
+        else if (code == 'x' && i + 2 < text.size()) {
+            bytes += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else
+            bytes += code;
+    }
+    return bytes;
+}
+
+std::string bits(double x)
+{
+    std::uint64_t pattern;
+    std::memcpy(&pattern, &x, sizeof pattern);
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(pattern));
+    return hex;
+}
+
+std::string outcome(Simulation &simulation, const std::array<std::string, 5> &fields)
+{
+    const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    if (const std::optional<std::string> message = berechnung_auswerten(simulation, texts))
+        return "message " + *message + "\n";
+
+    std::string text = "run " + std::to_string(simulation.spielzug()) + "\n";
+    const std::vector<TurnLine> lines = turn_lines(simulation);
+    for (const TurnLine &line : lines) {
+        text += shown_line(line) + "\n" + spoken_line(line) + "\n";
+        for (const std::string &cell : table_cells(line))
+            text += cell + "\t";
+        text += "\n";
+    }
+    text += lines_as_text(lines) + lines_as_table(lines);
+
+    const auto last = std::size_t(simulation.spielzug()) + 1;
+    const std::span a = std::span(simulation.anzahl_a()).first(last), b = std::span(simulation.anzahl_b()).first(last);
+    const double reference = vertical_reference(simulation.anfang_a(), a, b);
+    text += "reference " + bits(reference) + "\n";
+    const struct { double width, height, ratio; } areas[] = {{281, 257, 1}, {281, 257, 2}, {421.5, 385.5, 1.25}};
+    for (const auto &area : areas) {
+        for (const std::span<const double> counts : {a, b}) {
+            for (const Segment &s : drawn_segments(counts, reference, area.width, area.height, area.ratio))
+                text += bits(s.x1) + bits(s.y1) + bits(s.x2) + bits(s.y2) + "\n";
+            text += "--\n";
+        }
+    }
+    return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n";
+}
+
+std::uint64_t fnv1a(const std::string &bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return hash;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: core_outcome CASES OUTPUT [--full]\n");
+        return 2;
+    }
+    const bool full = argc > 3 && std::strcmp(argv[3], "--full") == 0;
+    std::ifstream cases(argv[1], std::ios::binary);
+    std::ofstream output(argv[2], std::ios::binary);
+    if (!cases || !output) {
+        std::fprintf(stderr, "core_outcome: cannot read %s or write %s\n", argv[1], argv[2]);
+        return 1;
+    }
+    Simulation simulation;
+    std::string line;
+    for (int number = 1; std::getline(cases, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::array<std::string, 5> fields;
+        std::size_t start = 0;
+        for (std::string &field : fields) {
+            const std::size_t end = std::min(line.find('\t', start), line.size());
+            field = unescaped(std::string_view(line).substr(start, end - start));
+            start = std::min(end + 1, line.size());
+        }
+        const std::string text = outcome(simulation, fields);
+        if (full) {
+            output << "== case " << number << "\n" << text;
+        } else {
+            char digest[20];
+            std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
+            output << number << " " << digest << "\n";
+        }
+        ++number;
+    }
+    return output.good() ? 0 : 1;
+}

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The core as the page calls it from JavaScript: plain C functions over the
+// same model, list lines, plot lines and words as the desktop window's. The
+// page keeps its run here, as the window keeps its own. Texts cross as UTF-8:
+// the page hands in a pointer and a length, and each text handed out stays
+// valid until the next call that hands one out.
+#include "compute_command.h"
+#include "curve_geometry.h"
+#include "run_in_words.h"
+#include "simulation.h"
+#include "turn_lines.h"
+
+#include <emscripten/emscripten.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+Simulation simulation;
+bool has_run = false;
+std::vector<TurnLine> lines; // what the list holds: empty after a message
+std::string handed_out;
+std::vector<double> segments;
+
+const char *hand_out(std::string text)
+{
+    handed_out = std::move(text);
+    return handed_out.c_str();
+}
+
+std::span<const double> counts(int curve)
+{
+    const auto last = std::size_t(simulation.spielzug()) + 1;
+    return std::span(curve == 0 ? simulation.anzahl_a() : simulation.anzahl_b()).first(last);
+}
+
+std::vector<TurnLine> rows_of(const int *rows, int count)
+{
+    std::vector<TurnLine> chosen;
+    chosen.reserve(std::size_t(count));
+    for (const int row : std::span(rows, std::size_t(count))) {
+        if (row >= 0 && std::size_t(row) < lines.size())
+            chosen.push_back(lines[std::size_t(row)]);
+    }
+    return chosen;
+}
+
+} // namespace
+
+extern "C" {
+
+// A click on "Berechnung" with the five typed texts: the message to show,
+// or a null pointer when the run was computed. The list is emptied first.
+EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const char *b, int b_length,
+                                              const char *k1, int k1_length, const char *k2, int k2_length,
+                                              const char *z, int z_length)
+{
+    lines.clear();
+    const FieldTexts texts{std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
+                           std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
+                           std::string_view(z, std::size_t(z_length))};
+    if (std::optional<std::string> message = berechnung_auswerten(simulation, texts))
+        return hand_out(std::move(*message));
+    has_run = true;
+    lines = turn_lines(simulation);
+    return nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_line_count()
+{
+    return int(lines.size());
+}
+
+// 0 for the heading, 1 for the rule, 2 for a turn.
+EMSCRIPTEN_KEEPALIVE int core_line_kind(int row)
+{
+    return int(lines.at(std::size_t(row)).kind);
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_shown_line(int row)
+{
+    return hand_out(shown_line(lines.at(std::size_t(row))));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_spoken_line(int row)
+{
+    return hand_out(spoken_line(lines.at(std::size_t(row))));
+}
+
+// The given rows, in the given order, as the clipboard's text and table.
+EMSCRIPTEN_KEEPALIVE const char *core_copied_text(const int *rows, int count)
+{
+    return hand_out(lines_as_text(rows_of(rows, count)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_copied_table(const int *rows, int count)
+{
+    return hand_out(lines_as_table(rows_of(rows, count)));
+}
+
+// The lines of curve 0 (A) or 1 (B) on an area of the given size in CSS
+// pixels, `pixel_ratio` device pixels to the CSS pixel: four numbers per
+// line (x1, y1, x2, y2); core_segment_count() tells how many lines. None
+// before the first run.
+EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, double height, double pixel_ratio)
+{
+    segments.clear();
+    if (has_run) {
+        const double reference = vertical_reference(simulation.anfang_a(), counts(0), counts(1));
+        for (const Segment &s : drawn_segments(counts(curve), reference, width, height, pixel_ratio))
+            segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
+    }
+    return segments.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_segment_count()
+{
+    return int(segments.size() / 4);
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
+{
+    return hand_out(has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {}));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
+{
+    return hand_out(run_announcement(simulation));
+}
+
+} // extern "C"
