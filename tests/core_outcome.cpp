@@ -8,12 +8,11 @@
 // patterns), its description and the announcement. Built natively and as
 // WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
-// CASES holds one click a line: five field texts separated by tabs, with
-// \t, \n, \r, \\ and \xHH standing for those bytes; lines starting with #
-// are comments. Without --full each case prints one line, its number and a
-// 64-bit FNV-1a digest of its whole outcome; with --full the outcome itself.
-// The output goes into a file, byte for byte (under Node.js, the standard
-// output would pass through the console).
+// CASES is a file of clicks (case_file.h). Without --full each case prints
+// one line, its number and a 64-bit FNV-1a digest of its whole outcome;
+// with --full the outcome itself. The output goes into a file, byte for
+// byte (under Node.js, the standard output would pass through the console).
+#include "case_file.h"
 #include "compute_command.h"
 #include "curve_geometry.h"
 #include "run_in_words.h"
@@ -31,30 +30,6 @@
 
 namespace {
 
-std::string unescaped(std::string_view text)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            bytes += text[i];
-            continue;
-        }
-        const char code = text[++i];
-        if (code == 't')
-            bytes += '\t';
-        else if (code == 'n')
-            bytes += '\n';
-        else if (code == 'r')
-            bytes += '\r';
-        else if (code == 'x' && i + 2 < text.size()) {
-            bytes += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else
-            bytes += code;
-    }
-    return bytes;
-}
-
 std::string bits(double x)
 {
     std::uint64_t pattern;
@@ -64,7 +39,7 @@ std::string bits(double x)
     return hex;
 }
 
-std::string outcome(Simulation &simulation, const std::array<std::string, 5> &fields)
+std::string outcome(Simulation &simulation, const CaseTexts &fields)
 {
     const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
     if (const std::optional<std::string> message = berechnung_auswerten(simulation, texts))
@@ -119,18 +94,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     Simulation simulation;
-    std::string line;
-    for (int number = 1; std::getline(cases, line);) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::array<std::string, 5> fields;
-        std::size_t start = 0;
-        for (std::string &field : fields) {
-            const std::size_t end = std::min(line.find('\t', start), line.size());
-            field = unescaped(std::string_view(line).substr(start, end - start));
-            start = std::min(end + 1, line.size());
-        }
-        const std::string text = outcome(simulation, fields);
+    int number = 1;
+    while (const std::optional<CaseTexts> fields = next_case(cases)) {
+        const std::string text = outcome(simulation, *fields);
         if (full) {
             output << "== case " << number << "\n" << text;
         } else {

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Puts the page together into one self-contained file: the template with
+the window's texts (escaped for HTML), the style sheet, the core and the
+page's JavaScript modules, inlined. The modules are joined into one: their
+one-line imports of each other are dropped and their exports become plain
+declarations. The Content-Security-Policy allows exactly these inline
+script and style blocks, by their SHA-256, and nothing from elsewhere. The
+same inputs give the same bytes.
+
+    assemble_page.py --template T --style CSS --core CORE_JS --wasm CORE_WASM --texts JSON
+                     --icon SVG --gpl TEXT --values KEY=VALUE... --output HTML
+                     MODULE.js...   (dependencies first, the entry last)"""
+
+import argparse
+import base64
+import hashlib
+import html
+import json
+import pathlib
+import re
+import sys
+
+IMPORT = re.compile(r"^import\s*\{[^}]*\}\s*from\s*\"\./[a-z_]+\.js\";\s*$")
+EXPORT = re.compile(r"^export\s+(?=(class|function|const|let|async function)\b)")
+
+
+def joined_modules(paths):
+    parts = []
+    for path in paths:
+        lines = []
+        for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+            if line.startswith("import"):
+                if not IMPORT.match(line):
+                    sys.exit(f"{path}:{number}: imports are one line each, from a module of the page")
+                continue
+            if line.startswith("export") and not EXPORT.match(line):
+                sys.exit(f"{path}:{number}: only declarations are exported")
+            lines.append(EXPORT.sub("", line))
+        parts.append("\n".join(lines).strip("\n"))
+    return "\n\n".join(parts)
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+def inline(text, closing):
+    if closing in text.lower():
+        sys.exit(f"an inlined block holds '{closing}'")
+    return text
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--core", required=True)
+    parser.add_argument("--wasm", required=True)
+    parser.add_argument("--texts", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--gpl", required=True)
+    parser.add_argument("--values", nargs="*", default=[])
+    parser.add_argument("--output", required=True)
+    parser.add_argument("modules", nargs="+")
+    options = parser.parse_args()
+
+    style = inline(pathlib.Path(options.style).read_text(encoding="utf-8"), "</style")
+    core = inline(pathlib.Path(options.core).read_text(encoding="utf-8").strip(), "</script")
+    page = inline(joined_modules(options.modules), "</script")
+    svg = pathlib.Path(options.icon).read_text(encoding="utf-8")
+    svg = re.sub(r"<\?xml[^>]*\?>|<!--.*?-->", "", svg, flags=re.S)
+    svg = " ".join(svg.split())
+
+    texts = json.loads(pathlib.Path(options.texts).read_text(encoding="utf-8"))
+    for value in options.values:
+        key, _, text = value.partition("=")
+        texts[key] = text
+    texts["core_wasm"] = base64.b64encode(pathlib.Path(options.wasm).read_bytes()).decode("ascii")
+    texts["gpl_license"] = pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n")
+    texts["icon_data_url"] = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
+    texts["content_security_policy"] = "; ".join([
+        "default-src 'none'",
+        f"script-src {digest(core)} {digest(page)} 'wasm-unsafe-eval'",
+        f"style-src {digest(style)}",
+        "img-src data: blob:",
+        "manifest-src 'self'",
+        "worker-src 'self'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+    template = pathlib.Path(options.template).read_text(encoding="utf-8")
+    # The template's own comment about its placeholders stays out of the page.
+    template = re.sub(r"<!-- The page around the core\..*?-->\n", "", template, flags=re.S)
+
+    def filled(match):
+        key = match.group(1)
+        if key not in texts:
+            sys.exit(f"the template asks for '{key}', which nothing gives")
+        return html.escape(texts[key], quote=True)
+
+    page_html = re.sub(r"\{\{([a-z_0-9:A-Z]+)\}\}", filled, template.replace("{{style}}", "\0style\0")
+                       .replace("{{core_script}}", "\0core\0").replace("{{page_script}}", "\0page\0"))
+    page_html = page_html.replace("\0style\0", style).replace("\0core\0", core).replace("\0page\0", page)
+    pathlib.Path(options.output).write_bytes(page_html.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main()

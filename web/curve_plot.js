@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The curves of A and B, drawn on a canvas with one canvas pixel per device
+// pixel, so that they stay sharp at every screen scale and browser zoom.
+// The core chooses the lines for the canvas's size, as it does for the
+// desktop's plot; the canvas is drawn anew whenever its size, the device
+// pixels per CSS pixel or the system's colours change.
+export class CurvePlot {
+    constructor(canvas, description, core) {
+        this.canvas = canvas;
+        this.description = description;
+        this.core = core;
+        this.hasRun = false;
+        this.devicePixels = null; // from the resize observer, where the browser tells them
+
+        const observer = new ResizeObserver((entries) => {
+            const box = entries[0].devicePixelContentBoxSize?.[0];
+            this.devicePixels = box ? { width: box.inlineSize, height: box.blockSize } : null;
+            this.draw();
+        });
+        try {
+            observer.observe(this.canvas, { box: "device-pixel-content-box" });
+        } catch {
+            observer.observe(this.canvas);
+        }
+        matchMedia("(forced-colors: active)").addEventListener("change", () => this.draw());
+        this.watchPixelRatio();
+    }
+
+    // Replaces the curves with those of the latest run.
+    grafik() {
+        this.hasRun = true;
+        this.description.textContent = this.core.plotDescription();
+        this.draw();
+    }
+
+    // Browsers without device pixel sizes in the resize observer tell a new
+    // zoom only through this media query.
+    watchPixelRatio() {
+        const query = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+        query.addEventListener("change", () => {
+            this.draw();
+            this.watchPixelRatio();
+        }, { once: true });
+    }
+
+    size() {
+        const width = this.canvas.clientWidth;
+        const height = this.canvas.clientHeight;
+        const pixels = this.devicePixels ?? {
+            width: Math.round(width * devicePixelRatio),
+            height: Math.round(height * devicePixelRatio),
+        };
+        return { width, height, pixels };
+    }
+
+    draw() {
+        const { width, height, pixels } = this.size();
+        this.canvas.width = pixels.width;
+        this.canvas.height = pixels.height;
+        this.paint(this.canvas.getContext("2d"), width, height, pixels.width / Math.max(width, 1));
+    }
+
+    // One painting routine serves the screen and the copied image.
+    paint(context, width, height, pixelRatio) {
+        const style = getComputedStyle(this.canvas);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.fillStyle = style.backgroundColor;
+        context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+        if (!this.hasRun || width <= 0 || height <= 0)
+            return;
+        context.setTransform(context.canvas.width / width, 0, 0, context.canvas.height / height, 0, 0);
+        context.lineWidth = 1;
+        context.strokeStyle = style.color;
+        for (const curve of [0, 1]) {
+            const lines = this.core.segments(curve, width, height, pixelRatio);
+            context.beginPath();
+            for (let i = 0; i < lines.length; i += 4) {
+                context.moveTo(lines[i], lines[i + 1]);
+                context.lineTo(lines[i + 2], lines[i + 3]);
+            }
+            context.stroke();
+        }
+    }
+
+    // The curves as a PNG image at the screen's resolution.
+    image() {
+        return new Promise((resolve, reject) =>
+            this.canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no image"))), "image/png"));
+    }
+
+    // Puts the image on the clipboard where the browser allows it; before the
+    // first run it does nothing. Returns whether the browser took it.
+    async bildKopieren() {
+        if (!this.hasRun)
+            return true;
+        if (!navigator.clipboard?.write || typeof ClipboardItem === "undefined")
+            return false;
+        try {
+            await navigator.clipboard.write([new ClipboardItem({ "image/png": this.image() })]);
+            return true;
+        } catch {
+            return false;
+        }
+    }
+}

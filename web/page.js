@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's start: the core is loaded, and the two buttons get their
+// handlers, as the window's do. The fields, the list and the plot follow the
+// window's keyboard order; nothing typed is ever changed.
+import { Announcer } from "./announcer.js";
+import { ContextMenu } from "./context_menu.js";
+import { Core } from "./core.js";
+import { CurvePlot } from "./curve_plot.js";
+import { MessageBox } from "./message_box.js";
+import { TurnList } from "./turn_list.js";
+
+const byId = (id) => document.getElementById(id);
+
+const core = await Core.load();
+const fields = ["text_a", "text_b", "text_k1", "text_k2", "text_z"].map(byId);
+const list_ausgabe = new TurnList(byId("list_ausgabe"), core);
+const diagramm = new CurvePlot(byId("diagramm"), byId("diagramm_beschreibung"), core);
+const messages = new MessageBox(byId("meldung"));
+const announcer = new Announcer(byId("announcer"));
+const menu = new ContextMenu(byId("kontextmenue"));
+
+function berechnung_Click() {
+    list_ausgabe.clear();
+    const message = core.compute(fields.map((field) => field.value));
+    if (message !== null) {
+        messages.zeigeMeldung(message);
+        return;
+    }
+    list_ausgabe.werte();
+    diagramm.grafik();
+    // A blind student hears that the run is done without leaving "Berechnung".
+    announcer.announce(core.runAnnouncement());
+}
+
+function hilfe_Click() {
+    messages.zeigeMeldung(byId("hilfe_text").content.textContent);
+}
+
+// A browser that keeps the clipboard to itself is told so, with what to do.
+async function bildKopieren() {
+    if (!(await diagramm.bildKopieren()))
+        messages.zeigeMeldung("Dieser Browser lässt kein Bild in die Zwischenablage. "
+            + "Ein Bildschirmfoto nimmt die Kurven auf.");
+}
+
+byId("berechnung").addEventListener("click", berechnung_Click);
+byId("hilfe").addEventListener("click", hilfe_Click);
+
+menu.attach(list_ausgabe.element, () => [
+    { text: "Kopieren", enabled: list_ausgabe.hasSelection(), action: () => document.execCommand("copy") },
+    { text: "Alles auswählen", enabled: list_ausgabe.count > 0, action: () => list_ausgabe.selectAll() },
+], () => {
+    const line = byId(list_ausgabe.idOf(list_ausgabe.current))?.getBoundingClientRect();
+    const box = list_ausgabe.element.getBoundingClientRect();
+    return line ? { x: line.left, y: line.bottom } : { x: box.left, y: box.top };
+});
+menu.attach(diagramm.canvas, () => [
+    { text: "Bild kopieren", enabled: diagramm.hasRun, action: bildKopieren },
+], () => {
+    const box = diagramm.canvas.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+});
+diagramm.canvas.addEventListener("keydown", (event) => {
+    if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === "c") {
+        event.preventDefault();
+        bildKopieren();
+    }
+});
+
+const lizenzen = byId("lizenzen");
+byId("lizenzen_zeigen").addEventListener("click", () => lizenzen.showModal());
+byId("lizenzen_ok").addEventListener("click", () => lizenzen.close());
+lizenzen.addEventListener("close", () => byId("lizenzen_zeigen").focus());
+
+// Served from a school's web server, the page can be put on a home screen
+// and opened again without the network; opened as a file it needs neither.
+if (location.protocol === "https:" || location.protocol === "http:") {
+    for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "dornavel-180.png"]]) {
+        const link = document.createElement("link");
+        link.rel = rel;
+        link.href = href;
+        document.head.append(link);
+    }
+    navigator.serviceWorker?.register("service-worker.js");
+}
+
+performance.mark("dornavel-bereit");
