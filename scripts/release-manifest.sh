@@ -3,25 +3,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes SHA256SUMS and an SPDX document next to the release files of one
 # kind: what each file is, what it contains (the program at its commit with
-# every source file, as `reuse spdx` lists them, and the embedded font) and
-# what it is made with or needs (the Debian packages the .deb depends on;
-# Qt and the compiler's runtime linked into the Windows files), each with
-# licence and supplier. The same release files give the same document.
-#   bash scripts/release-manifest.sh deb|windows FOLDER
+# every source file, as `reuse spdx` lists them, fast_float, and the font
+# embedded in the desktop program) and what it is made with or needs (the
+# Debian packages the .deb depends on; Qt and the compiler's runtime linked
+# into the Windows files; Emscripten's runtime compiled into the page), each
+# with licence and supplier. The same release files give the same document.
+#   bash scripts/release-manifest.sh deb|windows|web FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-}
 folder=${2:-}
 case "$kind" in
-    deb) pattern='dornavel_*.deb' ;;
-    windows) pattern='dornavel-*-x64.*' ;;
-    *) echo "usage: release-manifest.sh deb|windows FOLDER" >&2; exit 2 ;;
+    deb) pattern=(-name 'dornavel_*.deb') ;;
+    windows) pattern=(-name 'dornavel-*-x64.*') ;;
+    web) pattern=(-name dornavel.html -o -name 'dornavel-*-web.zip') ;;
+    *) echo "usage: release-manifest.sh deb|windows|web FOLDER" >&2; exit 2 ;;
 esac
 source scripts/source-date.sh
 
 version=$(sed -n 's/^project(dornavel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 commit=$(git -c safe.directory='*' rev-parse HEAD 2>/dev/null || echo unknown)
-mapfile -t releases < <(cd "$folder" && find . -maxdepth 1 -name "$pattern" -printf '%P\n' | LC_ALL=C sort)
+mapfile -t releases < <(cd "$folder" && find . -maxdepth 1 \( "${pattern[@]}" \) -printf '%P\n' | LC_ALL=C sort)
 [ ${#releases[@]} -gt 0 ] || { echo "release-manifest: no release files in $folder" >&2; exit 1; }
 (cd "$folder" && sha256sum "${releases[@]}") > "$folder/SHA256SUMS"
 
@@ -53,26 +55,47 @@ package() { # id name version supplier licence copyright comment [file checksum]
     n=0
     for release in "${releases[@]}"; do
         n=$((n + 1))
-        package "Release-$n" "$release" "$version" "$team" \
-            "GPL-3.0-or-later AND OFL-1.1" "<text>2026 Dornavel-Team</text>" \
+        case "$kind" in
+            web) licenses="GPL-3.0-or-later AND MIT AND (Apache-2.0 WITH LLVM-exception)"
+                 parts="Dornavel fast-float Emscripten-runtime" ;;
+            windows) licenses="GPL-3.0-or-later AND OFL-1.1"
+                     parts="Dornavel fast-float Font Qt MinGW-w64 GCC-runtime" ;;
+            *) licenses="GPL-3.0-or-later AND OFL-1.1"
+               parts="Dornavel fast-float Font" ;;
+        esac
+        package "Release-$n" "$release" "$version" "$team" "$licenses" "<text>2026 Dornavel-Team</text>" \
             "Release file, built from commit $commit." \
             "$release" "$(sha256sum "$folder/$release" | cut -d' ' -f1)"
         printf 'Relationship: SPDXRef-DOCUMENT DESCRIBES SPDXRef-Release-%s\n' "$n"
-        printf 'Relationship: SPDXRef-Release-%s CONTAINS SPDXRef-Dornavel\n' "$n"
-        printf 'Relationship: SPDXRef-Release-%s CONTAINS SPDXRef-Font\n' "$n"
-        if [ "$kind" = windows ]; then
-            for part in Qt MinGW-w64 GCC-runtime; do
-                printf 'Relationship: SPDXRef-Release-%s CONTAINS SPDXRef-%s\n' "$n" "$part"
-            done
-        fi
+        for part in $parts; do
+            printf 'Relationship: SPDXRef-Release-%s CONTAINS SPDXRef-%s\n' "$n" "$part"
+        done
     done
 
-    # The embedded font.
-    package Font "Liberation Sans Regular" "$(debian_version fonts-liberation2 | sed 's/-[^-]*$//')" \
-        "$debian" OFL-1.1 \
-        "<text>Digitized data copyright (c) 2010 Google Corporation with Reserved Font Arimo, Tinos and Cousine. Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation.</text>" \
-        "Built into the program as a resource, from Debian's fonts-liberation2 $(debian_version fonts-liberation2)."
-    printf 'PackageOriginator: Organization: Red Hat, Inc.\n'
+    # The number reader compiled into every program, header-only.
+    package fast-float "fast_float" "$(debian_version libfast-float-dev | sed 's/-[^-]*$//')" "$debian" \
+        "MIT OR Apache-2.0" "<text>2020-2023 Daniel Lemire and the fast_float authors</text>" \
+        "Header-only, compiled into the program, from Debian's libfast-float-dev $(debian_version libfast-float-dev)."
+    printf 'PackageOriginator: Person: Daniel Lemire\n'
+
+    if [ "$kind" = web ]; then
+        # What Emscripten compiles into the page besides the program.
+        package Emscripten-runtime "Emscripten runtime (musl, dlmalloc, libc++, libc++abi, compiler-rt, JavaScript loader)" \
+            "$(debian_version emscripten | sed 's/~.*//')" "$debian" \
+            "MIT AND (Apache-2.0 WITH LLVM-exception) AND CC0-1.0" \
+            "<text>2010-2022 The Emscripten Authors; 2005-2020 Rich Felker, et al.; the LLVM project's contributors</text>" \
+            "Compiled into the page's WebAssembly and JavaScript by Debian's emscripten $(debian_version emscripten): musl (MIT), dlmalloc (public domain), libc++, libc++abi and compiler-rt (Apache-2.0 WITH LLVM-exception), Emscripten's loader (MIT)."
+        printf 'PackageOriginator: Organization: The Emscripten Authors\n'
+    fi
+
+    if [ "$kind" != web ]; then
+        # The font embedded in the desktop program.
+        package Font "Liberation Sans Regular" "$(debian_version fonts-liberation2 | sed 's/-[^-]*$//')" \
+            "$debian" OFL-1.1 \
+            "<text>Digitized data copyright (c) 2010 Google Corporation with Reserved Font Arimo, Tinos and Cousine. Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation.</text>" \
+            "Built into the program as a resource, from Debian's fonts-liberation2 $(debian_version fonts-liberation2)."
+        printf 'PackageOriginator: Organization: Red Hat, Inc.\n'
+    fi
 
     if [ "$kind" = deb ]; then
         # What the package depends on: Debian 12's own packages.

@@ -48,7 +48,7 @@ std::string outcome(Simulation &simulation, const CaseTexts &fields)
     std::string text = "run " + std::to_string(simulation.spielzug()) + "\n";
     const std::vector<TurnLine> lines = turn_lines(simulation);
     for (const TurnLine &line : lines) {
-        text += shown_line(line) + "\n" + spoken_line(line) + "\n";
+        text += shown_line(line) + "\n" + spoken_line(line) + "\n" + named_line(line) + "\n";
         for (const std::string &cell : table_cells(line))
             text += cell + "\t";
         text += "\n";

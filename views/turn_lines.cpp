@@ -68,6 +68,19 @@ std::string spoken_line(const TurnLine &line)
     return spoken.append("Spielzug ").append(t).append(": A ").append(a).append(", B ").append(b);
 }
 
+std::string named_line(const TurnLine &line)
+{
+    std::string name = spoken_line(line);
+    if (line.kind != TurnLine::Kind::turn)
+        return name;
+    name += "; ";
+    for (const char c : shown_line(line)) {
+        if (c != ' ' || name.back() != ' ')
+            name += c;
+    }
+    return name;
+}
+
 std::vector<std::string> table_cells(const TurnLine &line)
 {
     switch (line.kind) {

@@ -34,6 +34,13 @@ std::string shown_line(const TurnLine &line);
 // row of hyphens.
 std::string spoken_line(const TurnLine &line);
 
+// The line's name where a list item must be named by the text it shows as
+// well (as the web's accessibility rules ask, for speech input): the spoken
+// line, and after a turn's the shown line with its runs of blanks as one
+// ("Spielzug 1: A 75, B 25; 001 075 025"). The heading's spoken form
+// already names its columns, and the rule shows no words.
+std::string named_line(const TurnLine &line);
+
 // The line's cells in a table: the column names for the heading, the turn
 // and its counts without padding zeros, as a spreadsheet reads numbers, and
 // none for the rule.

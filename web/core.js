@@ -49,8 +49,9 @@ export class Core {
         return this.module.UTF8ToString(this.module._core_shown_line(row));
     }
 
-    spokenLine(row) {
-        return this.module.UTF8ToString(this.module._core_spoken_line(row));
+    // What a screen reader says for the line, with the text it shows.
+    namedLine(row) {
+        return this.module.UTF8ToString(this.module._core_named_line(row));
     }
 
     // The rows (ascending) as the clipboard's text and HTML table.

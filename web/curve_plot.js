@@ -26,6 +26,11 @@ export class CurvePlot {
         }
         matchMedia("(forced-colors: active)").addEventListener("change", () => this.draw());
         this.watchPixelRatio();
+        // A browser's zoom resizes the window too.
+        addEventListener("resize", () => {
+            if (this.canvas.width !== this.size().pixels.width)
+                this.draw();
+        });
     }
 
     // Replaces the curves with those of the latest run.
@@ -45,13 +50,17 @@ export class CurvePlot {
         }, { once: true });
     }
 
+    // The canvas's CSS size and its size in device pixels: as the resize
+    // observer last told them where they still hold, else as near as the
+    // device pixel ratio gives them.
     size() {
-        const width = this.canvas.clientWidth;
-        const height = this.canvas.clientHeight;
-        const pixels = this.devicePixels ?? {
-            width: Math.round(width * devicePixelRatio),
-            height: Math.round(height * devicePixelRatio),
-        };
+        const box = this.canvas.getBoundingClientRect();
+        const width = Math.max(0, box.width - 2 * this.canvas.clientLeft);
+        const height = Math.max(0, box.height - 2 * this.canvas.clientTop);
+        const estimate = { width: Math.round(width * devicePixelRatio), height: Math.round(height * devicePixelRatio) };
+        const told = this.devicePixels;
+        const pixels = told && Math.abs(told.width - estimate.width) <= 1 && Math.abs(told.height - estimate.height) <= 1
+            ? told : estimate;
         return { width, height, pixels };
     }
 

@@ -86,9 +86,10 @@ EMSCRIPTEN_KEEPALIVE const char *core_shown_line(int row)
     return hand_out(shown_line(lines.at(std::size_t(row))));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *core_spoken_line(int row)
+// What a screen reader says for the line, with the text it shows.
+EMSCRIPTEN_KEEPALIVE const char *core_named_line(int row)
 {
-    return hand_out(spoken_line(lines.at(std::size_t(row))));
+    return hand_out(named_line(lines.at(std::size_t(row))));
 }
 
 // The given rows, in the given order, as the clipboard's text and table.

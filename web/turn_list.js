@@ -275,7 +275,7 @@ export class TurnList {
         line.setAttribute("role", "option");
         line.setAttribute("aria-posinset", String(row + 1));
         line.setAttribute("aria-setsize", String(this.count));
-        line.setAttribute("aria-label", this.core.spokenLine(row));
+        line.setAttribute("aria-label", this.core.namedLine(row));
         line.textContent = this.core.shownLine(row);
         line.style.top = row * height + "px";
         this.mark(line, row);

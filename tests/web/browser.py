@@ -1,0 +1,139 @@
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Real browser engines, driven through WebDriver: Chromium (Blink, the
+engine of Chrome on Chromebooks and of most Android browsers) and WebKitGTK
+(WebKit, the engine of Safari and of every browser on an iPad). WebKitGTK
+needs a display; run it under Xvfb."""
+
+import base64
+import json
+import os
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.action_chains import ActionChains
+
+ENGINES = ("chromium", "webkit")
+
+
+class Browser:
+    """One browser window with the page open."""
+
+    def __init__(self, engine):
+        self.engine = engine
+        if engine == "chromium":
+            options = webdriver.ChromeOptions()
+            options.binary_location = "/usr/bin/chromium"
+            # Headless, and nothing that reaches for the network by itself.
+            for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                             "--disable-default-apps", "--disable-extensions", "--window-size=1280,900",
+                             f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}"):
+                options.add_argument(argument)
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+            self.driver = webdriver.Chrome(service=ChromeService(executable_path="/usr/bin/chromedriver"),
+                                           options=options)
+        elif engine == "webkit":
+            options = webdriver.WebKitGTKOptions()
+            options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+            options.add_argument("--automation")
+            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+            self.driver.set_window_size(1280, 900)
+        else:
+            raise ValueError(f"unknown engine {engine}")
+        self.driver.set_script_timeout(600)
+
+    def quit(self):
+        self.driver.quit()
+
+    # The page.
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_for("performance.getEntriesByName('dornavel-bereit').length > 0")
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def js_async(self, script, *arguments):
+        return self.driver.execute_async_script(script, *arguments)
+
+    def wait_for(self, condition, seconds=20):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.js(f"return Boolean({condition})"):
+                return
+            time.sleep(0.02)
+        raise AssertionError(f"waited {seconds} s in vain for {condition}")
+
+    def focused(self):
+        return self.js("return document.activeElement ? document.activeElement.id : ''")
+
+    def element(self, element_id):
+        return self.driver.find_element("id", element_id)
+
+    # A person's hands.
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def type_into(self, element_id, text):
+        field = self.element(element_id)
+        field.clear()
+        if text:
+            field.send_keys(text)
+
+    def click(self, element_id):
+        self.element(element_id).click()
+
+    # The window.
+    def set_viewport(self, width, height, scale=1):
+        """A viewport of this many CSS pixels, at `scale` device pixels each."""
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": scale, "mobile": width < 600})
+        else:
+            if scale != 1:
+                raise NotImplementedError("WebKitGTK's scale is its display's")
+            self.driver.set_window_size(width, height)
+            inner = self.js("return [innerWidth, innerHeight]")
+            self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+
+    def set_text_size(self, pixels):
+        """The reader's text size, as the browser's font size setting sets it."""
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": pixels, "fixed": pixels}})
+
+    def emulate_media(self, feature, value):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": feature, "value": value}]})
+
+    def screenshot(self, path):
+        if self.engine == "chromium":
+            shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"captureBeyondViewport": False})
+            with open(path, "wb") as file:
+                file.write(base64.b64decode(shot["data"]))
+        else:
+            self.driver.save_screenshot(path)
+
+    # What Chromium fetched: every request the page made, from the
+    # performance log.
+    def requests(self):
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def grant_clipboard(self):
+        origin = self.js("return location.origin === 'null' ? '' : location.origin")
+        parameters = {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]}
+        if origin:
+            parameters["origin"] = origin
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", parameters)
+
+
+def engine_from_environment():
+    return os.environ.get("DORNAVEL_ENGINE", "chromium")

@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A person's session with the page, in a real browser engine: typing, clicks
+and keys, the Tab order, the messages, copying, the layout on a phone, what
+a screen reader is given, axe-core's WCAG rules, and the list's lines for
+thousands of clicks against the desktop window's. Run by scripts/web.sh:
+
+    DORNAVEL_ENGINE=chromium|webkit DORNAVEL_PAGE=.../dornavel.html \\
+    DORNAVEL_CASES=cases.all DORNAVEL_DESKTOP_LINES=window.lines \\
+    DORNAVEL_AXE=.../axe.min.js DORNAVEL_SHOTS=DIR python3 test_page.py"""
+
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cases  # noqa: E402
+from browser import Browser, engine_from_environment  # noqa: E402
+
+ENGINE = engine_from_environment()
+PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
+SHOTS = pathlib.Path(os.environ.get("DORNAVEL_SHOTS", "build-web/screenshots"))
+FIELDS = ["text_a", "text_b", "text_k1", "text_k2", "text_z"]
+TURNS_MESSAGE = "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein."
+HILFE = ("Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben. Teilchenzahl B in aller Regel auf 0 "
+         "belassen. Die Geschwindigkeitskonstanten immer kleiner als 1 wählen. Für die Spielzüge maximal einen "
+         "Wert von 1000 eingeben.")
+WORKED_LINES = ("Spielzug   Anzahl A  Anzahl B\n" + "-" * 45 + "\n001          075              025\n"
+                "002          069              031\n003          067              033\n")
+
+# What the page put on the clipboard with its last copy, seen by a listener
+# after the page's own.
+WATCH_COPIES = """
+window.copied = null;
+window.addEventListener('copy', (event) => {
+    window.copied = event.defaultPrevented
+        ? { text: event.clipboardData.getData('text/plain'), html: event.clipboardData.getData('text/html') }
+        : 'left to the browser';
+});"""
+
+# The state of the page a test looks at: the list's lines in the DOM, its
+# size for a screen reader, the line under the cursor.
+LIST_STATE = """
+const list = document.getElementById('list_ausgabe');
+const options = [...list.querySelectorAll('[role=option]')];
+const active = list.getAttribute('aria-activedescendant');
+const current = active && document.getElementById(active);
+return {
+    elements: options.length,
+    setsize: options.length ? Number(options[0].getAttribute('aria-setsize')) : 0,
+    shown: options.sort((a, b) => a.offsetTop - b.offsetTop).map((o) => o.textContent),
+    current: current ? { text: current.textContent, spoken: current.getAttribute('aria-label'),
+                         place: Number(current.getAttribute('aria-posinset')) } : null,
+};"""
+
+# Types every click of a case file into the page and returns, for each, the
+# length and the 32-bit FNV-1a digest of what it showed: "message " and the
+# message, or the list's lines as the page copies them.
+RUN_CASES = """
+const all = arguments[0], done = arguments[arguments.length - 1], full = arguments.length > 2;
+const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => document.getElementById(id));
+const list = document.getElementById('list_ausgabe');
+const dialog = document.getElementById('meldung');
+const button = document.getElementById('berechnung');
+const encoder = new TextEncoder();
+const fnv = (bytes) => { let h = 2166136261; for (const b of bytes) h = Math.imul(h ^ b, 16777619) >>> 0; return h; };
+const out = [];
+all.forEach((texts, i) => {
+    texts.forEach((text, j) => { fields[j].value = text; });
+    button.click();
+    let shown = '';
+    if (dialog.open) {
+        shown += 'message ' + document.getElementById('meldung_text').textContent + '\\n';
+        dialog.close();
+    }
+    list.focus();
+    list.dispatchEvent(new KeyboardEvent('keydown', { key: 'a', ctrlKey: true, bubbles: true }));
+    const data = new DataTransfer();
+    list.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
+    shown += data.getData('text/plain');
+    const bytes = encoder.encode(shown);
+    out.push(full ? shown : `${i + 1} ${bytes.length} ${fnv(bytes)}`);
+});
+done(out.join('\\n') + '\\n');"""
+
+
+def setUpModule():
+    global browser
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    browser = Browser(ENGINE)
+
+
+def tearDownModule():
+    browser.quit()
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        browser.set_viewport(1280, 900)
+        browser.open(PAGE.as_uri())
+        browser.js(WATCH_COPIES)
+
+    def shot(self, name):
+        browser.screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
+
+    def fill(self, *texts):
+        for field, text in zip(FIELDS, texts):
+            browser.type_into(field, text)
+
+    def message(self):
+        return browser.js("""const d = document.getElementById('meldung');
+            return d.open ? [document.getElementById('meldung_titel').textContent,
+                             document.getElementById('meldung_text').textContent] : null""")
+
+    def list_state(self):
+        return browser.js(LIST_STATE)
+
+    def copy_all_lines(self):
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.chord(Keys.CONTROL, "a")
+        browser.chord(Keys.CONTROL, "c")
+        return browser.js("return window.copied")
+
+
+class Session(PageTest):
+    def test_starts_with_b_zero_and_focus_in_a(self):
+        self.assertEqual(browser.driver.title, "Dornavel")
+        self.assertEqual(browser.focused(), "text_a")
+        self.assertEqual([browser.element(f).get_property("value") for f in FIELDS], ["", "0", "", "", ""])
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertEqual(browser.js("return document.getElementById('diagramm_beschreibung').textContent"),
+                         "Noch keine Berechnung.")
+        self.shot("start")
+
+    def test_a_run_typed_with_the_keyboard(self):
+        # 100, Tab, B holds 0, Tab, 0.5, Tab, 0.5, Tab to "Berechnung", past
+        # the list to the turns, back, and Space: as on the desktop.
+        browser.keys("100", Keys.TAB, Keys.TAB, "0.5", Keys.TAB, "0.5", Keys.TAB)
+        self.assertEqual(browser.focused(), "berechnung")
+        browser.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(browser.focused(), "text_z")
+        browser.keys("3")
+        browser.chord(Keys.SHIFT, Keys.TAB)
+        browser.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(browser.focused(), "berechnung")
+        browser.keys(Keys.SPACE)
+        state = self.list_state()
+        self.assertEqual(state["setsize"], 5)
+        self.assertEqual(state["shown"], WORKED_LINES.splitlines())
+        self.assertEqual(browser.focused(), "berechnung")
+        browser.wait_for("document.getElementById('announcer').textContent.length > 0")
+        self.assertEqual(browser.js("return document.getElementById('announcer').textContent"),
+                         "Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33.")
+        self.assertEqual(browser.js("return document.getElementById('diagramm_beschreibung').textContent"),
+                         "Zwei Kurven über 3 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 3 A 67 und B 33. "
+                         "Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.")
+        # Enter in a field does nothing; the fields keep what was typed.
+        browser.element("text_z").send_keys("0", Keys.ENTER)
+        self.assertIsNone(self.message())
+        self.assertEqual([browser.element(f).get_property("value") for f in FIELDS],
+                         ["100", "0", "0.5", "0.5", "30"])
+        self.assertEqual(self.list_state()["setsize"], 5)
+
+    def test_tab_goes_in_the_window_order(self):
+        order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
+                 "hilfe", "lizenzen_zeigen"]
+        for expected in order[1:]:
+            browser.keys(Keys.TAB)
+            self.assertEqual(browser.focused(), expected)
+        for expected in reversed(order[:-1]):
+            browser.chord(Keys.SHIFT, Keys.TAB)
+            self.assertEqual(browser.focused(), expected)
+
+    def test_messages_are_modal_and_give_the_focus_back(self):
+        browser.js("document.getElementById('berechnung').focus()")
+        browser.keys(Keys.SPACE)
+        self.assertEqual(self.message(), ["dornavel_ab", "Werte eingeben!"])
+        self.assertEqual(browser.focused(), "meldung_ok")
+        self.shot("message")
+        browser.keys(Keys.ENTER)
+        self.assertIsNone(self.message())
+        self.assertEqual(browser.focused(), "berechnung")
+
+        self.fill("100", "0", "0.5", "0.5", "2.5")
+        browser.click("berechnung")
+        self.assertEqual(self.message(), ["dornavel_ab", TURNS_MESSAGE])
+        browser.keys(Keys.ESCAPE)
+        self.assertIsNone(self.message())
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertEqual(browser.element("text_z").get_property("value"), "2.5")
+
+        browser.click("hilfe")
+        self.assertEqual(self.message(), ["dornavel_ab", HILFE])
+        browser.click("meldung_ok")
+        self.assertEqual(browser.focused(), "hilfe")
+
+    def test_an_empty_field_keeps_the_last_curves(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        picture = browser.js("return document.getElementById('diagramm').toDataURL()")
+        browser.type_into("text_k1", "")
+        browser.click("berechnung")
+        self.assertEqual(self.message()[1], "Werte eingeben!")
+        browser.keys(Keys.ENTER)
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertEqual(browser.js("return document.getElementById('diagramm').toDataURL()"), picture)
+
+    def test_the_list_speaks_each_line_and_steps_over_the_rule(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.keys(Keys.TAB)
+        self.assertEqual(browser.focused(), "list_ausgabe")
+        self.assertEqual(self.list_state()["current"],
+                         {"text": "Spielzug   Anzahl A  Anzahl B", "spoken": "Spalten Spielzug, Anzahl A, Anzahl B",
+                          "place": 1})
+        browser.keys(Keys.DOWN)
+        self.assertEqual(self.list_state()["current"]["spoken"], "Spielzug 1: A 75, B 25; 001 075 025")
+        browser.keys(Keys.DOWN)
+        self.assertEqual(self.list_state()["current"]["place"], 4)
+        browser.keys(Keys.UP, Keys.UP)
+        self.assertEqual(self.list_state()["current"]["place"], 1)
+        self.assertEqual(browser.js("return document.getElementById('list_ausgabe').getAttribute('role')"), "listbox")
+
+    def test_copies_lines_as_text_and_as_a_table(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        copied = self.copy_all_lines()
+        self.assertEqual(copied["text"], WORKED_LINES)
+        self.assertIn("<tr><th>Spielzug</th><th>Anzahl A</th><th>Anzahl B</th></tr>\n"
+                      "<tr><td>1</td><td>75</td><td>25</td></tr>\n<tr><td>2</td><td>69</td><td>31</td></tr>\n"
+                      "<tr><td>3</td><td>67</td><td>33</td></tr>\n</table>", copied["html"])
+        # Shift+Down from the first turn: two lines.
+        browser.js("window.copied = null")
+        browser.keys(Keys.HOME, Keys.DOWN)
+        browser.chord(Keys.SHIFT, Keys.DOWN)
+        browser.chord(Keys.CONTROL, "c")
+        self.assertEqual(browser.js("return window.copied")["text"],
+                         "001          075              025\n002          069              031\n")
+        if ENGINE == "chromium":
+            # What really is on the clipboard, read back as an application would.
+            browser.grant_clipboard()
+            self.assertEqual(browser.js_async("navigator.clipboard.readText().then(arguments[0])"),
+                             "001          075              025\n002          069              031\n")
+
+    def test_nothing_selected_leaves_the_clipboard(self):
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.chord(Keys.CONTROL, "c")
+        self.assertEqual(browser.js("return window.copied"), "left to the browser")
+
+    def test_context_menus_from_the_keyboard(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        menu = """const m = document.getElementById('kontextmenue');
+            return m.hidden ? null : [...m.children].map((e) => [e.textContent, e.getAttribute('aria-disabled') !== 'true',
+                                                                  document.activeElement === e]);"""
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.chord(Keys.SHIFT, Keys.F10)
+        self.assertEqual(browser.js(menu), [["Kopieren", False, True], ["Alles auswählen", True, False]])
+        browser.keys(Keys.DOWN, Keys.ENTER)
+        self.assertIsNone(browser.js(menu))
+        self.assertEqual(browser.focused(), "list_ausgabe")
+        browser.chord(Keys.SHIFT, Keys.F10)
+        self.assertEqual(browser.js(menu)[0], ["Kopieren", True, True])
+        browser.keys(Keys.ENTER)
+        self.assertEqual(browser.js("return window.copied")["text"], WORKED_LINES)
+        browser.js("document.getElementById('diagramm').focus()")
+        browser.chord(Keys.SHIFT, Keys.F10)
+        self.assertEqual(browser.js(menu), [["Bild kopieren", True, True]])
+        browser.keys(Keys.ESCAPE)
+        self.assertEqual(browser.focused(), "diagramm")
+
+    def test_ten_thousand_turns_without_ten_thousand_elements(self):
+        self.fill("1000", "0", "0.1", "0.05", "10000")
+        browser.click("berechnung")
+        state = self.list_state()
+        self.assertEqual(state["setsize"], 10002)
+        self.assertLess(state["elements"], 60)
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.keys(Keys.END)
+        state = self.list_state()
+        self.assertEqual(state["current"]["text"], "10000          345              655")
+        self.assertEqual(state["current"]["place"], 10002)
+        self.assertIn("10000          345              655", state["shown"])
+        copied = self.copy_all_lines()
+        self.assertEqual(copied["text"].count("\n"), 10002)
+
+    def test_the_curves_copy_as_an_image(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.js("document.getElementById('diagramm').focus()")
+        if ENGINE == "chromium":
+            browser.grant_clipboard()
+            browser.chord(Keys.CONTROL, "c")
+            types = browser.js_async("""const done = arguments[0];
+                navigator.clipboard.read().then((items) => done(items.flatMap((i) => i.types)), (e) => done(String(e)));""")
+            self.assertEqual(types, ["image/png"])
+        else:
+            browser.chord(Keys.CONTROL, "c")
+            # WebKit asks for the clipboard's permission in its own ways; where it
+            # refuses, the page says so and what to do.
+            message = self.message()
+            if message:
+                self.assertIn("Bildschirmfoto", message[1])
+
+    def test_sharp_at_every_scale(self):
+        self.fill("80", "40", "0", "0", "5")
+        browser.click("berechnung")
+        for width, scale in (((1280, 1), (1281, 2), (1282, 1.5)) if ENGINE == "chromium" else ((1280, 1),)):
+            browser.set_viewport(width, 900, scale)
+            browser.wait_for("""(() => { const c = document.getElementById('diagramm');
+                return Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1; })()""")
+            size = browser.js("""const c = document.getElementById('diagramm');
+                return [c.width, c.height, c.clientWidth, c.clientHeight, devicePixelRatio]""")
+            self.assertAlmostEqual(size[0], size[2] * size[4], delta=1)
+            self.assertAlmostEqual(size[1], size[3] * size[4], delta=1)
+            # B stays at half of A: one dark row across the middle column.
+            column = browser.js("""const c = document.getElementById('diagramm');
+                const x = Math.floor(c.width / 2);
+                const data = c.getContext('2d').getImageData(x, 0, 1, c.height).data;
+                const ink = []; for (let y = 0; y < c.height; ++y) ink.push(255 - data[4 * y]);
+                return ink;""")
+            inked = [y for y, ink in enumerate(column) if ink > 0]
+            self.assertTrue(inked and max(column) > 190, f"scale {scale}: ink {max(column)}")
+            self.assertLessEqual(len(inked), 2 * max(1, round(scale)) + 2, f"scale {scale}: {len(inked)} rows")
+
+
+class Layout(PageTest):
+    SIZES = {"phone": (360, 740), "tablet-portrait": (768, 1024), "desktop": (1280, 900)}
+
+    def check_reflow(self, name):
+        box = browser.js("""const boxes = {};
+            for (const e of document.querySelectorAll('#Form1 > :not(.nur-vorgelesen):not(template), footer button')) {
+                const r = e.getBoundingClientRect();
+                boxes[e.id || e.textContent] = [r.left, r.top, r.right, r.bottom, e.scrollWidth > e.clientWidth + 1
+                                                && getComputedStyle(e).overflowX === 'hidden' && e.tagName !== 'DIV'];
+            }
+            return { boxes, width: document.documentElement.clientWidth,
+                     scroll: document.documentElement.scrollWidth };""")
+        self.assertLessEqual(box["scroll"], box["width"], f"{name}: the page scrolls sideways")
+        boxes = box["boxes"]
+        for element, (left, top, right, bottom, cut) in boxes.items():
+            self.assertGreater(right - left, 0, f"{name}: {element} has no width")
+            self.assertGreaterEqual(left, 0, f"{name}: {element} leaves the page")
+            self.assertLessEqual(right, box["width"] + 0.5, f"{name}: {element} leaves the page")
+            self.assertFalse(cut, f"{name}: {element} is cut")
+        names = list(boxes)
+        for i, one in enumerate(names):
+            for other in names[i + 1:]:
+                a, b = boxes[one], boxes[other]
+                overlap = min(a[2], b[2]) - max(a[0], b[0]) > 1 and min(a[3], b[3]) - max(a[1], b[1]) > 1
+                self.assertFalse(overlap, f"{name}: {one} and {other} overlap")
+
+    def test_every_size_without_sideways_scrolling(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        for name, (width, height) in self.SIZES.items():
+            browser.set_viewport(width, height)
+            browser.wait_for("true")
+            self.check_reflow(name)
+            self.shot(name)
+
+    def test_touch_targets_are_at_least_24_pixels(self):
+        browser.set_viewport(360, 740)
+        small = browser.js("""return [...document.querySelectorAll('input, button, [tabindex]')]
+            .filter((e) => e.offsetParent !== null)
+            .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+            .filter(([, r]) => r.width < 24 || r.height < 24).map(([id]) => id)""")
+        self.assertEqual(small, [])
+
+    @unittest.skipUnless(ENGINE == "chromium", "zoom and text size are set through Chromium's DevTools protocol")
+    def test_twice_the_zoom_and_twice_the_text(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.set_viewport(640, 450, 2)  # 200 % zoom in a 1280 x 900 window
+        browser.wait_for("true")
+        self.check_reflow("zoom 200 %")
+        self.shot("zoom-200")
+        browser.set_viewport(1280, 900)
+        browser.set_text_size(32)  # the browser's text size at 200 %
+        browser.wait_for("true")
+        self.check_reflow("text 200 %")
+        self.shot("text-200")
+        browser.set_text_size(16)
+
+    @unittest.skipUnless(ENGINE == "chromium", "forced colours are set through Chromium's DevTools protocol")
+    def test_forced_colours_keep_curves_list_and_focus(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.emulate_media("forced-colors", "active")
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.keys(Keys.DOWN, Keys.DOWN)
+        browser.wait_for("true")
+        colours = browser.js("""const c = document.getElementById('diagramm');
+            const s = getComputedStyle(c), l = getComputedStyle(document.querySelector('[aria-selected=true]'));
+            return [s.color, s.backgroundColor, l.color, l.backgroundColor,
+                    getComputedStyle(document.getElementById('list_ausgabe')).outlineStyle]""")
+        self.assertNotEqual(colours[0], colours[1])
+        self.assertNotEqual(colours[2], colours[3])
+        self.assertNotEqual(colours[4], "none")
+        self.shot("forced-colours")
+        browser.emulate_media("forced-colors", "none")
+
+
+class Accessibility(PageTest):
+    def axe(self):
+        browser.js(pathlib.Path(os.environ["DORNAVEL_AXE"]).read_text(encoding="utf-8"))
+        result = browser.js_async("""const done = arguments[0];
+            axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa',
+                                                                  'wcag22a', 'wcag22aa'] } })
+               .then((r) => done({ violations: r.violations.map((v) => [v.id, v.impact,
+                                                                          v.nodes.map((n) => n.target.join(' '))]),
+                                   passes: r.passes.length }), (e) => done({ error: String(e) }));""")
+        self.assertNotIn("error", result)
+        return result
+
+    def test_axe_finds_nothing_with_a_run_shown(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.keys(Keys.DOWN)
+        result = self.axe()
+        print(f"axe ({ENGINE}, a run shown): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+    def test_axe_finds_nothing_with_a_message_open(self):
+        browser.click("berechnung")
+        self.assertIsNotNone(browser.js("return document.getElementById('meldung').open || null"))
+        result = self.axe()
+        print(f"axe ({ENGINE}, a message open): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+    def test_fields_ask_for_no_keyboard_that_breaks_the_reading_rule(self):
+        for field in FIELDS:
+            attributes = browser.js("""const f = document.getElementById(arguments[0]);
+                return [f.type, f.inputMode, f.autocomplete, f.getAttribute('autocapitalize'),
+                        f.getAttribute('autocorrect'), f.spellcheck, f.labels.length]""", field)
+            self.assertEqual(attributes, ["text", "", "off", "off", "off", False, 1])
+
+    def test_names_a_screen_reader_hears(self):
+        names = browser.js("""return ['text_k1', 'text_k2', 'list_ausgabe', 'diagramm']
+            .map((id) => document.getElementById(id).getAttribute('aria-label'))""")
+        self.assertEqual(names, ["Geschwindigkeitskonstante A nach B", "Geschwindigkeitskonstante B nach A",
+                                 "Anzahl A und B je Spielzug", "Teilchen A bzw. B in Abhängigkeit der Spielzüge"])
+        self.assertEqual(browser.js("return document.getElementById('announcer').getAttribute('role')"), "status")
+
+
+class SameAsTheDesktop(PageTest):
+    """For every click of the case file the page shows what the desktop window
+    showed, byte for byte."""
+
+    def test_list_lines_equal_the_window_s(self):
+        case_lines = pathlib.Path(os.environ["DORNAVEL_CASES"]).read_text(encoding="utf-8").splitlines()
+        all_cases = [cases.unescaped(line) for line in case_lines]
+        page = browser.js_async(RUN_CASES, all_cases)
+        desktop = pathlib.Path(os.environ["DORNAVEL_DESKTOP_LINES"]).read_text(encoding="utf-8")
+        if page != desktop:
+            first = next(i for i, (p, d) in enumerate(zip(page.splitlines(), desktop.splitlines())) if p != d)
+            one_page = browser.js_async(RUN_CASES, [all_cases[first]], "full")
+            self.fail(f"click {first + 1} ({case_lines[first][:200]}): the page showed\n{one_page[:2000]}")
+        print(f"same as the desktop ({ENGINE}): {len(all_cases)} clicks")
+
+
+class NoNetwork(PageTest):
+    @unittest.skipUnless(ENGINE == "chromium", "Chromium's network log")
+    def test_the_page_requests_nothing(self):
+        browser.requests()  # what came before this page
+        browser.open(PAGE.as_uri())
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.click("lizenzen_zeigen")
+        requested = browser.requests()
+        self.assertEqual([url for url in requested if url != PAGE.as_uri()], [])
+
+    def test_the_policy_allows_nothing_from_elsewhere(self):
+        policy = browser.js("""return document.querySelector('meta[http-equiv=Content-Security-Policy]').content""")
+        directives = dict(d.strip().split(" ", 1) for d in policy.split(";"))
+        self.assertEqual(directives["default-src"], "'none'")
+        for directive, sources in directives.items():
+            self.assertNotRegex(sources, r"https?:|\*|unsafe-inline|unsafe-eval[^']", directive)
+
+    def test_typed_text_stays_text(self):
+        self.fill("<img src=x onerror=alert(1)>", "0", "0.5", "0.5", "<b>3</b>")
+        browser.click("berechnung")
+        self.assertEqual(self.message()[1], TURNS_MESSAGE)
+        self.assertEqual(browser.js("return document.querySelectorAll('img, b').length"), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
