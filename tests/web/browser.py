@@ -8,6 +8,7 @@ needs a display; run it under Xvfb."""
 import base64
 import json
 import os
+import pathlib
 import tempfile
 import time
 
@@ -101,6 +102,27 @@ class Browser:
             self.driver.set_window_size(width, height)
             inner = self.js("return [innerWidth, innerHeight]")
             self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+
+    def open_in_frame(self, url, width, height):
+        """The page in a frame of this many CSS pixels, for sizes below the
+        smallest window the engine's browser opens; the frame is the page's
+        viewport, and commands go to the page in it until leave_frame()."""
+        wrapper = pathlib.Path(tempfile.mkdtemp(prefix="dornavel-frame-")) / "frame.html"
+        wrapper.write_text(f'<!DOCTYPE html><html><body style="margin:0"><iframe id="frame" src="{url}" '
+                           f'style="border:0;width:{width}px;height:{height}px"></iframe></body></html>',
+                           encoding="utf-8")
+        self.driver.get(wrapper.as_uri())
+        self.driver.switch_to.frame(self.driver.find_element("id", "frame"))
+        self.wait_for("performance.getEntriesByName('dornavel-bereit').length > 0")
+
+    def frame_screenshot(self, path):
+        """The window with the frame at its top left corner."""
+        self.driver.switch_to.default_content()
+        self.driver.save_screenshot(path)
+        self.driver.switch_to.frame(self.driver.find_element("id", "frame"))
+
+    def leave_frame(self):
+        self.driver.switch_to.default_content()
 
     def set_text_size(self, pixels):
         """The reader's text size, as the browser's font size setting sets it."""

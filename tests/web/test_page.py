@@ -357,20 +357,37 @@ class Layout(PageTest):
                 self.assertFalse(overlap, f"{name}: {one} and {other} overlap")
 
     def test_every_size_without_sideways_scrolling(self):
-        self.fill("100", "0", "0.1", "0.05", "60")
-        browser.click("berechnung")
         for name, (width, height) in self.SIZES.items():
-            browser.set_viewport(width, height)
-            browser.wait_for("true")
+            # WebKitGTK's browser opens no window as narrow as a phone: the
+            # page goes into a frame of that size.
+            framed = ENGINE == "webkit" and width < 600
+            if framed:
+                browser.open_in_frame(PAGE.as_uri(), width, height)
+            else:
+                browser.set_viewport(width, height)
+                browser.open(PAGE.as_uri())
+            browser.js("""['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z']
+                .forEach((id, i) => { document.getElementById(id).value = ['100', '0', '0.1', '0.05', '60'][i]; });
+                document.getElementById('berechnung').click();""")
+            self.assertEqual(browser.js("return innerWidth"), width)
             self.check_reflow(name)
-            self.shot(name)
+            if framed:
+                browser.frame_screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
+                browser.leave_frame()
+            else:
+                self.shot(name)
 
     def test_touch_targets_are_at_least_24_pixels(self):
-        browser.set_viewport(360, 740)
+        if ENGINE == "webkit":
+            browser.open_in_frame(PAGE.as_uri(), 360, 740)
+        else:
+            browser.set_viewport(360, 740)
         small = browser.js("""return [...document.querySelectorAll('input, button, [tabindex]')]
             .filter((e) => e.offsetParent !== null)
             .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
             .filter(([, r]) => r.width < 24 || r.height < 24).map(([id]) => id)""")
+        if ENGINE == "webkit":
+            browser.leave_frame()
         self.assertEqual(small, [])
 
     @unittest.skipUnless(ENGINE == "chromium", "zoom and text size are set through Chromium's DevTools protocol")
