@@ -8,6 +8,7 @@
 # named; diffoscope then shows what differs.
 #   bash scripts/check-reproducible.sh deb       the Debian package
 #   bash scripts/check-reproducible.sh windows   dornavel.exe, the MSI, the zip
+#   bash scripts/check-reproducible.sh web       dornavel.html, the web server's zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-}
@@ -15,7 +16,8 @@ case "$kind" in
     deb) build=(bash scripts/package.sh); release=(build-package/package) ;;
     windows) build=(bash scripts/windows.sh --no-tests)
              release=(build-windows/release build-windows/packaging/windows/files) ;;
-    *) echo "usage: check-reproducible.sh deb|windows" >&2; exit 2 ;;
+    web) build=(bash scripts/web.sh --no-tests); release=(build-web/release) ;;
+    *) echo "usage: check-reproducible.sh deb|windows|web" >&2; exit 2 ;;
 esac
 
 source scripts/packages.sh

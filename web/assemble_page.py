@@ -84,7 +84,7 @@ def main():
         "default-src 'none'",
         f"script-src {digest(core)} {digest(page)} 'wasm-unsafe-eval'",
         f"style-src {digest(style)}",
-        "img-src data: blob:",
+        "img-src 'self' data: blob:",
         "manifest-src 'self'",
         "worker-src 'self'",
         "base-uri 'none'",

@@ -22,7 +22,7 @@ ENGINES = ("chromium", "webkit")
 class Browser:
     """One browser window with the page open."""
 
-    def __init__(self, engine):
+    def __init__(self, engine, arguments=()):
         self.engine = engine
         if engine == "chromium":
             options = webdriver.ChromeOptions()
@@ -31,7 +31,7 @@ class Browser:
             for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                              "--disable-background-networking", "--disable-component-update", "--disable-sync",
                              "--disable-default-apps", "--disable-extensions", "--window-size=1280,900",
-                             f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}"):
+                             f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}", *arguments):
                 options.add_argument(argument)
             options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
             self.driver = webdriver.Chrome(service=ChromeService(executable_path="/usr/bin/chromedriver"),

@@ -10,11 +10,13 @@ thousands of clicks against the desktop window's. Run by scripts/web.sh:
     DORNAVEL_CASES=cases.all DORNAVEL_DESKTOP_LINES=window.lines \\
     DORNAVEL_AXE=.../axe.min.js DORNAVEL_SHOTS=DIR python3 test_page.py"""
 
+import functools
 import json
+import http.server
 import os
 import pathlib
-import subprocess
 import sys
+import threading
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -506,6 +508,45 @@ class NoNetwork(PageTest):
         browser.click("berechnung")
         self.assertEqual(self.message()[1], TURNS_MESSAGE)
         self.assertEqual(browser.js("return document.querySelectorAll('img, b').length"), 0)
+
+
+class SchoolServer(PageTest):
+    """The folder for a school's web server: served once, the page opens again
+    without the network and can go onto a home screen."""
+
+    def setUp(self):
+        site = PAGE.parent / "site"
+        handler = functools.partial(QuietHandler, directory=str(site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def tearDown(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def test_opens_again_without_the_network(self):
+        browser.open(self.url)
+        if not browser.js("return 'serviceWorker' in navigator"):
+            self.skipTest(f"{ENGINE} has no service workers here")
+        browser.wait_for("navigator.serviceWorker.controller !== null")
+        if ENGINE == "chromium":
+            manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            self.assertEqual(json.loads(manifest["data"])["name"], "Dornavel")
+            errors = browser.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+            self.assertEqual(errors, [], json.dumps(errors))
+        self.tearDown()  # the server is gone
+        browser.open(self.url)
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
+        self.setUp()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
 
 
 if __name__ == "__main__":

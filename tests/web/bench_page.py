@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A benchmark, not a test: how long the page takes from a click on
+"Berechnung" until the list and the curves are painted (performance.now()
+from the click to the second animation frame after it), for 10, 1000 and
+10000 turns, and how long it takes from opening the file until the page can
+be used (the navigation's start to the page's "dornavel-bereit" mark), as
+medians of so many rounds, in Chromium or WebKitGTK (under Xvfb):
+
+    python3 tests/web/bench_page.py chromium|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
+
+Animation frames come at the display's pace, so a click waits for the next
+frame as well as for its own work. With --unpaced Chromium makes frames as
+fast as it can (--disable-frame-rate-limit --disable-gpu-vsync), and the
+figure is the work alone."""
+
+import pathlib
+import statistics
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from browser import Browser  # noqa: E402
+
+CLICKS = """
+const [rounds, done] = arguments;
+const button = document.getElementById('berechnung');
+const times = [];
+function one() {
+    const start = performance.now();
+    button.click();
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+        times.push(performance.now() - start);
+        if (times.length < rounds)
+            setTimeout(one, 30);
+        else
+            done(times);
+    }));
+}
+one();"""
+
+
+def main():
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
+    rounds = int(arguments[2]) if len(arguments) > 2 else 21
+    unpaced = "--unpaced" in sys.argv
+    browser = Browser(engine, ("--disable-frame-rate-limit", "--disable-gpu-vsync") if unpaced else ())
+    engine += ", unpaced" if unpaced else ""
+    try:
+        starts = []
+        for _ in range(rounds):
+            browser.open(page.as_uri())
+            starts.append(browser.js("return performance.getEntriesByName('dornavel-bereit')[0].startTime"))
+        print(f"{engine}: opening the file to a usable page: median {statistics.median(starts):.1f} ms, "
+              f"first {starts[0]:.1f} ms, fastest {min(starts):.1f} ms")
+        for turns in ("10", "1000", "10000"):
+            browser.open(page.as_uri())
+            for field, text in zip(("text_a", "text_b", "text_k1", "text_k2", "text_z"),
+                                   ("1000", "0", "0.1", "0.05", turns)):
+                browser.type_into(field, text)
+            times = browser.js_async(CLICKS, rounds)
+            print(f"{engine}: click on \"Berechnung\" until painted, {turns} turns: median "
+                  f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms")
+    finally:
+        browser.quit()
+
+
+if __name__ == "__main__":
+    main()
