@@ -299,8 +299,13 @@ class Session(PageTest):
         if ENGINE == "chromium":
             browser.grant_clipboard()
             browser.chord(Keys.CONTROL, "c")
-            types = browser.js_async("""const done = arguments[0];
-                navigator.clipboard.read().then((items) => done(items.flatMap((i) => i.types)), (e) => done(String(e)));""")
+            # The image is written while the page goes on; it arrives soon after.
+            types = browser.js_async("""const done = arguments[0], end = performance.now() + 5000;
+                const look = () => navigator.clipboard.read().then((items) => {
+                    const types = items.flatMap((i) => i.types);
+                    if (types.includes('image/png') || performance.now() > end) done(types); else setTimeout(look, 50);
+                }, (e) => done(String(e)));
+                look();""")
             self.assertEqual(types, ["image/png"])
         else:
             browser.chord(Keys.CONTROL, "c")
