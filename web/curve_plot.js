@@ -66,8 +66,12 @@ export class CurvePlot {
 
     draw() {
         const { width, height, pixels } = this.size();
-        this.canvas.width = pixels.width;
-        this.canvas.height = pixels.height;
+        // A new size clears the canvas and takes new memory; the same size
+        // is only painted over.
+        if (this.canvas.width !== pixels.width || this.canvas.height !== pixels.height) {
+            this.canvas.width = pixels.width;
+            this.canvas.height = pixels.height;
+        }
         this.paint(this.canvas.getContext("2d"), width, height, pixels.width / Math.max(width, 1));
     }
 
@@ -82,11 +86,14 @@ export class CurvePlot {
         context.setTransform(context.canvas.width / width, 0, 0, context.canvas.height / height, 0, 0);
         context.lineWidth = 1;
         context.strokeStyle = style.color;
+        // A line that starts where the one before it ended continues its
+        // path, so that a curve is one path and not a thousand.
         for (const curve of [0, 1]) {
             const lines = this.core.segments(curve, width, height, pixelRatio);
             context.beginPath();
             for (let i = 0; i < lines.length; i += 4) {
-                context.moveTo(lines[i], lines[i + 1]);
+                if (i === 0 || lines[i] !== lines[i - 2] || lines[i + 1] !== lines[i - 1])
+                    context.moveTo(lines[i], lines[i + 1]);
                 context.lineTo(lines[i + 2], lines[i + 3]);
             }
             context.stroke();
