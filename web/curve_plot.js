@@ -85,6 +85,7 @@ export class CurvePlot {
             return;
         context.setTransform(context.canvas.width / width, 0, 0, context.canvas.height / height, 0, 0);
         context.lineWidth = 1;
+        context.lineJoin = "bevel"; // as the desktop's pen; mitres cost some engines three times the time
         context.strokeStyle = style.color;
         // A line that starts where the one before it ended continues its
         // path, so that a curve is one path and not a thousand.

@@ -60,8 +60,10 @@ def main():
                                    ("1000", "0", "0.1", "0.05", turns)):
                 browser.type_into(field, text)
             times = browser.js_async(CLICKS, rounds)
+            within = sum(t <= 1000 / 60 for t in times)
             print(f"{engine}: click on \"Berechnung\" until painted, {turns} turns: median "
-                  f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms")
+                  f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, "
+                  f"{within} of {len(times)} within a 60 Hz frame")
     finally:
         browser.quit()
 
