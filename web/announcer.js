@@ -8,6 +8,12 @@ export class Announcer {
         this.region = region;
     }
 
+    // Once a message covers the page, the last announcement is over: it is
+    // not spoken again when the page comes back.
+    clear() {
+        this.region.textContent = "";
+    }
+
     announce(text) {
         this.region.textContent = "";
         requestAnimationFrame(() => {

@@ -8,7 +8,7 @@ import { Announcer } from "./announcer.js";
 import { ContextMenu } from "./context_menu.js";
 import { Core } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
-import { MessageBox } from "./message_box.js";
+import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { TurnList } from "./turn_list.js";
 
 const byId = (id) => document.getElementById(id);
@@ -25,6 +25,7 @@ function berechnung_Click() {
     list_ausgabe.clear();
     const message = core.compute(fields.map((field) => field.value));
     if (message !== null) {
+        announcer.clear();
         messages.zeigeMeldung(message);
         return;
     }
@@ -35,6 +36,7 @@ function berechnung_Click() {
 }
 
 function hilfe_Click() {
+    announcer.clear();
     messages.zeigeMeldung(byId("hilfe_text").content.textContent);
 }
 
@@ -70,9 +72,8 @@ diagramm.canvas.addEventListener("keydown", (event) => {
 });
 
 const lizenzen = byId("lizenzen");
-byId("lizenzen_zeigen").addEventListener("click", () => lizenzen.showModal());
-byId("lizenzen_ok").addEventListener("click", () => lizenzen.close());
-lizenzen.addEventListener("close", () => byId("lizenzen_zeigen").focus());
+byId("lizenzen_zeigen").addEventListener("click", () => showModal(lizenzen, lizenzen.querySelector(".lizenztext")));
+byId("lizenzen_ok").addEventListener("click", () => closeModal(lizenzen));
 
 // Served from a school's web server, the page can be put on a home screen
 // and opened again without the network; opened as a file it needs neither.

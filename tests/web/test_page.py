@@ -184,6 +184,11 @@ class Session(PageTest):
         browser.keys(Keys.SPACE)
         self.assertEqual(self.message(), ["dornavel_ab", "Werte eingeben!"])
         self.assertEqual(browser.focused(), "meldung_ok")
+        # Modal: Tab stays in the message, and the pointer cannot reach the page.
+        browser.keys(Keys.TAB)
+        self.assertEqual(browser.focused(), "meldung_ok")
+        self.assertEqual(browser.js("""const r = document.getElementById('hilfe').getBoundingClientRect();
+            return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).id"""), "abdeckung")
         self.shot("message")
         browser.keys(Keys.ENTER)
         self.assertIsNone(self.message())
