@@ -43,7 +43,7 @@ if [ "$mode" = serve ]; then
 fi
 
 if [ "$mode" = test ]; then
-    install_missing chromium chromium-driver webkit2gtk-driver python3-selenium xvfb xauth
+    install_missing chromium chromium-driver webkit2gtk-driver python3-selenium xvfb xauth xclip
     command -v npm >/dev/null || install_missing npm
     # The desktop's build, for the native core and the window's lines.
     bash scripts/setup.sh

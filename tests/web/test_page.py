@@ -15,8 +15,10 @@ import json
 import http.server
 import os
 import pathlib
+import subprocess
 import sys
 import threading
+import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -90,6 +92,12 @@ all.forEach((texts, i) => {
     out.push(full ? shown : `${i + 1} ${bytes.length} ${fnv(bytes)}`);
 });
 done(out.join('\\n') + '\\n');"""
+
+
+def x_clipboard(target):
+    """The display's clipboard in the given form, as xclip reads it."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
+                          capture_output=True, text=True, check=False).stdout
 
 
 def setUpModule():
@@ -249,11 +257,15 @@ class Session(PageTest):
         browser.chord(Keys.CONTROL, "c")
         self.assertEqual(browser.js("return window.copied")["text"],
                          "001          075              025\n002          069              031\n")
+        # What really is on the clipboard, read back as an application would.
         if ENGINE == "chromium":
-            # What really is on the clipboard, read back as an application would.
             browser.grant_clipboard()
             self.assertEqual(browser.js_async("navigator.clipboard.readText().then(arguments[0])"),
                              "001          075              025\n002          069              031\n")
+        else:
+            self.assertEqual(x_clipboard("text/plain"),
+                             "001          075              025\n002          069              031\n")
+            self.assertIn("<tr><td>1</td><td>75</td><td>25</td></tr>", x_clipboard("text/html"))
 
     def test_nothing_selected_leaves_the_clipboard(self):
         browser.js("document.getElementById('list_ausgabe').focus()")
@@ -313,12 +325,15 @@ class Session(PageTest):
                 look();""")
             self.assertEqual(types, ["image/png"])
         else:
+            # WebKitGTK writes to the display's clipboard, as another program reads it.
             browser.chord(Keys.CONTROL, "c")
-            # WebKit asks for the clipboard's permission in its own ways; where it
-            # refuses, the page says so and what to do.
-            message = self.message()
-            if message:
-                self.assertIn("Bildschirmfoto", message[1])
+            self.assertIsNone(self.message())
+            browser.wait_for("true")
+            for _ in range(50):
+                if "image/png" in x_clipboard("TARGETS"):
+                    break
+                time.sleep(0.1)
+            self.assertIn("image/png", x_clipboard("TARGETS").split())
 
     def test_sharp_at_every_scale(self):
         self.fill("80", "40", "0", "0", "5")
