@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -56,4 +57,14 @@ inline std::optional<CaseTexts> next_case(std::istream &cases)
         return fields;
     }
     return std::nullopt;
+}
+
+// What a click showed, in one line of the outputs that are compared: its
+// number, its length in bytes and its 32-bit FNV-1a digest.
+inline std::string digest_line(int number, const std::string &shown)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : shown)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return std::to_string(number) + " " + std::to_string(shown.size()) + " " + std::to_string(hash) + "\n";
 }

@@ -9,8 +9,8 @@
 // WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
-// one line, its number and a 64-bit FNV-1a digest of its whole outcome;
-// with --full the outcome itself. The output goes into a file, byte for
+// one line with a digest of its whole outcome (case_file.h); with --full
+// the outcome itself. The output goes into a file, byte for
 // byte (under Node.js, the standard output would pass through the console).
 #include "case_file.h"
 #include "compute_command.h"
@@ -70,14 +70,6 @@ std::string outcome(Simulation &simulation, const CaseTexts &fields)
     return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n";
 }
 
-std::uint64_t fnv1a(const std::string &bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const char c : bytes)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    return hash;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -100,9 +92,7 @@ int main(int argc, char *argv[])
         if (full) {
             output << "== case " << number << "\n" << text;
         } else {
-            char digest[20];
-            std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
-            output << number << " " << digest << "\n";
+            output << digest_line(number, text);
         }
         ++number;
     }

@@ -5,9 +5,8 @@
 // click's texts go into the real window's fields (offscreen) and
 // "Berechnung" is clicked. What it showed is one block of text: "message "
 // and the message, or every line of the turn list, each ended by a line
-// feed. The output has a line for each click: its number, the block's
-// length in bytes and its 32-bit FNV-1a digest; with --full, the blocks
-// themselves. The page's test writes the same for the page, and the two
+// feed. The output has a line for each click with the block's digest
+// (case_file.h); with --full, the blocks themselves. The page's test writes the same for the page, and the two
 // must be the same, byte for byte.
 //   QT_QPA_PLATFORM=offscreen window_lines CASES OUTPUT [--full]
 #include "application_style.h"
@@ -20,21 +19,8 @@
 #include <QListView>
 #include <QPushButton>
 
-#include <cstdint>
 #include <cstring>
 #include <fstream>
-
-namespace {
-
-std::uint32_t fnv1a32(const std::string &bytes)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : bytes)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -68,7 +54,7 @@ int main(int argc, char *argv[])
         if (full)
             output << "== " << number << "\n" << shown;
         else
-            output << number << " " << shown.size() << " " << fnv1a32(shown) << "\n";
+            output << digest_line(number, shown);
         ++number;
     }
     return output.good() ? 0 : 1;
