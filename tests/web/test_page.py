@@ -417,6 +417,20 @@ class Layout(PageTest):
             browser.leave_frame()
         self.assertEqual(small, [])
 
+    def test_licences_open_from_the_page_and_fit_a_phone(self):
+        if ENGINE == "webkit":
+            browser.open_in_frame(PAGE.as_uri(), 360, 740)
+        else:
+            browser.set_viewport(360, 740)
+        browser.js("document.getElementById('lizenzen_zeigen').click()")
+        shown = browser.js("""const d = document.getElementById('lizenzen'), t = d.querySelector('.lizenztext');
+            return [d.open, t.scrollWidth <= t.clientWidth, d.getBoundingClientRect().right <= innerWidth,
+                    /GNU GENERAL PUBLIC LICENSE/.test(t.textContent), /fast_float/.test(t.textContent),
+                    /Permission is hereby granted/.test(t.textContent)]""")
+        if ENGINE == "webkit":
+            browser.leave_frame()
+        self.assertEqual(shown, [True] * 6)
+
     @unittest.skipUnless(ENGINE == "chromium", "zoom and text size are set through Chromium's DevTools protocol")
     def test_twice_the_zoom_and_twice_the_text(self):
         self.fill("100", "0", "0.1", "0.05", "60")
