@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The context menus of the list and the plot, opened as the system opens
-// one: the right mouse button, the Menu key, Shift+F10 or a long press.
-// Arrow keys move between the items, Enter or Space chooses one, Escape
-// closes the menu; the focus goes back to the view it came from.
+// one: the right mouse button, the Menu key, Shift+F10 or a long press of a
+// finger (also where the browser itself has no context menu for a touch, as
+// on an iPad). Arrow keys move between the items, Enter or Space chooses
+// one, Escape closes the menu; the focus goes back to the view it came from.
 export class ContextMenu {
     constructor(menu) {
         this.menu = menu;
@@ -31,6 +32,43 @@ export class ContextMenu {
                 event.preventDefault();
                 this.open(view, items(), place());
             }
+        });
+        this.openOnLongPress(view, items);
+    }
+
+    openOnLongPress(view, items) {
+        let press = null;
+        let opened = false;
+        const cancel = () => {
+            clearTimeout(press?.timer);
+            press = null;
+        };
+        view.addEventListener("pointerdown", (event) => {
+            if (event.pointerType !== "touch")
+                return;
+            cancel();
+            const at = { x: event.clientX, y: event.clientY };
+            press = { at, timer: setTimeout(() => {
+                press = null;
+                if (!this.menu.hidden)
+                    return;
+                view.focus();
+                this.open(view, items(), at);
+                opened = true;
+            }, 600) };
+        });
+        view.addEventListener("pointermove", (event) => {
+            if (press && Math.hypot(event.clientX - press.at.x, event.clientY - press.at.y) > 10)
+                cancel();
+        });
+        for (const end of ["pointerup", "pointercancel", "contextmenu"])
+            view.addEventListener(end, cancel);
+        // The finger lifts over the menu: that is neither a tap on the view
+        // nor the choice of an item, and the menu keeps the focus.
+        view.addEventListener("touchend", (event) => {
+            if (opened)
+                event.preventDefault();
+            opened = false;
         });
     }
 

@@ -15,6 +15,9 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 
 ENGINES = ("chromium", "webkit")
 
@@ -80,6 +83,12 @@ class Browser:
 
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def long_press(self, element_id, seconds=0.9):
+        """A finger held on the middle of the element."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(self.element(element_id)).pointer_down().pause(seconds).pointer_up()
+        actions.perform()
 
     def type_into(self, element_id, text):
         field = self.element(element_id)

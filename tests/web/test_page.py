@@ -294,6 +294,16 @@ class Session(PageTest):
         browser.keys(Keys.ESCAPE)
         self.assertEqual(browser.focused(), "diagramm")
 
+    @unittest.skipUnless(ENGINE == "chromium", "WebKitGTK's WebDriver presses with a mouse, not a finger")
+    def test_a_long_press_opens_the_context_menu(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.long_press("list_ausgabe")
+        entries = browser.js("""const m = document.getElementById('kontextmenue');
+            return m.hidden ? null : [...m.children].map((e) => e.textContent)""")
+        self.assertEqual(entries, ["Kopieren", "Alles auswählen"])
+        self.assertIsNone(browser.js("return window.copied"))  # lifting the finger chose nothing
+
     def test_ten_thousand_turns_without_ten_thousand_elements(self):
         self.fill("1000", "0", "0.1", "0.05", "10000")
         browser.click("berechnung")
