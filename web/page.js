@@ -13,6 +13,11 @@ import { TurnList } from "./turn_list.js";
 
 const byId = (id) => document.getElementById(id);
 
+// The window starts with the focus in the first field. Set here, not by the
+// autofocus attribute, which some browsers apply only later, when the
+// reader may already have moved on with Tab.
+byId("text_a").focus();
+
 const core = await Core.load();
 const fields = ["text_a", "text_b", "text_k1", "text_k2", "text_z"].map(byId);
 const list_ausgabe = new TurnList(byId("list_ausgabe"), core);

@@ -180,6 +180,7 @@ class Session(PageTest):
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
                  "hilfe", "lizenzen_zeigen"]
+        self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
             self.assertEqual(browser.focused(), expected)
