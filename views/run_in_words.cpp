@@ -20,11 +20,6 @@ bool shown_alike(double x, double y)
 
 } // namespace
 
-std::string whole_count(double count)
-{
-    return format_ganzzahl(count);
-}
-
 std::string turns_in_words(std::size_t turns)
 {
     return std::to_string(turns) + (turns == 1 ? " Spielzug" : " Spielzüge");
@@ -46,9 +41,9 @@ std::string plot_description(std::span<const double> a, std::span<const double> 
     if (a.size() < 2)
         return "Noch keine Berechnung.";
     const std::size_t last = a.size() - 1;
-    std::string text = "Zwei Kurven über " + turns_in_words(last) + ". Zu Beginn A " + whole_count(a.front())
-        + " und B " + whole_count(b.front()) + ", nach Spielzug " + std::to_string(last) + " A "
-        + whole_count(a.back()) + " und B " + whole_count(b.back()) + ".";
+    std::string text = "Zwei Kurven über " + turns_in_words(last) + ". Zu Beginn A " + format_ganzzahl(a.front())
+        + " und B " + format_ganzzahl(b.front()) + ", nach Spielzug " + std::to_string(last) + " A "
+        + format_ganzzahl(a.back()) + " und B " + format_ganzzahl(b.back()) + ".";
 
     const std::size_t first = settled_from(a, b);
     const std::string from = first == 0 ? "Von Beginn an" : "Ab Spielzug " + std::to_string(first);
@@ -57,6 +52,6 @@ std::string plot_description(std::span<const double> a, std::span<const double> 
     else if (first == last)
         text += " Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.";
     else
-        text += " " + from + " bleiben A " + whole_count(a.back()) + " und B " + whole_count(b.back()) + " gleich.";
+        text += " " + from + " bleiben A " + format_ganzzahl(a.back()) + " und B " + format_ganzzahl(b.back()) + " gleich.";
     return text;
 }

@@ -7,10 +7,6 @@
 #include <span>
 #include <string>
 
-// A count rounded as the list shows it, without the padding zeros: what a
-// spreadsheet reads as a number and a voice says ("1", "-5", "unendlich").
-std::string whole_count(double count);
-
 // "1 Spielzug", "3 Spielzüge".
 std::string turns_in_words(std::size_t turns);
 

@@ -4,7 +4,6 @@
 #include "turn_lines.h"
 
 #include "conversions.h"
-#include "run_in_words.h"
 #include "simulation.h"
 
 namespace {
@@ -62,7 +61,7 @@ std::string spoken_line(const TurnLine &line)
     case TurnLine::Kind::turn:
         break;
     }
-    const std::string t = whole_count(line.spielzug), a = whole_count(line.a), b = whole_count(line.b);
+    const std::string t = format_ganzzahl(line.spielzug), a = format_ganzzahl(line.a), b = format_ganzzahl(line.b);
     std::string spoken;
     spoken.reserve(9 + t.size() + 4 + a.size() + 4 + b.size());
     return spoken.append("Spielzug ").append(t).append(": A ").append(a).append(", B ").append(b);
@@ -91,7 +90,7 @@ std::vector<std::string> table_cells(const TurnLine &line)
     case TurnLine::Kind::turn:
         break;
     }
-    return {whole_count(line.spielzug), whole_count(line.a), whole_count(line.b)};
+    return {format_ganzzahl(line.spielzug), format_ganzzahl(line.a), format_ganzzahl(line.b)};
 }
 
 std::string lines_as_text(std::span<const TurnLine> lines)

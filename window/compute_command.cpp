@@ -29,6 +29,6 @@ std::string run_announcement(const Simulation &simulation)
 {
     const int last = simulation.spielzug();
     return "Berechnung fertig: " + turns_in_words(std::size_t(last)) + ". Nach Spielzug " + std::to_string(last)
-        + " A " + whole_count(simulation.anzahl_a()[std::size_t(last)]) + " und B "
-        + whole_count(simulation.anzahl_b()[std::size_t(last)]) + ".";
+        + " A " + format_ganzzahl(simulation.anzahl_a()[std::size_t(last)]) + " und B "
+        + format_ganzzahl(simulation.anzahl_b()[std::size_t(last)]) + ".";
 }
