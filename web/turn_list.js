@@ -77,17 +77,16 @@ export class TurnList {
     }
 
     // The selected lines, in list order, on the clipboard; with none selected
-    // the clipboard stays as it was. Returns whether anything was copied.
+    // the clipboard stays as it was.
     copy(event) {
         if (document.activeElement !== this.element || !this.hasSelection())
-            return false;
+            return;
         event.preventDefault();
         const rows = [];
         this.selected.forEach((chosen, row) => chosen && rows.push(row));
         const { text, table } = this.core.copied(Int32Array.from(rows));
         event.clipboardData.setData("text/plain", text);
         event.clipboardData.setData("text/html", table);
-        return true;
     }
 
     focused() {
