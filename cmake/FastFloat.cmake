@@ -7,7 +7,7 @@
 find_path(DORNAVEL_FAST_FLOAT_INCLUDE fast_float/fast_float.h
     PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT DORNAVEL_FAST_FLOAT_INCLUDE)
-    message(FATAL_ERROR "fast_float/fast_float.h not found: install Debian's libfast-float-dev (scripts/setup.sh does).")
+    message(FATAL_ERROR "fast_float/fast_float.h not found: install Debian's libfast-float-dev (scripts/setup/setup.sh does).")
 endif()
 set(fast_float_copy ${CMAKE_BINARY_DIR}/third_party/include)
 file(COPY ${DORNAVEL_FAST_FLOAT_INCLUDE}/fast_float DESTINATION ${fast_float_copy})

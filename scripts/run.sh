@@ -4,5 +4,5 @@
 # Sets up and builds, then starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-exec build/window/dornavel
+bash scripts/setup/setup.sh
+exec build/desktop/dornavel

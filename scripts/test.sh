@@ -8,12 +8,12 @@
 # its tests in Chromium and WebKitGTK, and it too built twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --tests
+bash scripts/setup/setup.sh --tests
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-bash scripts/sanitize.sh
-bash scripts/fuzz.sh
-package=$(bash scripts/package.sh | tail -n 1)
-bash scripts/check-package.sh "$package"
-bash scripts/check-reproducible.sh deb
-bash scripts/web.sh
-bash scripts/check-reproducible.sh web
+bash scripts/checks/sanitize.sh
+bash scripts/checks/fuzz.sh
+package=$(bash scripts/release/package.sh | tail -n 1)
+bash scripts/checks/check-package.sh "$package"
+bash scripts/checks/check-reproducible.sh deb
+bash scripts/release/web.sh
+bash scripts/checks/check-reproducible.sh web

@@ -7,7 +7,7 @@
 // of the first paint is the toolkit's first "Flushing" report of the
 // window's backing store. Medians of several runs, the two programs taking
 // turns. On a display, for example under Xvfb:
-//   build/tests/bench_startup build/window/dornavel build/tests/bare_window 21
+//   build/tests/bench_startup build/desktop/dornavel build/tests/bare_window 21
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,9 +6,9 @@
 # cache outside the checkout, named after the source version, the configure
 # options, the toolchain and the compiler, and every later run and every clone
 # reuses it. Prints the Qt prefix as its last line.
-# Needs the packages that scripts/windows.sh installs.
+# Needs the packages that scripts/release/windows.sh installs.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 cache_root=${DORNAVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dornavel}
 toolchain=cmake/mingw-w64-x86_64.cmake

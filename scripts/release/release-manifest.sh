@@ -8,9 +8,9 @@
 # Debian packages the .deb depends on; Qt and the compiler's runtime linked
 # into the Windows files; Emscripten's runtime compiled into the page), each
 # with licence and supplier. The same release files give the same document.
-#   bash scripts/release-manifest.sh deb|windows|web FOLDER
+#   bash scripts/release/release-manifest.sh deb|windows|web FOLDER
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 kind=${1:-}
 folder=${2:-}
 case "$kind" in
@@ -19,7 +19,7 @@ case "$kind" in
     web) pattern=(-name dornavel.html -o -name 'dornavel-*-web.zip') ;;
     *) echo "usage: release-manifest.sh deb|windows|web FOLDER" >&2; exit 2 ;;
 esac
-source scripts/source-date.sh
+source scripts/release/source-date.sh
 
 version=$(sed -n 's/^project(dornavel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 commit=$(git -c safe.directory='*' rev-parse HEAD 2>/dev/null || echo unknown)

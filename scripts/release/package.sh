@@ -7,9 +7,9 @@
 # the same package, bit for bit, wherever and whenever it is built; SHA256SUMS
 # and an SPDX document go next to it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh --package
-source scripts/source-date.sh
+cd "$(dirname "$0")/../.."
+bash scripts/setup/setup.sh --package
+source scripts/release/source-date.sh
 # As dpkg-buildpackage does: the package's modes do not follow the builder's.
 umask 022
 
@@ -22,9 +22,9 @@ rm -rf build-package/package
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-package --parallel "$(nproc)"
 # The compilers' banners serve nobody on a classroom machine.
-objcopy --remove-section=.comment build-package/window/dornavel
+objcopy --remove-section=.comment build-package/desktop/dornavel
 (cd build-package && cpack >/dev/null)
 package=$(find "$PWD/build-package/package" -maxdepth 1 -name 'dornavel_*.deb')
 [ -f "$package" ] || { echo "package: no .deb was made" >&2; exit 1; }
-bash scripts/release-manifest.sh deb build-package/package
+bash scripts/release/release-manifest.sh deb build-package/package
 echo "$package"

@@ -4,7 +4,7 @@
 # Builds the program and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ and runs the tests there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORNAVEL_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

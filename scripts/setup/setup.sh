@@ -8,10 +8,10 @@
 #              and fuzzer runtimes, the package and metadata linters) and
 #              makes the German locale the tests use
 #   --package  installs only what building the Debian package needs, and
-#              builds nothing (scripts/package.sh builds on its own)
+#              builds nothing (scripts/release/package.sh builds on its own)
 set -euo pipefail
 
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 packages=(
     g++ cmake make
@@ -35,7 +35,7 @@ case "${1:-}" in
 esac
 german_locale=de_DE.UTF-8
 
-source scripts/packages.sh
+source scripts/setup/packages.sh
 install_missing "${packages[@]}"
 
 if $with_tests && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then

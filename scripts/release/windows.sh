@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Dornavel for 64-bit Windows on a Debian 12 machine and tests it
 # under Wine: installs what is missing, builds a static Qt once into a cache
-# outside the checkout (scripts/windows-qt.sh), builds the program and its
+# outside the checkout (scripts/release/windows-qt.sh), builds the program and its
 # tests into build-windows/, runs the tests under Wine, then makes the
 # installer package and the zip file. Prints the package's path last.
 #   --no-tests   builds only the program and the release files
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 run_tests=true
 case "${1:-}" in
     --no-tests) run_tests=false ;;
@@ -16,7 +16,7 @@ case "${1:-}" in
     *) echo "windows: unknown option '$1' (known: --no-tests)" >&2; exit 2 ;;
 esac
 
-source scripts/packages.sh
+source scripts/setup/packages.sh
 install_missing \
     cmake ninja-build dpkg-dev \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
@@ -24,8 +24,8 @@ install_missing \
     wine wine64 wixl msitools faketime xvfb xauth \
     reuse python3-license-expression
 
-qt=$(bash scripts/windows-qt.sh | tail -n 1)
-source scripts/source-date.sh
+qt=$(bash scripts/release/windows-qt.sh | tail -n 1)
+source scripts/release/source-date.sh
 # The release files' modes do not follow the builder's.
 umask 022
 
@@ -38,8 +38,8 @@ cmake -G Ninja -S . -B "$build" \
 # The MSI and the zip, with SHA256SUMS and an SPDX document beside them.
 release() {
     cmake --build "$build" --target windows_release >/dev/null
-    bash scripts/release-manifest.sh windows "$build/release"
-    /usr/bin/python3 scripts/check-sbom.py "$build"/release/dornavel-*-windows.spdx
+    bash scripts/release/release-manifest.sh windows "$build/release"
+    /usr/bin/python3 scripts/checks/check-sbom.py "$build"/release/dornavel-*-windows.spdx
     ls "$PWD/$build"/release/*.msi
 }
 if ! $run_tests; then

@@ -6,21 +6,21 @@
 # faketime), in another time zone and locale and with another umask, and
 # compares them byte for byte. A file that differs fails the check and is
 # named; diffoscope then shows what differs.
-#   bash scripts/check-reproducible.sh deb       the Debian package
-#   bash scripts/check-reproducible.sh windows   dornavel.exe, the MSI, the zip
-#   bash scripts/check-reproducible.sh web       dornavel.html, the web server's zip
+#   bash scripts/checks/check-reproducible.sh deb       the Debian package
+#   bash scripts/checks/check-reproducible.sh windows   dornavel.exe, the MSI, the zip
+#   bash scripts/checks/check-reproducible.sh web       dornavel.html, the web server's zip
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 kind=${1:-}
 case "$kind" in
-    deb) build=(bash scripts/package.sh); release=(build-package/package) ;;
-    windows) build=(bash scripts/windows.sh --no-tests)
+    deb) build=(bash scripts/release/package.sh); release=(build-package/package) ;;
+    windows) build=(bash scripts/release/windows.sh --no-tests)
              release=(build-windows/release build-windows/packaging/windows/files) ;;
-    web) build=(bash scripts/web.sh --no-tests); release=(build-web/release) ;;
+    web) build=(bash scripts/release/web.sh --no-tests); release=(build-web/release) ;;
     *) echo "usage: check-reproducible.sh deb|windows|web" >&2; exit 2 ;;
 esac
 
-source scripts/packages.sh
+source scripts/setup/packages.sh
 install_missing faketime diffoscope-minimal
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/dornavel-reproducible.XXXXXX")

@@ -5,11 +5,11 @@
 # on a virtual display: a silent install, the installed program typed into
 # with the keyboard alone, its list copied to the clipboard, a refused run,
 # then a silent removal, which must leave nothing behind. Screenshots go to
-# build-windows/check/. Run after scripts/windows.sh; not part of the tests.
-#   bash scripts/check-windows-install.sh [LOGPIXELS]   (96 = 100 %, 144 = 150 %)
+# build-windows/check/. Run after scripts/release/windows.sh; not part of the tests.
+#   bash scripts/checks/check-windows-install.sh [LOGPIXELS]   (96 = 100 %, 144 = 150 %)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/packages.sh
+cd "$(dirname "$0")/../.."
+source scripts/setup/packages.sh
 install_missing xdotool xclip imagemagick x11-utils
 
 msi=$(ls "$PWD"/build-windows/release/dornavel-*-x64.msi)

@@ -11,7 +11,7 @@
 #   --serve      builds, then serves the web server's folder on 127.0.0.1
 #   --no-tests   builds only the page and the release files
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 mode=test
 case "${1:-}" in
     --serve) mode=serve ;;
@@ -20,10 +20,10 @@ case "${1:-}" in
     *) echo "web: unknown option '$1' (known: --serve, --no-tests)" >&2; exit 2 ;;
 esac
 
-source scripts/packages.sh
+source scripts/setup/packages.sh
 install_missing emscripten libfast-float-dev librsvg2-bin python3 cmake make
 command -v node >/dev/null || install_missing nodejs
-source scripts/source-date.sh
+source scripts/release/source-date.sh
 # The release files' modes do not follow the builder's.
 umask 022
 
@@ -31,8 +31,8 @@ build=build-web
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target web_release >/dev/null
-bash scripts/release-manifest.sh web "$build/release" >/dev/null
-/usr/bin/python3 scripts/check-sbom.py "$build"/release/dornavel-*-web.spdx >/dev/null
+bash scripts/release/release-manifest.sh web "$build/release" >/dev/null
+/usr/bin/python3 scripts/checks/check-sbom.py "$build"/release/dornavel-*-web.spdx >/dev/null
 page=$PWD/$build/web/dornavel.html
 
 if [ "$mode" = serve ]; then
@@ -46,7 +46,7 @@ if [ "$mode" = test ]; then
     install_missing chromium chromium-driver webkit2gtk-driver python3-selenium xvfb xauth xclip
     command -v npm >/dev/null || install_missing npm
     # The desktop's build, for the native core and the window's lines.
-    bash scripts/setup.sh
+    bash scripts/setup/setup.sh
     (cd tests/web && npm ci --no-audit --no-fund --silent)
 
     check=$build/check

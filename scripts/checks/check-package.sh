@@ -5,9 +5,9 @@
 # would, and the repository's licensing: lintian, the AppStream metadata,
 # the desktop entry, the manual page, REUSE and the package's SPDX document. Any error, warning or hint
 # fails.
-#   bash scripts/check-package.sh build-package/package/dornavel_1.0_amd64.deb
+#   bash scripts/checks/check-package.sh build-package/package/dornavel_1.0_amd64.deb
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 package=$(realpath "${1:?usage: check-package.sh PACKAGE.deb}")
 failed=0
 tree=$(mktemp -d)
@@ -30,7 +30,7 @@ judge appstreamcli "$(appstreamcli validate-tree --no-net "$tree" 2>&1 | grep -E
 judge desktop-file-validate "$(desktop-file-validate "$tree"/usr/share/applications/*.desktop 2>&1 || true)"
 judge man "$(LC_ALL=C.UTF-8 man --warnings -l "$tree/usr/share/man/man1/dornavel.1.gz" 2>&1 >/dev/null || true)"
 judge reuse "$(reuse lint >/dev/null 2>&1 || reuse lint 2>&1 | tail -n 30)"
-judge spdx "$(/usr/bin/python3 scripts/check-sbom.py "$(dirname "$package")"/dornavel-*-deb.spdx 2>&1 >/dev/null || true)"
+judge spdx "$(/usr/bin/python3 scripts/checks/check-sbom.py "$(dirname "$package")"/dornavel-*-deb.spdx 2>&1 >/dev/null || true)"
 
 if [ "$failed" -ne 0 ]; then
     echo "check-package: $failed of 6 checks failed" >&2

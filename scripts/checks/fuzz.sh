@@ -7,7 +7,7 @@
 # Inputs that find a fault are left in build-fuzz/ as crash-*, timeout-* or
 # leak-* files: fix the fault, then add the input to the seed corpus.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${DORNAVEL_FUZZ_SECONDS:-60}
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

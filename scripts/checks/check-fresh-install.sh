@@ -7,16 +7,16 @@
 # virtual display, computes a sample run and takes a screenshot.
 # Needs root and the network to Debian's mirror; takes some minutes, so it
 # is not part of the test command.
-#   bash scripts/check-fresh-install.sh [PACKAGE.deb]
+#   bash scripts/checks/check-fresh-install.sh [PACKAGE.deb]
 # Leaves build-fresh/report.txt and build-fresh/window.png.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 [ "$(id -u)" -eq 0 ] || { echo "check-fresh-install: run as root (debootstrap and chroot need it)" >&2; exit 1; }
 
-source scripts/packages.sh
+source scripts/setup/packages.sh
 install_missing debootstrap xvfb xdotool imagemagick
 
-package=${1:-$(bash scripts/package.sh | tail -n 1)}
+package=${1:-$(bash scripts/release/package.sh | tail -n 1)}
 package=$(realpath "$package")
 out=$PWD/build-fresh
 root=$out/root

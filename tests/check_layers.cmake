@@ -1,0 +1,53 @@
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The rooms and what each may include: the model below everything, the core
+# on the model, each front end on the core, and no front end on another.
+# Prints which room includes which, then fails on an include that crosses a
+# wall, and on a Qt header in the model or the core.
+#   cmake -DSOURCE_DIR=... -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+set(rooms simulation core desktop web)
+set(front_ends desktop web)
+set(allowed_simulation simulation)
+set(allowed_core simulation core)
+set(allowed_desktop simulation core desktop)
+set(allowed_web simulation core web)
+
+foreach(room IN LISTS rooms)
+    file(GLOB files_${room} RELATIVE ${SOURCE_DIR}/${room} ${SOURCE_DIR}/${room}/*.h ${SOURCE_DIR}/${room}/*.cpp)
+endforeach()
+
+set(faults 0)
+foreach(room IN LISTS rooms)
+    set(reached)
+    foreach(file IN LISTS files_${room})
+        file(STRINGS ${SOURCE_DIR}/${room}/${file} includes REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+                set(header ${CMAKE_MATCH_1})
+                foreach(other IN LISTS rooms)
+                    if(header IN_LIST files_${other})
+                        list(APPEND reached ${other})
+                        if(NOT other IN_LIST allowed_${room})
+                            message(SEND_ERROR "${room}/${file} includes ${other}/${header}")
+                            math(EXPR faults "${faults} + 1")
+                        endif()
+                    endif()
+                endforeach()
+            elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND NOT room IN_LIST front_ends)
+                message(SEND_ERROR "${room}/${file} includes Qt's ${CMAKE_MATCH_1}")
+                math(EXPR faults "${faults} + 1")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES reached)
+    list(REMOVE_ITEM reached ${room})
+    list(JOIN reached ", " reached)
+    if(NOT reached)
+        set(reached "nothing of the project's")
+    endif()
+    message(STATUS "${room} includes ${reached}")
+endforeach()
+if(faults)
+    message(FATAL_ERROR "${faults} includes cross a wall between the rooms")
+endif()
