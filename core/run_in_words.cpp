@@ -39,7 +39,7 @@ std::size_t settled_from(std::span<const double> a, std::span<const double> b)
 std::string plot_description(std::span<const double> a, std::span<const double> b)
 {
     if (a.size() < 2)
-        return "Noch keine Berechnung.";
+        return std::string(no_run_yet);
     const std::size_t last = a.size() - 1;
     std::string text = "Zwei Kurven über " + turns_in_words(last) + ". Zu Beginn A " + format_ganzzahl(a.front())
         + " und B " + format_ganzzahl(b.front()) + ", nach Spielzug " + std::to_string(last) + " A "

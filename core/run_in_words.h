@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
+
+// What the list and the plot say while they show no run.
+inline constexpr std::string_view no_run_yet = "Noch keine Berechnung.";
 
 // "1 Spielzug", "3 Spielzüge".
 std::string turns_in_words(std::size_t turns);

@@ -5,6 +5,7 @@
 
 #include "context_menu.h"
 #include "focus_border.h"
+#include "run_in_words.h"
 #include "turn_list_model.h"
 
 #include <QAccessible>
@@ -129,6 +130,8 @@ void TurnList::update_actions()
 {
     kopieren_->setEnabled(selectionModel()->hasSelection());
     alles_auswaehlen_->setEnabled(lines_->rowCount() > 0);
+    // An empty list says why it is empty, as the plot does.
+    setAccessibleDescription(lines_->rowCount() > 0 ? QString() : QString::fromUtf8(no_run_yet));
 }
 
 void TurnList::kopieren()

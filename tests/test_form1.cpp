@@ -411,6 +411,12 @@ void TestForm1::accessible_names_and_description()
     QCOMPARE(plot->role(), QAccessible::Chart);
     QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
     QCOMPARE(plot->text(QAccessible::Description), QStringLiteral("Noch keine Berechnung."));
+    // The empty list says why it is empty; with lines, they speak for themselves.
+    QAccessibleInterface *list = accessible(control<QWidget>("list_ausgabe"));
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Noch keine Berechnung."));
+    type("100", "0", "0.5", "0.5", "3");
+    QCOMPARE(click_berechnung().size(), 0);
+    QCOMPARE(list->text(QAccessible::Description), QString());
 }
 
 void TestForm1::plot_describes_the_run_data()

@@ -4,8 +4,8 @@
 // Prints the window's fixed texts as one JSON object, for the page to be
 // written with the same captions, names and descriptions as the window:
 // "text:NAME", "name:NAME" and "description:NAME" for each control, then
-// "message_title", "hilfe_text" and "plot_description" (before the first
-// run).
+// "message_title", "hilfe_text", "plot_description" (before the first
+// run) and "no_run_yet".
 #include "form_texts.h"
 #include "run_in_words.h"
 
@@ -45,6 +45,7 @@ int main()
     print_entry("message_title", message_title, true);
     print_entry("hilfe_text", hilfe_text());
     print_entry("plot_description", plot_description({}, {}));
+    print_entry("no_run_yet", no_run_yet);
     for (const ControlText &control : control_texts()) {
         const std::string name(control.name);
         print_entry("text:" + name, control.text);

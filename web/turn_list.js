@@ -54,6 +54,15 @@ export class TurnList {
 
     fill(count) {
         this.count = count;
+        // An empty list box holds an empty group, so that a screen reader
+        // that looks for the first line finds a child and speaks the list;
+        // it says why it is empty, as the plot does. With lines, the lines
+        // are the list's own children.
+        this.rows.setAttribute("role", count ? "presentation" : "group");
+        if (count)
+            this.element.removeAttribute("aria-describedby");
+        else
+            this.element.setAttribute("aria-describedby", "liste_leer");
         this.selected = new Uint8Array(count);
         this.current = -1;
         this.anchor = -1;
@@ -230,10 +239,6 @@ export class TurnList {
         this.render();
         for (const [row, line] of this.shown)
             this.mark(line, row);
-        if (this.current >= 0 && this.count > 0)
-            this.element.setAttribute("aria-activedescendant", this.idOf(this.current));
-        else
-            this.element.removeAttribute("aria-activedescendant");
     }
 
     idOf(row) {
@@ -266,6 +271,12 @@ export class TurnList {
             if (!this.shown.has(row))
                 this.shown.set(row, this.lineElement(row, height));
         }
+        // Named after the elements just kept, so that the list never names a
+        // line it does not hold, whatever emptied or refilled it.
+        if (this.shown.has(this.current))
+            this.element.setAttribute("aria-activedescendant", this.idOf(this.current));
+        else
+            this.element.removeAttribute("aria-activedescendant");
     }
 
     lineElement(row, height) {

@@ -5,7 +5,7 @@
 # Debian's emscripten, put together with the page's HTML, CSS and JavaScript
 # into one file, and a folder for web servers. Then tests it: the core must
 # decide as the native build does, and a person's session must pass in
-# Chromium and in WebKitGTK, with the list's lines the desktop window's.
+# Chromium, Firefox and WebKitGTK, with the list's lines the desktop window's.
 # Installs what is missing with apt (and the test tools with npm, from the
 # lockfile). Prints the path of dornavel.html last.
 #   --serve      builds, then serves the web server's folder on 127.0.0.1
@@ -43,7 +43,8 @@ if [ "$mode" = serve ]; then
 fi
 
 if [ "$mode" = test ]; then
-    install_missing chromium chromium-driver webkit2gtk-driver python3-selenium xvfb xauth xclip
+    install_missing chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-websocket \
+        xvfb xauth xclip
     command -v npm >/dev/null || install_missing npm
     # The desktop's build, for the native core and the window's lines.
     bash scripts/setup/setup.sh
@@ -56,9 +57,13 @@ if [ "$mode" = test ]; then
 
     export DORNAVEL_PAGE=$page DORNAVEL_CASES=$check/cases.all DORNAVEL_DESKTOP_LINES=$check/window.lines
     export DORNAVEL_AXE=$PWD/tests/web/node_modules/axe-core/axe.min.js DORNAVEL_SHOTS=$PWD/$build/screenshots
+    # Chromium headless, with a clipboard of its own; Firefox and WebKitGTK
+    # on a display of their own, whose clipboard another program reads back.
     DORNAVEL_ENGINE=chromium /usr/bin/python3 tests/web/test_page.py
-    DORNAVEL_ENGINE=webkit xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' \
-        /usr/bin/python3 tests/web/test_page.py
+    for engine in firefox webkit; do
+        DORNAVEL_ENGINE=$engine xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' \
+            /usr/bin/python3 tests/web/test_page.py
+    done
     echo "web: screenshots in $PWD/$build/screenshots"
 fi
 echo "web: $(stat -c %s "$page") bytes"

@@ -1,67 +1,47 @@
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Real browser engines, driven through WebDriver: Chromium (Blink, the
-engine of Chrome on Chromebooks and of most Android browsers) and WebKitGTK
-(WebKit, the engine of Safari and of every browser on an iPad). WebKitGTK
-needs a display; run it under Xvfb."""
+"""Real browser engines, driven as a person's hands would drive them:
+Chromium (Blink, the engine of Chrome on Chromebooks and of most Android
+browsers) and WebKitGTK (WebKit, the engine of Safari and of every browser
+on an iPad) through WebDriver, and Firefox ESR (Gecko) through WebDriver
+BiDi, which it speaks itself, without a driver program. WebKitGTK needs a
+display; Firefox runs on one when there is one (so that the clipboard is
+the display's), headless otherwise.
+
+A step that an engine cannot be made to do raises unittest.SkipTest with
+the reason, so that a test never passes without having looked."""
 
 import base64
+import itertools
 import json
 import os
 import pathlib
+import re
+import shutil
+import subprocess
 import tempfile
 import time
+import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service as ChromeService
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
+ENGINES = ("chromium", "firefox", "webkit")
 
-ENGINES = ("chromium", "webkit")
+# The page's own mark for "ready to use".
+READY = "performance.getEntriesByName('dornavel-bereit').length > 0"
+
+
+def x_clipboard(target):
+    """The display's clipboard in the given form, as another program reads it."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
+                          capture_output=True, text=True, check=False).stdout
 
 
 class Browser:
-    """One browser window with the page open."""
+    """One browser window with the page open; what every engine does alike."""
 
-    def __init__(self, engine, arguments=()):
-        self.engine = engine
-        if engine == "chromium":
-            options = webdriver.ChromeOptions()
-            options.binary_location = "/usr/bin/chromium"
-            # Headless, and nothing that reaches for the network by itself.
-            for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                             "--disable-default-apps", "--disable-extensions", "--window-size=1280,900",
-                             f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}", *arguments):
-                options.add_argument(argument)
-            options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-            self.driver = webdriver.Chrome(service=ChromeService(executable_path="/usr/bin/chromedriver"),
-                                           options=options)
-        elif engine == "webkit":
-            options = webdriver.WebKitGTKOptions()
-            options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-            options.add_argument("--automation")
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
-            self.driver.set_window_size(1280, 900)
-        else:
-            raise ValueError(f"unknown engine {engine}")
-        self.driver.set_script_timeout(600)
-
-    def quit(self):
-        self.driver.quit()
-
-    # The page.
-    def open(self, url):
-        self.driver.get(url)
-        self.wait_for("performance.getEntriesByName('dornavel-bereit').length > 0")
-
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
-    def js_async(self, script, *arguments):
-        return self.driver.execute_async_script(script, *arguments)
+    engine = ""
+    # The narrowest window the engine's browser opens, in CSS pixels; a
+    # narrower page is shown in a frame of that size.
+    narrowest_window = 0
 
     def wait_for(self, condition, seconds=20):
         end = time.monotonic() + seconds
@@ -74,43 +54,26 @@ class Browser:
     def focused(self):
         return self.js("return document.activeElement ? document.activeElement.id : ''")
 
-    def element(self, element_id):
-        return self.driver.find_element("id", element_id)
+    def value(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).value", element_id)
 
-    # A person's hands.
-    def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+    def title(self):
+        return self.js("return document.title")
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        self.press([modifier, key])
 
-    def long_press(self, element_id, seconds=0.9):
-        """A finger held on the middle of the element."""
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
-        actions.pointer_action.move_to(self.element(element_id)).pointer_down().pause(seconds).pointer_up()
-        actions.perform()
+    def send_keys(self, element_id, *keys):
+        """Keys typed into a field, after what it holds."""
+        self.js("""const f = document.getElementById(arguments[0]);
+            f.focus(); f.setSelectionRange(f.value.length, f.value.length);""", element_id)
+        self.keys(*keys)
 
     def type_into(self, element_id, text):
-        field = self.element(element_id)
-        field.clear()
+        self.js("""const f = document.getElementById(arguments[0]);
+            f.focus(); f.value = ''; f.dispatchEvent(new Event('input', { bubbles: true }));""", element_id)
         if text:
-            field.send_keys(text)
-
-    def click(self, element_id):
-        self.element(element_id).click()
-
-    # The window.
-    def set_viewport(self, width, height, scale=1):
-        """A viewport of this many CSS pixels, at `scale` device pixels each."""
-        if self.engine == "chromium":
-            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": scale, "mobile": width < 600})
-        else:
-            if scale != 1:
-                raise NotImplementedError("WebKitGTK's scale is its display's")
-            self.driver.set_window_size(width, height)
-            inner = self.js("return [innerWidth, innerHeight]")
-            self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+            self.keys(text)
 
     def open_in_frame(self, url, width, height):
         """The page in a frame of this many CSS pixels, for sizes below the
@@ -120,37 +83,133 @@ class Browser:
         wrapper.write_text(f'<!DOCTYPE html><html><body style="margin:0"><iframe id="frame" src="{url}" '
                            f'style="border:0;width:{width}px;height:{height}px"></iframe></body></html>',
                            encoding="utf-8")
-        self.driver.get(wrapper.as_uri())
+        self.navigate(wrapper.as_uri())
+        self.enter_frame()
+        self.wait_for(READY)
+
+    def clipboard_text(self, mime):
+        """What the clipboard holds in this form, read back as an application reads it."""
+        return x_clipboard(mime)
+
+    def clipboard_types(self):
+        return x_clipboard("TARGETS").split()
+
+    def set_text_size(self, pixels):
+        raise unittest.SkipTest(f"{self.engine}: the reader's text size cannot be set from a test")
+
+    def force_colours(self, active):
+        raise unittest.SkipTest(f"{self.engine}: forced colours cannot be set from a test")
+
+    def requests(self):
+        raise unittest.SkipTest(f"{self.engine}: no log of the page's requests")
+
+    def long_press(self, element_id, seconds=0.9):
+        raise unittest.SkipTest(f"{self.engine}: its driver presses with a mouse, not a finger")
+
+
+class SeleniumBrowser(Browser):
+    """An engine with a WebDriver program: Chromium and WebKitGTK."""
+
+    def quit(self):
+        self.driver.quit()
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_for(READY)
+
+    def navigate(self, url):
+        self.driver.get(url)
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def js_async(self, script, *arguments):
+        return self.driver.execute_async_script(script, *arguments)
+
+    def element(self, element_id):
+        return self.driver.find_element("id", element_id)
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def press(self, keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.key_down(key)
+        for key in reversed(keys):
+            chain.key_up(key)
+        chain.perform()
+
+    def click(self, element_id):
+        self.element(element_id).click()
+
+    def enter_frame(self):
         self.driver.switch_to.frame(self.driver.find_element("id", "frame"))
-        self.wait_for("performance.getEntriesByName('dornavel-bereit').length > 0")
 
     def frame_screenshot(self, path):
         """The window with the frame at its top left corner."""
         self.driver.switch_to.default_content()
         self.driver.save_screenshot(path)
-        self.driver.switch_to.frame(self.driver.find_element("id", "frame"))
+        self.enter_frame()
 
     def leave_frame(self):
         self.driver.switch_to.default_content()
 
+    def screenshot(self, path):
+        self.driver.save_screenshot(path)
+
+
+class Chromium(SeleniumBrowser):
+    engine = "chromium"
+
+    def __init__(self, arguments=()):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        # Headless, and nothing that reaches for the network by itself.
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--disable-default-apps", "--disable-extensions", "--window-size=1280,900",
+                         f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}", *arguments):
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+        self.driver.set_script_timeout(600)
+
+    def cdp(self, command, parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def long_press(self, element_id, seconds=0.9):
+        """A finger held on the middle of the element."""
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(self.element(element_id)).pointer_down().pause(seconds).pointer_up()
+        actions.perform()
+
+    def set_viewport(self, width, height, scale=1):
+        """A viewport of this many CSS pixels, at `scale` device pixels each."""
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": width < 600})
+
     def set_text_size(self, pixels):
         """The reader's text size, as the browser's font size setting sets it."""
-        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": pixels, "fixed": pixels}})
+        self.cdp("Page.setFontSizes", {"fontSizes": {"standard": pixels, "fixed": pixels}})
 
-    def emulate_media(self, feature, value):
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": feature, "value": value}]})
+    def force_colours(self, active):
+        self.cdp("Emulation.setEmulatedMedia",
+                 {"features": [{"name": "forced-colors", "value": "active" if active else "none"}]})
 
     def screenshot(self, path):
-        if self.engine == "chromium":
-            shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"captureBeyondViewport": False})
-            with open(path, "wb") as file:
-                file.write(base64.b64decode(shot["data"]))
-        else:
-            self.driver.save_screenshot(path)
+        shot = self.cdp("Page.captureScreenshot", {"captureBeyondViewport": False})
+        pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
 
-    # What Chromium fetched: every request the page made, from the
-    # performance log.
     def requests(self):
+        """Every request the page made since the last call, from the performance log."""
         urls = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -158,12 +217,284 @@ class Browser:
                 urls.append(message["params"]["request"]["url"])
         return urls
 
+    # Headless Chromium has a clipboard of its own, which the page's
+    # Clipboard API reads once the permission is granted.
     def grant_clipboard(self):
         origin = self.js("return location.origin === 'null' ? '' : location.origin")
         parameters = {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]}
         if origin:
             parameters["origin"] = origin
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", parameters)
+        self.cdp("Browser.grantPermissions", parameters)
+
+    def clipboard_text(self, mime):
+        self.grant_clipboard()
+        return self.js_async("""const [mime, done] = arguments;
+            navigator.clipboard.read().then(async (items) => {
+                for (const item of items)
+                    if (item.types.includes(mime))
+                        return done(await (await item.getType(mime)).text());
+                done('');
+            }, (e) => done(String(e)));""", mime)
+
+    def clipboard_types(self):
+        self.grant_clipboard()
+        return self.js_async("""const done = arguments[0];
+            navigator.clipboard.read().then((items) => done(items.flatMap((i) => i.types)), () => done([]));""")
+
+
+class WebKit(SeleniumBrowser):
+    engine = "webkit"
+    narrowest_window = 447
+
+    def __init__(self, arguments=()):
+        from selenium import webdriver
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+        self.driver.set_window_size(1280, 900)
+        self.driver.set_script_timeout(600)
+
+    def set_viewport(self, width, height, scale=1):
+        if scale != 1:
+            raise unittest.SkipTest("webkit: its scale is the display's")
+        self.driver.set_window_size(width, height)
+        inner = self.js("return [innerWidth, innerHeight]")
+        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+
+
+class Firefox(Browser):
+    """Firefox over WebDriver BiDi: a WebSocket to the browser itself."""
+
+    engine = "firefox"
+
+    def __init__(self, arguments=(), preferences=None):
+        import websocket
+        self.arguments = tuple(arguments)
+        self.profile = tempfile.mkdtemp(prefix="dornavel-firefox-")
+        # A quiet browser: no first-run pages, no questions; and its window
+        # counts as the one with the focus, as it would under a person's
+        # hands, also without a window manager or a display.
+        settings = {"focusmanager.testmode": True,
+                    "browser.shell.checkDefaultBrowser": False,
+                    "browser.startup.homepage_override.mstone": "ignore",
+                    "browser.aboutwelcome.enabled": False,
+                    "datareporting.policy.dataSubmissionEnabled": False,
+                    "toolkit.telemetry.reportingpolicy.firstRun": False,
+                    **(preferences or {})}
+        pathlib.Path(self.profile, "user.js").write_text(
+            "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in settings.items()), encoding="utf-8")
+        self.preferences = dict(preferences or {})
+        headless = ("--headless",) if not os.environ.get("DISPLAY") else ()
+        self.log = open(pathlib.Path(self.profile, "firefox.log"), "w+", encoding="utf-8", errors="replace")
+        self.process = subprocess.Popen(
+            ["/usr/bin/firefox-esr", *headless, "--no-remote", "--profile", self.profile,
+             "--remote-debugging-port=0", "--width", "1280", "--height", "900", *arguments, "about:blank"],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        address = self.listening()
+        self.socket = websocket.create_connection(address + "/session", suppress_origin=True, timeout=600)
+        self.ids = itertools.count(1)
+        self.events = []
+        self.command("session.new", {"capabilities": {"alwaysMatch": {"acceptInsecureCerts": False}}})
+        # The window's first tab never takes the focus; a tab opened by the
+        # session does, as a tab a person opens.
+        first = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.top = self.context = self.command("browsingContext.create", {"type": "tab"})["context"]
+        self.command("browsingContext.close", {"context": first})
+        self.command("session.subscribe", {"events": ["network.beforeRequestSent"]})
+
+    def listening(self):
+        end = time.monotonic() + 60
+        while time.monotonic() < end:
+            self.log.seek(0)
+            found = re.search(r"WebDriver BiDi listening on (ws://\S+)", self.log.read())
+            if found:
+                return found.group(1)
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        self.log.seek(0)
+        raise RuntimeError("firefox did not start its WebDriver BiDi:\n" + self.log.read()[-2000:])
+
+    def quit(self):
+        try:
+            self.command("browser.close", {})
+        except Exception:  # noqa: BLE001 - the browser may be gone already
+            pass
+        self.socket.close()
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def restart(self, preferences):
+        """The same browser started anew with other settings: Firefox reads
+        the reader's text size and colours from its settings at start."""
+        self.quit()
+        self.__init__(self.arguments, preferences)
+
+    def command(self, method, parameters):
+        number = next(self.ids)
+        self.socket.send(json.dumps({"id": number, "method": method, "params": parameters}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("type") == "event":
+                if message["method"] == "network.beforeRequestSent":
+                    self.events.append(message["params"]["request"]["url"])
+                continue
+            if message.get("id") != number:
+                continue
+            if message.get("type") == "error":
+                raise RuntimeError(f"{method}: {message['error']}: {message.get('message')}")
+            return message["result"]
+
+    # Values between Python and the page, in BiDi's serialized form.
+    @classmethod
+    def local(cls, value):
+        if value is None:
+            return {"type": "null"}
+        if isinstance(value, bool):
+            return {"type": "boolean", "value": value}
+        if isinstance(value, (int, float)):
+            return {"type": "number", "value": value}
+        if isinstance(value, str):
+            return {"type": "string", "value": value}
+        if isinstance(value, (list, tuple)):
+            return {"type": "array", "value": [cls.local(v) for v in value]}
+        if isinstance(value, dict):
+            return {"type": "object", "value": [[k, cls.local(v)] for k, v in value.items()]}
+        raise TypeError(f"cannot hand {value!r} to the page")
+
+    @classmethod
+    def remote(cls, value):
+        kind = value["type"]
+        if kind in ("undefined", "null"):
+            return None
+        if kind in ("string", "boolean", "bigint"):
+            return value["value"]
+        if kind == "number":
+            number = value["value"]
+            return float(number) if isinstance(number, str) else number
+        if kind in ("array", "set", "nodelist", "htmlcollection"):
+            return [cls.remote(v) for v in value.get("value", [])]
+        if kind in ("object", "map"):
+            return {k if isinstance(k, str) else cls.remote(k): cls.remote(v) for k, v in value.get("value", [])}
+        return value  # a node and the like, as the protocol has it
+
+    def call(self, declaration, arguments, wait):
+        result = self.command("script.callFunction", {
+            "functionDeclaration": declaration, "arguments": [self.local(a) for a in arguments],
+            "target": {"context": self.context}, "awaitPromise": wait, "resultOwnership": "none",
+            "serializationOptions": {"maxObjectDepth": 20, "maxDomDepth": 0}})
+        if result["type"] == "exception":
+            details = result["exceptionDetails"]
+            raise RuntimeError(f"the page's script failed: {details.get('text')}")
+        return self.remote(result["result"])
+
+    def js(self, script, *arguments):
+        return self.call(f"function(...a) {{ return (function() {{\n{script}\n}}).apply(this, a); }}",
+                         arguments, False)
+
+    def js_async(self, script, *arguments):
+        return self.call("function(...a) { return new Promise((resolve) => { (function() {\n"
+                         f"{script}\n}}).apply(this, [...a, resolve]); }}); }}", arguments, True)
+
+    def navigate(self, url):
+        self.context = self.top
+        self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def open(self, url):
+        self.navigate(url)
+        self.wait_for(READY)
+
+    def enter_frame(self):
+        tree = self.command("browsingContext.getTree", {"root": self.top})
+        self.context = tree["contexts"][0]["children"][0]["context"]
+
+    def frame_screenshot(self, path):
+        self.screenshot(path)
+
+    def leave_frame(self):
+        self.context = self.top
+
+    # A person's hands.
+    def perform(self, *sources):
+        self.command("input.performActions", {"context": self.context, "actions": list(sources)})
+        self.command("input.releaseActions", {"context": self.context})
+        # Firefox hands the events to the page's process and returns; what
+        # they cause (a click from Space, a default action) follows in the
+        # page's next tasks.
+        self.js_async("requestAnimationFrame(() => setTimeout(arguments[0], 0))")
+
+    def keys(self, *keys):
+        actions = []
+        for key in keys:
+            for character in key:
+                actions += [{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}]
+        self.perform({"type": "key", "id": "keyboard", "actions": actions})
+
+    def press(self, keys):
+        self.perform({"type": "key", "id": "keyboard",
+                      "actions": [{"type": "keyDown", "value": k} for k in keys]
+                      + [{"type": "keyUp", "value": k} for k in reversed(keys)]})
+
+    def element_reference(self, element_id):
+        result = self.command("script.callFunction", {
+            "functionDeclaration": "(id) => { const e = document.getElementById(id); "
+                                   "e.scrollIntoView({ block: 'nearest' }); return e; }",
+            "arguments": [self.local(element_id)], "target": {"context": self.context},
+            "awaitPromise": False, "resultOwnership": "none"})
+        return {"sharedId": result["result"]["sharedId"]}
+
+    def pointer(self, element_id, kind, hold_ms):
+        origin = {"type": "element", "element": self.element_reference(element_id)}
+        self.perform({"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
+                      "actions": [{"type": "pointerMove", "x": 0, "y": 0, "origin": origin},
+                                  {"type": "pointerDown", "button": 0},
+                                  {"type": "pause", "duration": hold_ms},
+                                  {"type": "pointerUp", "button": 0}]})
+
+    def click(self, element_id):
+        self.pointer(element_id, "mouse", 0)
+
+    def long_press(self, element_id, seconds=0.9):
+        self.pointer(element_id, "touch", int(seconds * 1000))
+
+    # The window.
+    def set_viewport(self, width, height, scale=1):
+        self.command("browsingContext.setViewport", {"context": self.top, "viewport": {
+            "width": width, "height": height}, "devicePixelRatio": scale})
+
+    def set_text_size(self, pixels):
+        if self.preferences.get("font.size.variable.x-western", 16) != pixels:
+            self.restart({**self.preferences, "font.size.variable.x-western": pixels,
+                          "font.size.monospace.x-western": pixels})
+
+    def force_colours(self, active):
+        # The setting "Override the colours specified by the page": Always.
+        if bool(self.preferences.get("browser.display.document_color_use")) != active:
+            preferences = dict(self.preferences)
+            preferences.pop("browser.display.document_color_use", None)
+            if active:
+                preferences["browser.display.document_color_use"] = 2
+            self.restart(preferences)
+
+    def screenshot(self, path):
+        shot = self.command("browsingContext.captureScreenshot", {"context": self.top})
+        pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
+
+    def requests(self):
+        self.js("return 0")  # the events so far have arrived
+        urls, self.events = self.events, []
+        return urls
+
+
+def open_browser(engine, arguments=()):
+    kinds = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+    if engine not in kinds:
+        raise ValueError(f"unknown engine {engine} (known: {', '.join(ENGINES)})")
+    return kinds[engine](arguments)
 
 
 def engine_from_environment():

@@ -4,7 +4,7 @@
 """A person's session with the page, in a real browser engine: typing, clicks
 and keys, the Tab order, the messages, copying, the layout on a phone, what
 a screen reader is given, axe-core's WCAG rules, and the list's lines for
-thousands of clicks against the desktop window's. Run by scripts/web.sh:
+thousands of clicks against the desktop window's. Run by scripts/release/web.sh:
 
     DORNAVEL_ENGINE=chromium|webkit DORNAVEL_PAGE=.../dornavel.html \\
     DORNAVEL_CASES=cases.all DORNAVEL_DESKTOP_LINES=window.lines \\
@@ -15,7 +15,6 @@ import json
 import http.server
 import os
 import pathlib
-import subprocess
 import sys
 import threading
 import time
@@ -25,7 +24,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cases  # noqa: E402
-from browser import Browser, engine_from_environment  # noqa: E402
+from browser import engine_from_environment, open_browser  # noqa: E402
 
 ENGINE = engine_from_environment()
 PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
@@ -85,8 +84,12 @@ all.forEach((texts, i) => {
     }
     list.focus();
     list.dispatchEvent(new KeyboardEvent('keydown', { key: 'a', ctrlKey: true, bubbles: true }));
-    const data = new DataTransfer();
-    list.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
+    // A copy event of the page's own making, with a clipboard it can write
+    // in every engine (Firefox keeps the data of a constructed ClipboardEvent
+    // from its handlers).
+    const data = new DataTransfer(), copy = new Event('copy', { bubbles: true, cancelable: true });
+    Object.defineProperty(copy, 'clipboardData', { value: data });
+    list.dispatchEvent(copy);
     shown += data.getData('text/plain');
     const bytes = encoder.encode(shown);
     out.push(full ? shown : `${i + 1} ${bytes.length} ${fnv(bytes)}`);
@@ -94,16 +97,10 @@ all.forEach((texts, i) => {
 done(out.join('\\n') + '\\n');"""
 
 
-def x_clipboard(target):
-    """The display's clipboard in the given form, as xclip reads it."""
-    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
-                          capture_output=True, text=True, check=False).stdout
-
-
 def setUpModule():
     global browser
     SHOTS.mkdir(parents=True, exist_ok=True)
-    browser = Browser(ENGINE)
+    browser = open_browser(ENGINE)
 
 
 def tearDownModule():
@@ -140,9 +137,9 @@ class PageTest(unittest.TestCase):
 
 class Session(PageTest):
     def test_starts_with_b_zero_and_focus_in_a(self):
-        self.assertEqual(browser.driver.title, "Dornavel")
+        self.assertEqual(browser.title(), "Dornavel")
         self.assertEqual(browser.focused(), "text_a")
-        self.assertEqual([browser.element(f).get_property("value") for f in FIELDS], ["", "0", "", "", ""])
+        self.assertEqual([browser.value(f) for f in FIELDS], ["", "0", "", "", ""])
         self.assertEqual(self.list_state()["elements"], 0)
         self.assertEqual(browser.js("return document.getElementById('diagramm_beschreibung').textContent"),
                          "Noch keine Berechnung.")
@@ -171,9 +168,9 @@ class Session(PageTest):
                          "Zwei Kurven über 3 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 3 A 67 und B 33. "
                          "Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.")
         # Enter in a field does nothing; the fields keep what was typed.
-        browser.element("text_z").send_keys("0", Keys.ENTER)
+        browser.send_keys("text_z", "0", Keys.ENTER)
         self.assertIsNone(self.message())
-        self.assertEqual([browser.element(f).get_property("value") for f in FIELDS],
+        self.assertEqual([browser.value(f) for f in FIELDS],
                          ["100", "0", "0.5", "0.5", "30"])
         self.assertEqual(self.list_state()["setsize"], 5)
 
@@ -209,7 +206,7 @@ class Session(PageTest):
         browser.keys(Keys.ESCAPE)
         self.assertIsNone(self.message())
         self.assertEqual(self.list_state()["elements"], 0)
-        self.assertEqual(browser.element("text_z").get_property("value"), "2.5")
+        self.assertEqual(browser.value("text_z"), "2.5")
 
         browser.click("hilfe")
         self.assertEqual(self.message(), ["dornavel_ab", HILFE])
@@ -243,6 +240,37 @@ class Session(PageTest):
         self.assertEqual(self.list_state()["current"]["place"], 1)
         self.assertEqual(browser.js("return document.getElementById('list_ausgabe').getAttribute('role')"), "listbox")
 
+    def test_the_list_never_names_a_line_it_does_not_hold(self):
+        named = """const list = document.getElementById('list_ausgabe');
+            const active = list.getAttribute('aria-activedescendant');
+            return active === null ? null : Boolean(active && list.querySelector('#' + CSS.escape(active)));"""
+        self.fill("1000", "0", "0.1", "0.05", "1000")
+        browser.click("berechnung")
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.keys(Keys.DOWN, Keys.DOWN)
+        self.assertTrue(browser.js(named))
+        # The cursor's line stays while the list scrolls far away from it.
+        browser.js("const l = document.getElementById('list_ausgabe'); l.scrollTop = l.scrollHeight;")
+        browser.wait_for("document.querySelectorAll('#list_ausgabe [role=option]').length > 0 && "
+                         "document.getElementById('list_ausgabe').scrollTop > 0")
+        browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        self.assertTrue(browser.js(named))
+        # Leave the list, and let a message empty it.
+        browser.keys(Keys.TAB)
+        for field in FIELDS:
+            browser.type_into(field, "")
+        browser.click("berechnung")
+        self.assertEqual(self.message()[1], "Werte eingeben!")
+        self.assertIsNone(browser.js(named))
+        browser.keys(Keys.ENTER)
+        self.assertIsNone(browser.js(named))
+        # A shorter run in its place: no name until the cursor comes back.
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        self.assertIsNone(browser.js(named))
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        self.assertTrue(browser.js(named))
+
     def test_copies_lines_as_text_and_as_a_table(self):
         self.fill("100", "0", "0.5", "0.5", "3")
         browser.click("berechnung")
@@ -259,14 +287,9 @@ class Session(PageTest):
         self.assertEqual(browser.js("return window.copied")["text"],
                          "001          075              025\n002          069              031\n")
         # What really is on the clipboard, read back as an application would.
-        if ENGINE == "chromium":
-            browser.grant_clipboard()
-            self.assertEqual(browser.js_async("navigator.clipboard.readText().then(arguments[0])"),
-                             "001          075              025\n002          069              031\n")
-        else:
-            self.assertEqual(x_clipboard("text/plain"),
-                             "001          075              025\n002          069              031\n")
-            self.assertIn("<tr><td>1</td><td>75</td><td>25</td></tr>", x_clipboard("text/html"))
+        self.assertEqual(browser.clipboard_text("text/plain"),
+                         "001          075              025\n002          069              031\n")
+        self.assertIn("<tr><td>1</td><td>75</td><td>25</td></tr>", browser.clipboard_text("text/html"))
 
     def test_nothing_selected_leaves_the_clipboard(self):
         browser.js("document.getElementById('list_ausgabe').focus()")
@@ -295,7 +318,6 @@ class Session(PageTest):
         browser.keys(Keys.ESCAPE)
         self.assertEqual(browser.focused(), "diagramm")
 
-    @unittest.skipUnless(ENGINE == "chromium", "WebKitGTK's WebDriver presses with a mouse, not a finger")
     def test_a_long_press_opens_the_context_menu(self):
         self.fill("100", "0", "0.5", "0.5", "3")
         browser.click("berechnung")
@@ -324,52 +346,49 @@ class Session(PageTest):
         self.fill("100", "0", "0.1", "0.05", "60")
         browser.click("berechnung")
         browser.js("document.getElementById('diagramm').focus()")
-        if ENGINE == "chromium":
-            browser.grant_clipboard()
-            browser.chord(Keys.CONTROL, "c")
-            # The image is written while the page goes on; it arrives soon after.
-            types = browser.js_async("""const done = arguments[0], end = performance.now() + 5000;
-                const look = () => navigator.clipboard.read().then((items) => {
-                    const types = items.flatMap((i) => i.types);
-                    if (types.includes('image/png') || performance.now() > end) done(types); else setTimeout(look, 50);
-                }, (e) => done(String(e)));
-                look();""")
-            self.assertEqual(types, ["image/png"])
-        else:
-            # WebKitGTK writes to the display's clipboard, as another program reads it.
-            browser.chord(Keys.CONTROL, "c")
-            self.assertIsNone(self.message())
-            browser.wait_for("true")
-            for _ in range(50):
-                if "image/png" in x_clipboard("TARGETS"):
-                    break
-                time.sleep(0.1)
-            self.assertIn("image/png", x_clipboard("TARGETS").split())
+        browser.chord(Keys.CONTROL, "c")
+        self.assertIsNone(self.message())
+        # The image is written while the page goes on; it arrives soon after.
+        for _ in range(50):
+            if "image/png" in browser.clipboard_types():
+                break
+            time.sleep(0.1)
+        self.assertIn("image/png", browser.clipboard_types())
 
     def test_sharp_at_every_scale(self):
         self.fill("80", "40", "0", "0", "5")
         browser.click("berechnung")
-        for width, scale in (((1280, 1), (1281, 2), (1282, 1.5)) if ENGINE == "chromium" else ((1280, 1),)):
-            browser.set_viewport(width, 900, scale)
-            browser.wait_for("""(() => { const c = document.getElementById('diagramm');
-                return Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1; })()""")
-            size = browser.js("""const c = document.getElementById('diagramm');
-                return [c.width, c.height, c.clientWidth, c.clientHeight, devicePixelRatio]""")
-            self.assertAlmostEqual(size[0], size[2] * size[4], delta=1)
-            self.assertAlmostEqual(size[1], size[3] * size[4], delta=1)
-            # B stays at half of A: one dark row across the middle column.
-            column = browser.js("""const c = document.getElementById('diagramm');
-                const x = Math.floor(c.width / 2);
-                const data = c.getContext('2d').getImageData(x, 0, 1, c.height).data;
-                const ink = []; for (let y = 0; y < c.height; ++y) ink.push(255 - data[4 * y]);
-                return ink;""")
-            inked = [y for y, ink in enumerate(column) if ink > 0]
-            self.assertTrue(inked and max(column) > 190, f"scale {scale}: ink {max(column)}")
-            self.assertLessEqual(len(inked), 2 * max(1, round(scale)) + 2, f"scale {scale}: {len(inked)} rows")
+        for width, scale in ((1280, 1), (1281, 2), (1282, 1.5)):
+            with self.subTest(scale=scale):
+                browser.set_viewport(width, 900, scale)
+                browser.wait_for("""(() => { const c = document.getElementById('diagramm');
+                    return Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1; })()""")
+                size = browser.js("""const c = document.getElementById('diagramm');
+                    return [c.width, c.height, c.clientWidth, c.clientHeight, devicePixelRatio]""")
+                self.assertAlmostEqual(size[0], size[2] * size[4], delta=1)
+                self.assertAlmostEqual(size[1], size[3] * size[4], delta=1)
+                # B stays at half of A: one dark row across the middle column.
+                column = browser.js("""const c = document.getElementById('diagramm');
+                    const x = Math.floor(c.width / 2);
+                    const data = c.getContext('2d').getImageData(x, 0, 1, c.height).data;
+                    const ink = []; for (let y = 0; y < c.height; ++y) ink.push(255 - data[4 * y]);
+                    return ink;""")
+                inked = [y for y, ink in enumerate(column) if ink > 0]
+                self.assertTrue(inked and max(column) > 190, f"scale {scale}: ink {max(column)}")
+                self.assertLessEqual(len(inked), 2 * max(1, round(scale)) + 2, f"scale {scale}: {len(inked)} rows")
 
 
 class Layout(PageTest):
     SIZES = {"phone": (360, 740), "tablet-portrait": (768, 1024), "desktop": (1280, 900)}
+
+    def open_narrow(self, width, height):
+        """The page at this size; in a frame where the browser opens no
+        window as narrow. True if framed."""
+        if width < browser.narrowest_window:
+            browser.open_in_frame(PAGE.as_uri(), width, height)
+            return True
+        browser.set_viewport(width, height)
+        return False
 
     def check_reflow(self, name):
         box = browser.js("""const boxes = {};
@@ -398,7 +417,7 @@ class Layout(PageTest):
         for name, (width, height) in self.SIZES.items():
             # WebKitGTK's browser opens no window as narrow as a phone: the
             # page goes into a frame of that size.
-            framed = ENGINE == "webkit" and width < 600
+            framed = width < browser.narrowest_window
             if framed:
                 browser.open_in_frame(PAGE.as_uri(), width, height)
             else:
@@ -416,64 +435,67 @@ class Layout(PageTest):
                 self.shot(name)
 
     def test_touch_targets_are_at_least_24_pixels(self):
-        if ENGINE == "webkit":
-            browser.open_in_frame(PAGE.as_uri(), 360, 740)
-        else:
-            browser.set_viewport(360, 740)
+        framed = self.open_narrow(360, 740)
         small = browser.js("""return [...document.querySelectorAll('input, button, [tabindex]')]
             .filter((e) => e.offsetParent !== null)
             .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
             .filter(([, r]) => r.width < 24 || r.height < 24).map(([id]) => id)""")
-        if ENGINE == "webkit":
+        if framed:
             browser.leave_frame()
         self.assertEqual(small, [])
 
     def test_licences_open_from_the_page_and_fit_a_phone(self):
-        if ENGINE == "webkit":
-            browser.open_in_frame(PAGE.as_uri(), 360, 740)
-        else:
-            browser.set_viewport(360, 740)
+        framed = self.open_narrow(360, 740)
         browser.js("document.getElementById('lizenzen_zeigen').click()")
         shown = browser.js("""const d = document.getElementById('lizenzen'), t = d.querySelector('.lizenztext');
             return [d.open, t.scrollWidth <= t.clientWidth, d.getBoundingClientRect().right <= innerWidth,
                     /GNU GENERAL PUBLIC LICENSE/.test(t.textContent), /fast_float/.test(t.textContent),
                     /Permission is hereby granted/.test(t.textContent)]""")
-        if ENGINE == "webkit":
+        if framed:
             browser.leave_frame()
         self.assertEqual(shown, [True] * 6)
 
-    @unittest.skipUnless(ENGINE == "chromium", "zoom and text size are set through Chromium's DevTools protocol")
-    def test_twice_the_zoom_and_twice_the_text(self):
+    def test_twice_the_zoom(self):
         self.fill("100", "0", "0.1", "0.05", "60")
         browser.click("berechnung")
         browser.set_viewport(640, 450, 2)  # 200 % zoom in a 1280 x 900 window
         browser.wait_for("true")
         self.check_reflow("zoom 200 %")
         self.shot("zoom-200")
-        browser.set_viewport(1280, 900)
-        browser.set_text_size(32)  # the browser's text size at 200 %
-        browser.wait_for("true")
-        self.check_reflow("text 200 %")
-        self.shot("text-200")
-        browser.set_text_size(16)
 
-    @unittest.skipUnless(ENGINE == "chromium", "forced colours are set through Chromium's DevTools protocol")
+    def test_twice_the_text(self):
+        browser.set_text_size(32)  # the browser's text size at 200 %
+        try:
+            browser.set_viewport(1280, 900)
+            browser.open(PAGE.as_uri())
+            self.fill("100", "0", "0.1", "0.05", "60")
+            browser.click("berechnung")
+            self.assertGreaterEqual(browser.js("return parseFloat(getComputedStyle(document.body).fontSize)"), 30)
+            self.check_reflow("text 200 %")
+            self.shot("text-200")
+        finally:
+            browser.set_text_size(16)
+
     def test_forced_colours_keep_curves_list_and_focus(self):
-        self.fill("100", "0", "0.1", "0.05", "60")
-        browser.click("berechnung")
-        browser.emulate_media("forced-colors", "active")
-        browser.js("document.getElementById('list_ausgabe').focus()")
-        browser.keys(Keys.DOWN, Keys.DOWN)
-        browser.wait_for("true")
-        colours = browser.js("""const c = document.getElementById('diagramm');
-            const s = getComputedStyle(c), l = getComputedStyle(document.querySelector('[aria-selected=true]'));
-            return [s.color, s.backgroundColor, l.color, l.backgroundColor,
-                    getComputedStyle(document.getElementById('list_ausgabe')).outlineStyle]""")
-        self.assertNotEqual(colours[0], colours[1])
-        self.assertNotEqual(colours[2], colours[3])
-        self.assertNotEqual(colours[4], "none")
-        self.shot("forced-colours")
-        browser.emulate_media("forced-colors", "none")
+        browser.force_colours(True)
+        try:
+            browser.set_viewport(1280, 900)
+            browser.open(PAGE.as_uri())
+            self.assertTrue(browser.js("return matchMedia('(forced-colors: active)').matches"))
+            self.fill("100", "0", "0.1", "0.05", "60")
+            browser.click("berechnung")
+            browser.keys(Keys.TAB, Keys.DOWN, Keys.DOWN)
+            browser.wait_for("true")
+            colours = browser.js("""const c = document.getElementById('diagramm');
+                const s = getComputedStyle(c), l = getComputedStyle(document.querySelector('[aria-selected=true]'));
+                return [s.color, s.backgroundColor, l.color, l.backgroundColor,
+                        getComputedStyle(document.getElementById('list_ausgabe')).outlineStyle]""")
+            self.assertNotEqual(colours[0], colours[1])
+            self.assertNotEqual(colours[2], colours[3])
+            self.assertNotEqual(colours[4], "none")
+            self.shot("forced-colours")
+        finally:
+            browser.force_colours(False)
 
 
 class Accessibility(PageTest):
@@ -536,7 +558,6 @@ class SameAsTheDesktop(PageTest):
 
 
 class NoNetwork(PageTest):
-    @unittest.skipUnless(ENGINE == "chromium", "Chromium's network log")
     def test_the_page_requests_nothing(self):
         browser.requests()  # what came before this page
         browser.open(PAGE.as_uri())
@@ -544,7 +565,8 @@ class NoNetwork(PageTest):
         browser.click("berechnung")
         browser.click("lizenzen_zeigen")
         requested = browser.requests()
-        self.assertEqual([url for url in requested if url != PAGE.as_uri()], [])
+        # The icon travels inside the page as a data: address, which asks nothing of the network.
+        self.assertEqual([url for url in requested if url != PAGE.as_uri() and not url.startswith("data:")], [])
 
     def test_the_policy_allows_nothing_from_elsewhere(self):
         policy = browser.js("""return document.querySelector('meta[http-equiv=Content-Security-Policy]').content""")
@@ -580,11 +602,11 @@ class SchoolServer(PageTest):
         if not browser.js("return 'serviceWorker' in navigator"):
             self.skipTest(f"{ENGINE} has no service workers here")
         browser.wait_for("navigator.serviceWorker.controller !== null")
-        if ENGINE == "chromium":
-            manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        if ENGINE == "chromium":  # the manifest as the browser read it, through DevTools
+            manifest = browser.cdp("Page.getAppManifest", {})
             self.assertEqual(manifest["errors"], [])
             self.assertEqual(json.loads(manifest["data"])["name"], "Dornavel")
-            errors = browser.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+            errors = browser.cdp("Page.getInstallabilityErrors", {})["installabilityErrors"]
             self.assertEqual(errors, [], json.dumps(errors))
         self.tearDown()  # the server is gone
         browser.open(self.url)
