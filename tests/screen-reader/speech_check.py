@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind student hears: Orca, the screen reader of the Linux desktop,
+listens while the program is worked with real key presses, and every step
+must be answered with the speech it expects, in the desktop window or in
+the page in a browser:
+
+    speech_check.py window  build/desktop/dornavel
+    speech_check.py chromium build-web/web/dornavel.html
+    speech_check.py firefox  build-web/web/dornavel.html
+
+Everything runs on a private desktop of its own (Xvfb, a D-Bus session with
+its accessibility bus, a speech server whose only voice is silent), so it
+disturbs no one and needs no sound. Each step waits until Orca has said
+what it expects, up to a limit, so that it holds on a busy machine; what
+Orca said is printed step by step."""
+
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+WAIT = float(os.environ.get("DORNAVEL_SPEECH_SECONDS", "30"))
+
+BERECHNUNG = r"Berechnung.*Berechnet die Spielzüge und zeigt Liste und Kurven"
+HILFE = r"Hilfe.*Zeigt Hinweise zu sinnvollen Eingabewerten"
+EMPTY_LIST = r"Anzahl A und B je Spielzug.*list.*Noch keine Berechnung"
+HEADING = r"Spalten Spielzug, Anzahl A, Anzahl B"
+ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\."
+PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
+        r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
+MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
+
+
+def steps(front_end):
+    """(what is done, the keys or text, what must be heard) for each step."""
+    page = front_end != "window"
+    yield ("Tab to the second field", ("key", "Tab"), [r"Anzahl der Teilchen B"])
+    yield ("Shift+Tab back to the first", ("key", "shift+Tab"), [r"Anzahl der Teilchen A"])
+    yield ("type 100", ("type", "100"), [r"1"])
+    yield ("Tab", ("key", "Tab"), [r"Anzahl der Teilchen B"])
+    yield ("Tab", ("key", "Tab"), [r"Geschwindigkeitskonstante A nach B"])
+    yield ("type 0.5", ("type", "0.5"), [r"5"])
+    yield ("Tab", ("key", "Tab"), [r"Geschwindigkeitskonstante B nach A"])
+    yield ("type 0.5", ("type", "0.5"), [r"5"])
+    yield ("Tab to Berechnung", ("key", "Tab"), [BERECHNUNG])
+    yield ("Tab to the empty list", ("key", "Tab"), [EMPTY_LIST])
+    yield ("Tab", ("key", "Tab"), [r"Anzahl der Spielzüge"])
+    yield ("type 20", ("type", "20"), [r"0"])
+    yield ("Shift+Tab to the empty list", ("key", "shift+Tab"), [EMPTY_LIST])
+    yield ("Shift+Tab to Berechnung", ("key", "shift+Tab"), [BERECHNUNG])
+    yield ("Space: the run is announced", ("key", "space"), [ANNOUNCED])
+    # The focus stayed on "Berechnung": the next Tab enters the list.
+    yield ("Tab into the list", ("key", "Tab"), [HEADING])
+    yield ("Down", ("key", "Down"), [r"Spielzug 1: A 75, B 25"])
+    yield ("Down", ("key", "Down"), [r"Spielzug 2: A 69, B 31"])
+    yield ("Up", ("key", "Up"), [r"Spielzug 1: A 75, B 25"])
+    yield ("Up, over the rule to the heading", ("key", "Up"), [HEADING])
+    yield ("Tab", ("key", "Tab"), [r"Anzahl der Spielzüge"])
+    yield ("Tab to the plot", ("key", "Tab"), [PLOT])
+    yield ("Tab to Hilfe", ("key", "Tab"), [HILFE])
+    yield ("Space: the message", ("key", "space"), [MESSAGE])
+    if page:
+        yield ("Return: OK, the focus back on Hilfe", ("key", "Return"), [HILFE])
+    else:
+        # Without a window manager nothing gives the window back its
+        # activation when the message closes; a desktop does that itself.
+        yield ("Return: OK", ("key", "Return"), [])
+        yield ("the window active again: the focus back on Hilfe", ("focus", ""), [HILFE])
+
+
+class Desktop:
+    """A private desktop: Xvfb, the accessibility bus, a silent speech server."""
+
+    def __init__(self, work):
+        self.work = work
+        self.processes = []
+        home = work / "home"
+        runtime = work / "run"
+        home.mkdir()
+        runtime.mkdir(mode=0o700)
+        self.env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
+                        XDG_CONFIG_HOME=str(home / ".config"), LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                        GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.display = self.free_display()
+        self.env["DISPLAY"] = self.display
+        self.start(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
+        self.until(lambda: self.run(["xdotool", "getdisplaygeometry"]).returncode == 0, "the display")
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.until(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0,
+                   "the accessibility bus")
+        self.start(["speech-dispatcher", "-s", "-t", "0", "-C", str(HERE), "-L", str(runtime)])
+
+    @staticmethod
+    def free_display():
+        for number in range(150, 250):
+            if not pathlib.Path(f"/tmp/.X11-unix/X{number}").exists() and not pathlib.Path(
+                    f"/tmp/.X{number}-lock").exists():
+                return f":{number}"
+        raise RuntimeError("no free X display number")
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, check=False)
+
+    def start(self, command, **options):
+        log = open(self.work / (pathlib.Path(command[0]).name + ".log"), "ab")
+        process = subprocess.Popen(command, env=options.pop("env", self.env), stdout=log, stderr=log, **options)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def until(condition, what, seconds=30):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if condition():
+                return
+            time.sleep(0.1)
+        raise RuntimeError(f"waited {seconds} s in vain for {what}")
+
+    def window(self, title):
+        found = []
+
+        def shown():
+            found[:] = self.run(["xdotool", "search", "--onlyvisible", "--name", title]).stdout.split()
+            return bool(found)
+        self.until(shown, f"a window titled {title}", 60)
+        return found[0]
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+class Orca:
+    """Orca as installed, its debug log written line by line and read as it grows."""
+
+    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - SPEECH OUTPUT: '(.*?)'( voice=\w+)?\s*(\{.*\})?\s*$")
+
+    def __init__(self, desktop):
+        self.log = desktop.work / "orca.log"
+        desktop.start(["/usr/bin/python3", str(HERE / "orca_line_log.py"), "-d", "braille",
+                       "-u", str(desktop.work / "home" / "orca"), "--debug-file", str(self.log)])
+        desktop.until(lambda: self.log.exists() and "SPEECH: Already initialized" in self.text(), "Orca", 60)
+        self.read = 0
+
+    def text(self):
+        return self.log.read_text(encoding="utf-8", errors="replace")
+
+    def lines(self):
+        return self.text().splitlines()
+
+    def spoken_since(self, start):
+        return [m.group(1) for m in map(self.SPOKEN.match, self.lines()[start:]) if m]
+
+    def focus_on(self, name):
+        return any("locusOfFocus: [" in line and name in line for line in self.lines())
+
+
+def launch(front_end, target, desktop):
+    """The program under test, in a window titled Dornavel; returns the title's pattern."""
+    if front_end == "window":
+        desktop.start([str(target)])
+        return "^Dornavel$"
+    url = target.resolve().as_uri()
+    profile = desktop.work / f"{front_end}-profile"
+    profile.mkdir()
+    if front_end == "chromium":
+        desktop.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+                       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                       f"--user-data-dir={profile}", f"--app={url}"])
+        return "^Dornavel"
+    (profile / "user.js").write_text("".join(f'user_pref("{k}", {v});\n' for k, v in {
+        "browser.shell.checkDefaultBrowser": "false", "browser.aboutwelcome.enabled": "false",
+        "datareporting.policy.dataSubmissionEnabled": "false", "toolkit.telemetry.reportingpolicy.firstRun": "false",
+        "browser.startup.homepage_override.mstone": '"ignore"', "accessibility.force_disabled": "0"}.items()),
+        encoding="utf-8")
+    desktop.start(["firefox-esr", "--no-remote", "--profile", str(profile), "--kiosk", url])
+    return "^Dornavel"  # Firefox adds its own name to the window's title
+
+
+def check(front_end, target):
+    work = pathlib.Path(tempfile.mkdtemp(prefix=f"dornavel-speech-{front_end}-"))
+    desktop = Desktop(work)
+    failures = []
+    try:
+        window = desktop.window(launch(front_end, target, desktop))
+        orca = Orca(desktop)
+        desktop.run(["xdotool", "windowactivate", "--sync", window])
+        desktop.run(["xdotool", "windowfocus", "--sync", window])
+        desktop.until(lambda: orca.focus_on("Anzahl der Teilchen A"), "Orca on the first field", 60)
+        time.sleep(1)  # Orca's greeting of the window ends
+        heard = []
+        for number, (label, (kind, argument), expected) in enumerate(steps(front_end)):
+            start = len(orca.lines())
+            if kind == "key":
+                desktop.run(["xdotool", "key", "--clearmodifiers", argument])
+            elif kind == "type":
+                desktop.run(["xdotool", "type", "--delay", "120", argument])
+            else:
+                desktop.run(["xdotool", "windowfocus", "--sync", window])
+            end = time.monotonic() + WAIT
+            while True:
+                said = " | ".join(orca.spoken_since(start))
+                missing = [pattern for pattern in expected if not re.search(pattern, said, re.S)]
+                if not missing or time.monotonic() > end:
+                    break
+                time.sleep(0.1)
+            time.sleep(0.3)  # what Orca adds to the same step
+            said = " | ".join(orca.spoken_since(start))
+            heard.append(said)
+            print(f"{front_end} {number:02d} {label}: {said}")
+            if missing:
+                failures.append(f"step {number} ({label}): expected {missing}, heard: {said!r}")
+        rules = [s for s in heard if re.search(r"-{3,}|minus minus|dash dash", s)]
+        if rules:
+            failures.append(f"a line of hyphens was spoken: {rules}")
+    finally:
+        desktop.stop()
+        if failures and os.environ.get("DORNAVEL_KEEP_SPEECH"):
+            print(f"kept: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    for failure in failures:
+        print(f"{front_end}: FAILED: {failure}")
+    print(f"{front_end}: {len(list(steps(front_end))) - len(failures)} passed, {len(failures)} failed")
+    return not failures
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("window", "chromium", "firefox"):
+        sys.exit("usage: speech_check.py window|chromium|firefox PROGRAM_OR_PAGE")
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ or not os.environ.get("DORNAVEL_SPEECH_BUS"):
+        # A D-Bus session of its own, which ends with the check.
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", "env", "DORNAVEL_SPEECH_BUS=1",
+                                       sys.executable, *sys.argv])
+    sys.exit(0 if check(sys.argv[1], pathlib.Path(sys.argv[2])) else 1)
+
+
+if __name__ == "__main__":
+    main()
