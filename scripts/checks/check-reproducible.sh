@@ -9,15 +9,21 @@
 #   bash scripts/checks/check-reproducible.sh deb       the Debian package
 #   bash scripts/checks/check-reproducible.sh windows   dornavel.exe, the MSI, the zip
 #   bash scripts/checks/check-reproducible.sh web       dornavel.html, the web server's zip
+# With --built after the kind, the files that this work tree has just built
+# are the first build, and only the second is made: the test command and CI
+# check what they built themselves. A work tree with changes not committed
+# builds both, as without --built.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kind=${1:-}
+reuse=false
+[ "${2:-}" = --built ] && reuse=true
 case "$kind" in
     deb) build=(bash scripts/release/package.sh); release=(build-package/package) ;;
     windows) build=(bash scripts/release/windows.sh --no-tests)
              release=(build-windows/release build-windows/packaging/windows/files) ;;
     web) build=(bash scripts/release/web.sh --no-tests); release=(build-web/release) ;;
-    *) echo "usage: check-reproducible.sh deb|windows|web" >&2; exit 2 ;;
+    *) echo "usage: check-reproducible.sh deb|windows|web [--built]" >&2; exit 2 ;;
 esac
 
 source scripts/setup/packages.sh
@@ -27,15 +33,24 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/dornavel-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 first=$scratch/first
 second=$scratch/second/somewhere/deeper
-# Two clones of the commit that is checked out; changes not committed are
-# not part of a release.
-git diff --quiet HEAD || echo "check-reproducible: uncommitted changes are left out" >&2
-for tree in "$first" "$second"; do
-    git clone --quiet --no-hardlinks "$PWD" "$tree"
-done
-
-echo "check-reproducible: building $kind in $first"
-(cd "$first" && "${build[@]}" >"$scratch/first.log" 2>&1) || { tail -n 30 "$scratch/first.log"; exit 1; }
+# Clones of the commit that is checked out; changes not committed are not
+# part of a release.
+if ! git diff --quiet HEAD; then
+    echo "check-reproducible: uncommitted changes are left out" >&2
+    reuse=false
+fi
+if $reuse; then
+    for folder in "${release[@]}"; do
+        [ -d "$folder" ] || { echo "check-reproducible: $folder has not been built" >&2; exit 1; }
+    done
+    first=$PWD
+    echo "check-reproducible: the first build is the one in $first"
+else
+    git clone --quiet --no-hardlinks "$PWD" "$first"
+    echo "check-reproducible: building $kind in $first"
+    (cd "$first" && "${build[@]}" >"$scratch/first.log" 2>&1) || { tail -n 30 "$scratch/first.log"; exit 1; }
+fi
+git clone --quiet --no-hardlinks "$PWD" "$second"
 echo "check-reproducible: building $kind in $second, 36 hours later"
 (cd "$second" && umask 077 && TZ=Pacific/Auckland LC_ALL=de_DE.UTF-8 \
     faketime -f +36h "${build[@]}" >"$scratch/second.log" 2>&1) || { tail -n 30 "$scratch/second.log"; exit 1; }
