@@ -10,6 +10,7 @@
 #include "curve_plot.h"
 #include "form_texts.h"
 #include "message_box.h"
+#include "task_link.h"
 #include "turn_list.h"
 
 #include <QLabel>
@@ -126,6 +127,22 @@ void Form1::set_focus_order()
                                          list_ausgabe, text_z, diagramm, hilfe};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+}
+
+void Form1::aufgabe_einsetzen(std::string_view link)
+{
+    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
+    if (!aufgabe) {
+        zeige_meldung(this, from_view(aufgabe_unlesbar));
+        return;
+    }
+    const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (aufgabe->texte[i])
+            fields[i]->setText(QString::fromStdString(*aufgabe->texte[i]));
+    }
+    if (aufgabe->berechnen)
+        berechnung_Click();
 }
 
 void Form1::hilfe_Click()

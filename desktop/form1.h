@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class Announcer;
 class CurvePlot;
 class QLabel;
@@ -22,6 +24,11 @@ class Form1 : public QWidget
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+
+    // A task from a link (a whole link or its part from "#"): its texts go
+    // into the fields as written, and "Berechnung" runs if the link asks for
+    // it. A link that holds no readable task changes nothing and says so.
+    void aufgabe_einsetzen(std::string_view link);
 
 private slots:
     void berechnung_Click();

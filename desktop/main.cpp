@@ -5,10 +5,12 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -62,5 +64,13 @@ int main(int argc, char *argv[])
 
     Form1 form;
     form.show();
+    // A task handed out as a link, from a shortcut, a Start-menu entry or
+    // "open with": taken once the window is up, so that a message about it
+    // stands over the window.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const std::string link = arguments.at(1).toStdString();
+        QTimer::singleShot(0, &form, [&form, link] { form.aufgabe_einsetzen(link); });
+    }
     return application.exec();
 }

@@ -62,6 +62,8 @@ private slots:
     void plot_is_sharp_at_the_screen_scale();
     void hostile_input_data();
     void hostile_input();
+    void a_task_link_fills_the_fields();
+    void an_unreadable_link_says_so_and_changes_nothing();
 
 private:
     template<typename T> T *control(const char *name) const;
@@ -706,6 +708,34 @@ void TestForm1::hostile_input()
     for (const QLineF &segment : control<CurvePlot>("diagramm")->a_segments() + control<CurvePlot>("diagramm")->b_segments())
         QVERIFY(std::isfinite(segment.x1() + segment.y1() + segment.x2() + segment.y2()));
     QCOMPARE(field_texts(*form), fields);
+}
+
+void TestForm1::a_task_link_fills_the_fields()
+{
+    type("", "0", "", "", "");
+    form->aufgabe_einsetzen("https://schule.example/dornavel.html#a=f%C3%BCnf+hundert&k1=0%2C5&z=3");
+    QCOMPARE(field_texts(*form), QStringList({"fünf hundert", "0", "0,5", "", "3"}));
+    QCOMPARE(list_lines(), QStringList());
+
+    ModalBoxWatcher watcher;
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.5&k2=0.5&z=3&berechnung=1");
+    QCOMPARE(watcher.seen().size(), 0);
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.5", "0.5", "3"}));
+    QCOMPARE(list_lines().size(), 5);
+    QCOMPARE(list_lines().last(), QStringLiteral("003          067              033"));
+}
+
+void TestForm1::an_unreadable_link_says_so_and_changes_nothing()
+{
+    type("1", "2", "3", "4", "5");
+    ModalBoxWatcher watcher;
+    form->aufgabe_einsetzen("#a=%E2%82&z=7");
+    const QList<ModalBoxWatcher::Seen> seen = watcher.seen();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().title, QStringLiteral("dornavel_ab"));
+    QCOMPARE(seen.first().text, QStringLiteral("Dieser Link enthält keine Aufgabe, die das Programm lesen kann. "
+                                               "Bitte den Link prüfen oder die Werte von Hand eingeben."));
+    QCOMPARE(field_texts(*form), QStringList({"1", "2", "3", "4", "5"}));
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "task_link.h"
+
+#include <algorithm>
+
+namespace {
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The characters of well-formed UTF-8 without control characters, or none.
+std::optional<std::size_t> utf8_characters(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7f)
+                return std::nullopt;
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            code = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            code = lead & 0x0f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (text.size() - i < length)
+            return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80)
+                return std::nullopt;
+            code = (code << 6) | (next & 0x3f);
+        }
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
+            || (code >= 0x80 && code < 0xa0))
+            return std::nullopt;
+        i += length;
+    }
+    return characters;
+}
+
+// A name or value as a web form encodes it: "+" for a blank, "%XX" for a byte.
+std::optional<std::string> form_decoded(std::string_view encoded)
+{
+    std::string text;
+    text.reserve(encoded.size());
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '+') {
+            text += ' ';
+        } else if (encoded[i] == '%') {
+            if (encoded.size() - i < 3)
+                return std::nullopt;
+            const int high = hex_value(encoded[i + 1]);
+            const int low = hex_value(encoded[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            text += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            text += encoded[i];
+        }
+    }
+    return text;
+}
+
+std::string form_encoded(std::string_view text)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-'
+            || c == '.' || c == '_') {
+            encoded += c;
+        } else if (c == ' ') {
+            encoded += '+';
+        } else {
+            encoded += '%';
+            encoded += digits[byte >> 4];
+            encoded += digits[byte & 0xf];
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::size_t> field_of(std::string_view name)
+{
+    const auto found = std::find(aufgabe_namen.begin(), aufgabe_namen.end(), name);
+    if (found == aufgabe_namen.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - aufgabe_namen.begin());
+}
+
+} // namespace
+
+std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
+{
+    const std::size_t hash = link.find('#');
+    const std::string_view fragment = hash == std::string_view::npos ? link : link.substr(hash + 1);
+    if (fragment.size() > aufgabe_link_bytes)
+        return std::nullopt;
+
+    Aufgabe aufgabe;
+    bool known = false;
+    std::size_t start = 0;
+    while (start <= fragment.size()) {
+        const std::size_t end = std::min(fragment.find('&', start), fragment.size());
+        const std::string_view piece = fragment.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty())
+            continue;
+        const std::size_t equals = piece.find('=');
+        const auto name = form_decoded(piece.substr(0, equals));
+        const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
+        if (!name || !value)
+            return std::nullopt;
+        const auto characters = utf8_characters(*value);
+        if (!characters || !utf8_characters(*name) || *characters > aufgabe_feld_zeichen)
+            return std::nullopt;
+        if (const auto field = field_of(*name)) {
+            aufgabe.texte[*field] = *value;
+            known = true;
+        } else if (*name == "berechnung") {
+            aufgabe.berechnen = *value == "1";
+            known = true;
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    return aufgabe;
+}
+
+std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen)
+{
+    std::string fragment;
+    for (std::size_t field = 0; field < texte.size(); ++field) {
+        const auto characters = utf8_characters(texte[field]);
+        if (!characters || *characters > aufgabe_feld_zeichen)
+            return {};
+        if (field > 0)
+            fragment += '&';
+        fragment += aufgabe_namen[field];
+        fragment += '=';
+        fragment += form_encoded(texte[field]);
+    }
+    if (berechnen)
+        fragment += "&berechnung=1";
+    if (fragment.size() > aufgabe_link_bytes)
+        return {};
+    return fragment;
+}

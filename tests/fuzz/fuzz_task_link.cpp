@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes, taken as a link from anywhere, through the task reader:
+// it never fails on content, refuses or reads within its limits, and a task
+// it reads travels again in a link of its own making unchanged.
+#include "task_link.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, std::string_view link)
+{
+    std::fprintf(stderr, "fuzz_task_link: %s for a link of %zu bytes\n", what, link.size());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view link(reinterpret_cast<const char *>(data), size);
+    const auto aufgabe = aufgabe_aus_link(link);
+    if (!aufgabe)
+        return 0;
+    const std::size_t hash = link.find('#');
+    if ((hash == std::string_view::npos ? size : size - hash - 1) > aufgabe_link_bytes)
+        fail("a fragment over the limit was read", link);
+
+    std::array<std::string_view, 5> texts;
+    for (std::size_t field = 0; field < texts.size(); ++field)
+        texts[field] = aufgabe->texte[field] ? std::string_view(*aufgabe->texte[field]) : std::string_view();
+    const std::string fragment = aufgabe_als_fragment(texts, aufgabe->berechnen);
+    if (fragment.empty())
+        fail("a task that was read cannot be written", link);
+    const auto again = aufgabe_aus_link("#" + fragment);
+    if (!again || again->berechnen != aufgabe->berechnen)
+        fail("a written task is not read back", link);
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        if (!again->texte[field] || *again->texte[field] != texts[field])
+            fail("a written task reads back other texts", link);
+        for (const char c : texts[field]) {
+            if (static_cast<unsigned char>(c) < 0x20)
+                fail("a control character was read", link);
+        }
+    }
+    return 0;
+}

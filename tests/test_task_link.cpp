@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A task in a link: what the window and the page fill in, and which links
+// they refuse.
+#include "task_link.h"
+
+#include <QtTest>
+
+#include <string>
+
+class TestTaskLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_the_fields_data();
+    void reads_the_fields();
+    void refuses_what_it_cannot_read_data();
+    void refuses_what_it_cannot_read();
+    void round_trip_data();
+    void round_trip();
+    void no_link_for_texts_that_cannot_travel();
+};
+
+namespace {
+
+// The five texts as "a|b|k1|k2|z", a field the link leaves alone as "~",
+// then "!" when the computation runs.
+QString shown(const Aufgabe &aufgabe)
+{
+    QStringList texts;
+    for (const auto &text : aufgabe.texte)
+        texts << (text ? QString::fromStdString(*text) : QStringLiteral("~"));
+    return texts.join('|') + (aufgabe.berechnen ? QStringLiteral("!") : QString());
+}
+
+} // namespace
+
+void TestTaskLink::reads_the_fields_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("fields");
+
+    QTest::newRow("every field, with the run") << "https://schule.example/dornavel.html#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
+                                               << "100|0|0.1|0.05|60!";
+    QTest::newRow("only the fragment") << "#a=100&b=0&k1=0.1&k2=0.05&z=60" << "100|0|0.1|0.05|60";
+    QTest::newRow("the fragment without #") << "a=7" << "7|~|~|~|~";
+    QTest::newRow("a file on a stick") << "file:///media/stick/dornavel.html#z=3" << "~|~|~|~|3";
+    QTest::newRow("umlauts and blanks") << "#a=f%C3%BCnf+hundert&z=1%20000" << "fünf hundert|~|~|~|1 000";
+    QTest::newRow("umlauts as typed") << "#a=fünf" << "fünf|~|~|~|~";
+    QTest::newRow("plus and percent as data") << "#k1=%2B0.5&k2=50%25" << "~|~|+0.5|50%|~";
+    QTest::newRow("a decimal comma stays") << "#k1=0%2C5&k2=0,5" << "~|~|0,5|0,5|~";
+    QTest::newRow("missing fields keep theirs") << "#a=100" << "100|~|~|~|~";
+    QTest::newRow("unknown names are left alone") << "#a=1&farbe=rot&version=2" << "1|~|~|~|~";
+    QTest::newRow("the last of a repeated name") << "#z=10&z=20" << "~|~|~|~|20";
+    QTest::newRow("empty values empty the field") << "#a=&b" << "||~|~|~";
+    QTest::newRow("empty pieces") << "#&&a=1&&" << "1|~|~|~|~";
+    QTest::newRow("the marker alone") << "#berechnung=1" << "~|~|~|~|~!";
+    QTest::newRow("another marker value runs nothing") << "#a=1&berechnung=ja" << "1|~|~|~|~";
+    QTest::newRow("markup is text") << "#a=%3Cimg+src%3Dx+onerror%3Dalert(1)%3E" << "<img src=x onerror=alert(1)>|~|~|~|~";
+    QTest::newRow("a second # is data") << "#a=1#2" << "1#2|~|~|~|~";
+    QTest::newRow("a field at the longest") << "#a=" + QString(100, QChar(0xe4)) << QString(100, QChar(0xe4)) + "|~|~|~|~";
+}
+
+void TestTaskLink::reads_the_fields()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, fields);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QVERIFY(aufgabe);
+    QCOMPARE(shown(*aufgabe), fields);
+}
+
+void TestTaskLink::refuses_what_it_cannot_read_data()
+{
+    QTest::addColumn<QByteArray>("link");
+
+    QTest::newRow("no fragment") << QByteArray("https://schule.example/dornavel.html");
+    QTest::newRow("an empty fragment") << QByteArray("https://schule.example/dornavel.html#");
+    QTest::newRow("only unknown names") << QByteArray("#farbe=rot");
+    QTest::newRow("a percent sign alone") << QByteArray("#a=50%");
+    QTest::newRow("a percent sign with one digit") << QByteArray("#a=%4");
+    QTest::newRow("not hexadecimal") << QByteArray("#a=%G1");
+    QTest::newRow("broken in the name") << QByteArray("#%ZZ=1");
+    QTest::newRow("not UTF-8") << QByteArray("#a=%FC");
+    QTest::newRow("an overlong form") << QByteArray("#a=%C0%AF");
+    QTest::newRow("a surrogate") << QByteArray("#a=%ED%A0%80");
+    QTest::newRow("cut short") << QByteArray("#a=%E2%82");
+    QTest::newRow("raw bytes that are not UTF-8") << QByteArray("#a=\xff");
+    QTest::newRow("a line break") << QByteArray("#a=1%0A2");
+    QTest::newRow("a tab") << QByteArray("#a=1%092");
+    QTest::newRow("a NUL") << QByteArray("#a=1%00");
+    QTest::newRow("a C1 control") << QByteArray("#a=%C2%85");
+    QTest::newRow("a field one too long") << "#a=" + QByteArray(101, '1');
+    QTest::newRow("longer than a link may be") << "#a=1&x=" + QByteArray(4000, 'x');
+}
+
+void TestTaskLink::refuses_what_it_cannot_read()
+{
+    QFETCH(QByteArray, link);
+    QVERIFY(!aufgabe_aus_link(link.toStdString()));
+}
+
+void TestTaskLink::round_trip_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("berechnen");
+
+    QTest::newRow("a worked run") << QStringList{"100", "0", "0.5", "0.5", "3"} << true;
+    QTest::newRow("the start contents") << QStringList{"", "0", "", "", ""} << false;
+    QTest::newRow("whatever was typed")
+        << QStringList{" 1 000 ", "0,5", "&a=9#x", "ümlaut+%41", QString(100, QChar(0x1f600))} << false;
+}
+
+void TestTaskLink::round_trip()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, berechnen);
+    std::array<std::string, 5> utf8;
+    std::array<std::string_view, 5> views;
+    for (int i = 0; i < 5; ++i) {
+        utf8[i] = texts[i].toStdString();
+        views[i] = utf8[i];
+    }
+    const std::string fragment = aufgabe_als_fragment(views, berechnen);
+    QVERIFY(!fragment.empty());
+    // Only the characters a web form leaves as they are, so that no
+    // program along the way changes the link.
+    static const QRegularExpression form_characters(QStringLiteral("^[A-Za-z0-9*._+%=&-]*$"));
+    QVERIFY2(form_characters.match(QString::fromStdString(fragment)).hasMatch(), fragment.c_str());
+    const auto aufgabe = aufgabe_aus_link("https://schule.example/dornavel.html#" + fragment);
+    QVERIFY(aufgabe);
+    QCOMPARE(shown(*aufgabe), texts.join('|') + (berechnen ? "!" : ""));
+}
+
+void TestTaskLink::no_link_for_texts_that_cannot_travel()
+{
+    const std::string long_text(101, '7');
+    QVERIFY(aufgabe_als_fragment({"1", "2", "3", "4", long_text}, false).empty());
+    QVERIFY(aufgabe_als_fragment({"1", "2\n", "3", "4", "5"}, false).empty());
+}
+
+QTEST_GUILESS_MAIN(TestTaskLink)
+#include "test_task_link.moc"
