@@ -5,8 +5,10 @@
 // case after the other on the same run, as the window and the page do: the
 // message, or the list's lines as shown, spoken, put into table cells and
 // copied, the plot's lines at three sizes and scales (as exact bit
-// patterns), its description and the announcement. Built natively and as
-// WebAssembly; both must print the same bytes for the same cases.
+// patterns), its description and the announcement; and the five texts as a
+// task link: the link written for them, the task read from it and from the
+// texts taken as links themselves, and the link's QR code. Built natively
+// and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
 // one line with a digest of its whole outcome (case_file.h); with --full
@@ -15,8 +17,10 @@
 #include "case_file.h"
 #include "compute_command.h"
 #include "curve_geometry.h"
+#include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
+#include "task_link.h"
 #include "turn_lines.h"
 
 #include <array>
@@ -39,7 +43,38 @@ std::string bits(double x)
     return hex;
 }
 
+std::string task_outcome(const std::optional<Aufgabe> &aufgabe)
+{
+    if (!aufgabe)
+        return "no task\n";
+    std::string text = aufgabe->berechnen ? "task, run\n" : "task\n";
+    for (const auto &field : aufgabe->texte)
+        text += field ? "[" + *field + "]\n" : "~\n";
+    return text;
+}
+
+std::string link_outcome(const CaseTexts &fields)
+{
+    const std::string fragment =
+        aufgabe_als_fragment({fields[0], fields[1], fields[2], fields[3], fields[4]}, fields[4].size() % 2 == 1);
+    std::string text = "link #" + fragment + "\n" + task_outcome(aufgabe_aus_link("#" + fragment));
+    for (const std::string &field : fields)
+        text += task_outcome(aufgabe_aus_link(field));
+    const QrModules code = qr_code("https://schule.example/dornavel.html#" + fragment);
+    text += "qr " + std::to_string(code.size) + " ";
+    for (const unsigned char dark : code.dark)
+        text += char('0' + dark);
+    return text + "\n";
+}
+
+std::string run_outcome(Simulation &simulation, const CaseTexts &fields);
+
 std::string outcome(Simulation &simulation, const CaseTexts &fields)
+{
+    return link_outcome(fields) + run_outcome(simulation, fields);
+}
+
+std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
 {
     const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
     if (const std::optional<std::string> message = berechnung_auswerten(simulation, texts))

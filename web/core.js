@@ -16,9 +16,9 @@ export class Core {
         return new Core(await dornavelCore({ wasmBinary }));
     }
 
-    // A click on "Berechnung" with the five typed texts: the message to show,
-    // or null when the run was computed.
-    compute(texts) {
+    // Calls the core with each text as a pointer and a length in its
+    // memory, then the further arguments.
+    withTexts(texts, call, ...more) {
         const m = this.module;
         const pointers = [];
         const args = [];
@@ -30,11 +30,43 @@ export class Core {
             args.push(pointer, length);
         }
         try {
-            const message = m._core_compute(...args);
-            return message ? m.UTF8ToString(message) : null;
+            return call(...args, ...more);
         } finally {
             pointers.forEach((pointer) => m._free(pointer));
         }
+    }
+
+    // A click on "Berechnung" with the five typed texts: the message to show,
+    // or null when the run was computed.
+    compute(texts) {
+        const message = this.withTexts(texts, this.module._core_compute);
+        return message ? this.module.UTF8ToString(message) : null;
+    }
+
+    // The task in a link: the five texts (null for a field the link leaves
+    // alone) and whether to run, or null when the link holds none the
+    // program can read.
+    readTask(link) {
+        const named = this.withTexts([link], this.module._core_read_task);
+        if (named < 0)
+            return null;
+        const texts = [0, 1, 2, 3, 4].map((field) =>
+            named & (1 << field) ? this.module.UTF8ToString(this.module._core_task_text(field)) : null);
+        return { texts, run: Boolean(named & (1 << 5)) };
+    }
+
+    // The fragment of a link that gives the fields these texts; "" when one
+    // of them cannot travel in a link.
+    taskFragment(texts, run) {
+        return this.module.UTF8ToString(this.withTexts(texts, this.module._core_task_fragment, run ? 1 : 0));
+    }
+
+    // The text as a QR code: { size, dark } with size × size modules, row by
+    // row, 1 for dark; size 0 when it does not fit.
+    qrCode(text) {
+        const size = this.withTexts([text], this.module._core_qr_code);
+        const pointer = this.module._core_qr_modules();
+        return { size, dark: this.module.HEAPU8.slice(pointer, pointer + size * size) };
     }
 
     lineCount() {

@@ -37,7 +37,8 @@ export function showModal(dialog, focus) {
             event.preventDefault();
             closeModal(dialog);
         } else if (event.key === "Tab") {
-            const stops = [...dialog.querySelectorAll("button, [tabindex='0']")];
+            const stops = [...dialog.querySelectorAll("button:not(:disabled), input, [tabindex='0']")]
+                .filter((stop) => !stop.closest("[hidden]"));
             const at = stops.indexOf(document.activeElement);
             event.preventDefault();
             stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();

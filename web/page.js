@@ -9,6 +9,7 @@ import { ContextMenu } from "./context_menu.js";
 import { Core } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
+import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
 
 const byId = (id) => document.getElementById(id);
@@ -52,8 +53,30 @@ async function bildKopieren() {
             + "Ein Bildschirmfoto nimmt die Kurven auf.");
 }
 
+// A task handed out as a link: its texts go into the fields as written, and
+// "Berechnung" runs if the link asks for it. A second link opened in the
+// same tab changes only the address's fragment.
+function aufgabeAusLink() {
+    if (location.hash.length <= 1)
+        return;
+    const task = core.readTask(location.href);
+    if (!task) {
+        messages.zeigeMeldung(byId("aufgabe_unlesbar").content.textContent);
+        return;
+    }
+    task.texts.forEach((text, i) => {
+        if (text !== null)
+            fields[i].value = text;
+    });
+    if (task.run)
+        berechnung_Click();
+}
+
 byId("berechnung").addEventListener("click", berechnung_Click);
 byId("hilfe").addEventListener("click", hilfe_Click);
+const teilen = new TaskShare(core, fields);
+byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
+window.addEventListener("hashchange", aufgabeAusLink);
 
 menu.attach(list_ausgabe.element, () => [
     { text: "Kopieren", enabled: list_ausgabe.hasSelection(), action: () => document.execCommand("copy") },
@@ -92,4 +115,5 @@ if (location.protocol === "https:" || location.protocol === "http:") {
     navigator.serviceWorker?.register("service-worker.js");
 }
 
+aufgabeAusLink();
 performance.mark("dornavel-bereit");

@@ -8,8 +8,10 @@
 // valid until the next call that hands one out.
 #include "compute_command.h"
 #include "curve_geometry.h"
+#include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
+#include "task_link.h"
 #include "turn_lines.h"
 
 #include <emscripten/emscripten.h>
@@ -25,6 +27,8 @@ bool has_run = false;
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
 std::vector<double> segments;
+std::optional<Aufgabe> task;
+QrModules code;
 
 const char *hand_out(std::string text)
 {
@@ -131,6 +135,52 @@ EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
 EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
 {
     return hand_out(run_announcement(simulation));
+}
+
+// The task in a link (UTF-8): -1 when the link holds none the program can
+// read; otherwise bit i (0 to 4) set for each field the link names, whose
+// text core_task_text(i) then hands out, and bit 5 when the run is asked for.
+EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
+{
+    task = aufgabe_aus_link(std::string_view(link, std::size_t(length)));
+    if (!task)
+        return -1;
+    int named = task->berechnen ? 1 << 5 : 0;
+    for (std::size_t i = 0; i < task->texte.size(); ++i)
+        named |= task->texte[i] ? 1 << i : 0;
+    return named;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
+{
+    return hand_out(task ? task->texte.at(std::size_t(field)).value_or("") : "");
+}
+
+// The fragment of a link that gives the fields these texts; empty when a
+// text cannot travel in a link.
+EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length, const char *b, int b_length,
+                                                    const char *k1, int k1_length, const char *k2, int k2_length,
+                                                    const char *z, int z_length, int berechnen)
+{
+    return hand_out(aufgabe_als_fragment({std::string_view(a, std::size_t(a_length)),
+                                          std::string_view(b, std::size_t(b_length)),
+                                          std::string_view(k1, std::size_t(k1_length)),
+                                          std::string_view(k2, std::size_t(k2_length)),
+                                          std::string_view(z, std::size_t(z_length))},
+                                         berechnen != 0));
+}
+
+// The text as a QR code: its modules per side (0 when it does not fit);
+// core_qr_modules() then points at them, row by row, 1 for dark.
+EMSCRIPTEN_KEEPALIVE int core_qr_code(const char *text, int length)
+{
+    code = qr_code(std::string_view(text, std::size_t(length)));
+    return code.size;
+}
+
+EMSCRIPTEN_KEEPALIVE const unsigned char *core_qr_modules()
+{
+    return code.dark.data();
 }
 
 } // extern "C"

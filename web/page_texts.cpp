@@ -5,9 +5,10 @@
 // written with the same captions, names and descriptions as the window:
 // "text:NAME", "name:NAME" and "description:NAME" for each control, then
 // "message_title", "hilfe_text", "plot_description" (before the first
-// run) and "no_run_yet".
+// run), "no_run_yet" and "aufgabe_unlesbar".
 #include "form_texts.h"
 #include "run_in_words.h"
+#include "task_link.h"
 
 #include <cstdio>
 #include <string>
@@ -46,6 +47,7 @@ int main()
     print_entry("hilfe_text", hilfe_text());
     print_entry("plot_description", plot_description({}, {}));
     print_entry("no_run_yet", no_run_yet);
+    print_entry("aufgabe_unlesbar", aufgabe_unlesbar);
     for (const ControlText &control : control_texts()) {
         const std::string name(control.name);
         print_entry("text:" + name, control.text);

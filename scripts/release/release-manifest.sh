@@ -57,7 +57,7 @@ package() { # id name version supplier licence copyright comment [file checksum]
         n=$((n + 1))
         case "$kind" in
             web) licenses="GPL-3.0-or-later AND MIT AND (Apache-2.0 WITH LLVM-exception)"
-                 parts="Dornavel fast-float Emscripten-runtime" ;;
+                 parts="Dornavel fast-float qrcodegen Emscripten-runtime" ;;
             windows) licenses="GPL-3.0-or-later AND OFL-1.1"
                      parts="Dornavel fast-float Font Qt MinGW-w64 GCC-runtime" ;;
             *) licenses="GPL-3.0-or-later AND OFL-1.1"
@@ -79,6 +79,12 @@ package() { # id name version supplier licence copyright comment [file checksum]
     printf 'PackageOriginator: Person: Daniel Lemire\n'
 
     if [ "$kind" = web ]; then
+        # The QR code maker of the page's "Aufgabe teilen".
+        qrcodegen=$(apt-cache show libqrcodegen-dev | sed -n 's/^Version: //p' | head -n 1)
+        package qrcodegen "QR Code generator library (C)" "${qrcodegen%-*}" \
+            "$debian" MIT "<text>Copyright (c) Project Nayuki</text>" \
+            "Compiled into the page's WebAssembly from the upstream source that Debian ships as qr-code-generator $qrcodegen."
+        printf 'PackageOriginator: Person: Project Nayuki\n'
         # What Emscripten compiles into the page besides the program.
         package Emscripten-runtime "Emscripten runtime (musl, dlmalloc, libc++, libc++abi, compiler-rt, JavaScript loader)" \
             "$(debian_version emscripten | sed 's/~.*//')" "$debian" \

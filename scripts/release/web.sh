@@ -28,7 +28,9 @@ source scripts/release/source-date.sh
 umask 022
 
 build=build-web
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+install_missing curl
+qrcodegen=$(bash scripts/setup/debian-source.sh qr-code-generator libqrcodegen-dev | tail -n 1)
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORNAVEL_QRCODEGEN_SOURCE="$qrcodegen" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target web_release >/dev/null
 bash scripts/release/release-manifest.sh web "$build/release" >/dev/null
@@ -44,7 +46,7 @@ fi
 
 if [ "$mode" = test ]; then
     install_missing chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-websocket \
-        xvfb xauth xclip
+        xvfb xauth xclip zbar-tools imagemagick
     command -v npm >/dev/null || install_missing npm
     # The desktop's build, for the native core and the window's lines.
     bash scripts/setup/setup.sh

@@ -46,6 +46,10 @@ if $with_tests && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
 fi
 
 if $build; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    # qrcodegen's source, for the core's QR codes that the tests compare
+    # with the page's.
+    install_missing curl
+    qrcodegen=$(bash scripts/setup/debian-source.sh qr-code-generator libqrcodegen-dev | tail -n 1)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DDORNAVEL_QRCODEGEN_SOURCE="$qrcodegen" >/dev/null
     cmake --build build --parallel "$(nproc)"
 fi

@@ -6,21 +6,23 @@
 from the click to the second animation frame after it), for 10, 1000 and
 10000 turns, and how long it takes from opening the file until the page can
 be used (the navigation's start to the page's "dornavel-bereit" mark), as
-medians of so many rounds, in Chromium or WebKitGTK (under Xvfb):
+medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
+(under Xvfb):
 
-    python3 tests/web/bench_page.py chromium|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
+    python3 tests/web/bench_page.py chromium|firefox|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
-fast as it can (--disable-frame-rate-limit --disable-gpu-vsync), and the
-figure is the work alone."""
+fast as it can (--disable-frame-rate-limit --disable-gpu-vsync), and
+Firefox at 1000 a second (layout.frame_rate), and the figure is the work
+alone; WebKitGTK's frames cannot be unpaced."""
 
 import pathlib
 import statistics
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import Browser  # noqa: E402
+from browser import Firefox, open_browser  # noqa: E402
 
 CLICKS = """
 const [rounds, done] = arguments;
@@ -45,7 +47,12 @@ def main():
     engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
     rounds = int(arguments[2]) if len(arguments) > 2 else 21
     unpaced = "--unpaced" in sys.argv
-    browser = Browser(engine, ("--disable-frame-rate-limit", "--disable-gpu-vsync") if unpaced else ())
+    if engine == "firefox":
+        browser = Firefox(preferences={"layout.frame_rate": 1000} if unpaced else None)
+    elif unpaced and engine != "chromium":
+        sys.exit(f"{engine}: its frames cannot be unpaced")
+    else:
+        browser = open_browser(engine, ("--disable-frame-rate-limit", "--disable-gpu-vsync") if unpaced else ())
     engine += ", unpaced" if unpaced else ""
     try:
         starts = []

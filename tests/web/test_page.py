@@ -12,6 +12,7 @@ thousands of clicks against the desktop window's. Run by scripts/release/web.sh:
 
 import functools
 import json
+import subprocess
 import http.server
 import os
 import pathlib
@@ -176,7 +177,7 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "lizenzen_zeigen"]
+                 "hilfe", "aufgabe_teilen", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
@@ -614,6 +615,96 @@ class SchoolServer(PageTest):
         browser.click("berechnung")
         self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
         self.setUp()
+
+
+class TaskLinks(PageTest):
+    """A task handed out as a link fills the fields as written, and
+    "Aufgabe teilen" makes such a link and its QR code."""
+
+    UNREADABLE = ("Dieser Link enthält keine Aufgabe, die das Programm lesen kann. "
+                  "Bitte den Link prüfen oder die Werte von Hand eingeben.")
+    FRAGMENT = "a=f%C3%BCnf+hundert&k1=0%2C5&k2=%3Cb%3E&z=3%25&farbe=rot"
+
+    def fields(self):
+        return [browser.value(f) for f in FIELDS]
+
+    def test_a_link_fills_the_fields_as_written(self):
+        browser.open(f"{PAGE.as_uri()}#{self.FRAGMENT}")
+        self.assertEqual(self.fields(), ["fünf hundert", "0", "0,5", "<b>", "3%"])
+        self.assertIsNone(self.message())
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertEqual(browser.focused(), "text_a")
+        # With the run: the list and the announcement, as after a click.
+        browser.open(f"{PAGE.as_uri()}#a=100&b=0&k1=0.5&k2=0.5&z=3&berechnung=1")
+        self.assertEqual(self.fields(), ["100", "0", "0.5", "0.5", "3"])
+        self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
+
+    def test_a_second_link_in_the_same_tab_applies(self):
+        browser.open(f"{PAGE.as_uri()}#a=100&b=0&k1=0.5&k2=0.5&z=3&berechnung=1")
+        browser.navigate(f"{PAGE.as_uri()}#z=2&berechnung=1")
+        browser.wait_for("document.getElementById('text_z').value === '2'")
+        self.assertEqual(self.fields(), ["100", "0", "0.5", "0.5", "2"])
+        self.assertEqual(self.list_state()["setsize"], 4)
+
+    def test_an_unreadable_link_fills_nothing_and_says_so(self):
+        for fragment in ("a=%E2%82&z=7", "a=1%0A2", "a=" + "1" * 101, "nur=unbekannt"):
+            browser.open(f"{PAGE.as_uri()}#{fragment}")
+            self.assertEqual(self.message(), ["dornavel_ab", self.UNREADABLE], fragment)
+            self.assertEqual(self.fields(), ["", "0", "", "", ""], fragment)
+            browser.keys(Keys.ENTER)
+            self.assertIsNone(self.message())
+            self.assertEqual(browser.focused(), "text_a")
+
+    def share(self, run):
+        browser.click("aufgabe_teilen")
+        self.assertEqual(browser.focused(), "teilen_link")
+        if run:
+            browser.click("teilen_ergebnis")
+        return browser.value("teilen_link")
+
+    def test_a_shared_link_opens_the_same_task(self):
+        self.fill("f ü+%&#=", "0", "0.1", "0.05", "60")
+        link = self.share(run=True)
+        self.assertTrue(link.startswith(PAGE.as_uri() + "#a=f+%C3%BC%2B%25%26%23%3D&b=0&"), link)
+        self.assertTrue(browser.js("return !document.getElementById('teilen_datei').hidden"))
+        browser.click("teilen_kopieren")
+        browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
+        self.assertEqual(browser.js("return document.getElementById('teilen_status').textContent"),
+                         "Der Link ist in der Zwischenablage.")
+        copied = browser.clipboard_text("text/plain")
+        self.assertEqual(copied, link)
+        browser.click("teilen_ok")
+        self.assertEqual(browser.focused(), "aufgabe_teilen")
+        browser.navigate("about:blank")  # the link opened anew, not as a change of the fragment
+        browser.open(copied)
+        self.assertEqual(self.fields(), ["f ü+%&#=", "0", "0.1", "0.05", "60"])
+        self.assertEqual(self.list_state()["setsize"], 62)
+
+    def test_the_qr_code_reads_back_as_the_link(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        link = self.share(run=True)
+        shot = SHOTS / f"{ENGINE}-teilen.png"
+        browser.screenshot(str(shot))
+        quarter = SHOTS / f"{ENGINE}-teilen-viertel.png"
+        subprocess.run(["convert", str(shot), "-resize", "25%", str(quarter)], check=True)
+        for picture in (shot, quarter):
+            read = subprocess.run(["zbarimg", "--quiet", "--raw", str(picture)], capture_output=True, text=True)
+            print(f"zbarimg ({ENGINE}, {picture.name}): {read.stdout.strip()}")
+            self.assertEqual(read.stdout.strip(), link, picture.name)
+        # Dark on light, and whole device pixels for each module.
+        code = browser.js("""const c = document.getElementById('teilen_qr');
+            return [c.width, c.clientWidth * devicePixelRatio, getComputedStyle(c).backgroundColor]""")
+        self.assertAlmostEqual(code[0], code[1], delta=1)
+        self.assertEqual(code[2], "rgb(255, 255, 255)")
+
+    def test_axe_finds_nothing_with_the_dialog_open(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        self.share(run=False)
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, sharing a task): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+        self.assertEqual(browser.js("return document.getElementById('teilen_qr').getAttribute('aria-label')"),
+                         "QR-Code mit dem Link zur Aufgabe")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Aufgabe teilen": the link that opens the program with the five texts as
+// they stand in the fields, to copy or to scan from a QR code on the
+// projector. The link and the code are made by the core.
+import { showModal, closeModal } from "./message_box.js";
+
+export class TaskShare {
+    constructor(core, fields) {
+        this.core = core;
+        this.fields = fields;
+        this.dialog = document.getElementById("teilen");
+        this.link = document.getElementById("teilen_link");
+        this.run = document.getElementById("teilen_ergebnis");
+        this.status = document.getElementById("teilen_status");
+        this.canvas = document.getElementById("teilen_qr");
+        this.copyButton = document.getElementById("teilen_kopieren");
+        this.run.addEventListener("change", () => this.update());
+        this.copyButton.addEventListener("click", () => this.copy());
+        document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
+        window.addEventListener("resize", () => this.dialog.open && this.drawCode());
+    }
+
+    open() {
+        // A file's address reaches no other device.
+        document.getElementById("teilen_datei").hidden = location.protocol !== "file:";
+        showModal(this.dialog, this.link);
+        this.update();
+        this.link.select();
+    }
+
+    update() {
+        this.status.textContent = "";
+        const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked);
+        const address = location.href.split("#")[0];
+        this.link.value = fragment ? `${address}#${fragment}` : "";
+        this.copyButton.disabled = !fragment;
+        if (!fragment)
+            this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
+                + "bitte den Text im Feld kürzen.";
+        this.drawCode();
+    }
+
+    // Whole device pixels for each module, with the light border around
+    // the code that a reader needs, as large as the dialog and the screen
+    // allow, so that it reads from the back of a classroom.
+    drawCode() {
+        const code = this.core.qrCode(this.link.value);
+        this.canvas.hidden = code.size === 0;
+        if (code.size === 0)
+            return;
+        const quiet = 4;
+        const modules = code.size + 2 * quiet;
+        const ratio = window.devicePixelRatio || 1;
+        const room = Math.max(160, Math.min(this.dialog.clientWidth - 32, window.innerHeight - 360));
+        const pixels = Math.max(1, Math.floor((room * ratio) / modules));
+        const side = modules * pixels;
+        this.canvas.width = side;
+        this.canvas.height = side;
+        this.canvas.style.width = `${side / ratio}px`;
+        this.canvas.style.height = `${side / ratio}px`;
+        const context = this.canvas.getContext("2d");
+        context.fillStyle = "#fff";
+        context.fillRect(0, 0, side, side);
+        context.fillStyle = "#000";
+        for (let y = 0; y < code.size; ++y)
+            for (let x = 0; x < code.size; ++x)
+                if (code.dark[y * code.size + x])
+                    context.fillRect((x + quiet) * pixels, (y + quiet) * pixels, pixels, pixels);
+    }
+
+    // To the clipboard; where the browser refuses, the link stays selected
+    // for Ctrl+C.
+    async copy() {
+        try {
+            await navigator.clipboard.writeText(this.link.value);
+            this.status.textContent = "Der Link ist in der Zwischenablage.";
+        } catch {
+            this.link.focus();
+            this.link.select();
+            const copied = document.execCommand("copy");
+            this.status.textContent = copied ? "Der Link ist in der Zwischenablage."
+                : "Der Browser lässt den Link nicht in die Zwischenablage: Er ist markiert, Strg+C kopiert ihn.";
+        }
+    }
+}
