@@ -36,6 +36,8 @@ ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\
 PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
         r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
+SHARE = (r"dornavel_ab.*Dieser Link öffnet das Programm mit den Werten, die jetzt in den fünf Feldern stehen\."
+         r".*Link zur Aufgabe.*#a=100&b=0&k1=0\.5&k2=0\.5&z=20")
 
 
 def steps(front_end):
@@ -68,6 +70,15 @@ def steps(front_end):
     yield ("Space: the message", ("key", "space"), [MESSAGE])
     if page:
         yield ("Return: OK, the focus back on Hilfe", ("key", "Return"), [HILFE])
+        yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
+        yield ("Space: the dialog with the link", ("key", "space"), [SHARE])
+        yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
+        yield ("Tab to Link kopieren", ("key", "Tab"), [r"Link kopieren.*button"])
+        yield ("Tab to OK", ("key", "Tab"), [r"OK.*button"])
+        # Orca in Firefox says nothing when the focus comes back from a
+        # dialog in the footer; the next Tab shows where it is.
+        yield ("Return: OK", ("key", "Return"), [])
+        yield ("Tab from Aufgabe teilen", ("key", "Tab"), [r"Lizenzen und Quelltext.*button"])
     else:
         # Without a window manager nothing gives the window back its
         # activation when the message closes; a desktop does that itself.
