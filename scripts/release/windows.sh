@@ -7,13 +7,17 @@
 # tests into build-windows/, runs the tests under Wine, then makes the
 # installer package and the zip file. Prints the package's path last.
 #   --no-tests   builds only the program and the release files
+#   --prepare    only installs what the build needs (CI then builds the
+#                static Qt beside the other tests)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 run_tests=true
+prepare_only=false
 case "${1:-}" in
     --no-tests) run_tests=false ;;
+    --prepare) prepare_only=true ;;
     '') ;;
-    *) echo "windows: unknown option '$1' (known: --no-tests)" >&2; exit 2 ;;
+    *) echo "windows: unknown option '$1' (known: --no-tests, --prepare)" >&2; exit 2 ;;
 esac
 
 source scripts/setup/packages.sh
@@ -23,6 +27,7 @@ install_missing \
     qt6-base-dev qt6-base-dev-tools libfast-float-dev fonts-liberation2 librsvg2-bin netpbm icoutils \
     wine wine64 wixl msitools faketime xvfb xauth \
     reuse python3-license-expression
+$prepare_only && exit 0
 
 qt=$(bash scripts/release/windows-qt.sh | tail -n 1)
 source scripts/release/source-date.sh
