@@ -5,7 +5,8 @@
 "Berechnung" until the list and the curves are painted (performance.now()
 from the click to the second animation frame after it), for 10, 1000 and
 10000 turns, and how long it takes from opening the file until the page can
-be used (the navigation's start to the page's "dornavel-bereit" mark), as
+be used (the navigation's start to the page's "dornavel-bereit" mark), also
+from a task link that shows a run at once, as
 medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
 (under Xvfb):
 
@@ -61,6 +62,14 @@ def main():
             starts.append(browser.js("return performance.getEntriesByName('dornavel-bereit')[0].startTime"))
         print(f"{engine}: opening the file to a usable page: median {statistics.median(starts):.1f} ms, "
               f"first {starts[0]:.1f} ms, fastest {min(starts):.1f} ms")
+        # A task link that fills the fields and shows a 60-turn run at once.
+        task = page.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
+        starts = []
+        for _ in range(rounds):
+            browser.open(task)
+            starts.append(browser.js("return performance.getEntriesByName('dornavel-bereit')[0].startTime"))
+        print(f"{engine}: opening a task link to a usable page with the run shown: median "
+              f"{statistics.median(starts):.1f} ms, fastest {min(starts):.1f} ms")
         for turns in ("10", "1000", "10000"):
             browser.open(page.as_uri())
             for field, text in zip(("text_a", "text_b", "text_k1", "text_k2", "text_z"),
