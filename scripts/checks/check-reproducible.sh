@@ -11,8 +11,9 @@
 #   bash scripts/checks/check-reproducible.sh web       dornavel.html, the web server's zip
 # With --built after the kind, the files that this work tree has just built
 # are the first build, and only the second is made: the test command and CI
-# check what they built themselves. A work tree with changes not committed
-# builds both, as without --built.
+# check what they built themselves. Where those files are not built from
+# the commit that is checked out (the build's built-commit says), or the
+# work tree has changes, both are built, as without --built.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kind=${1:-}
@@ -39,10 +40,12 @@ if ! git diff --quiet HEAD; then
     echo "check-reproducible: uncommitted changes are left out" >&2
     reuse=false
 fi
+stamp=$(dirname "${release[0]}")/built-commit
+if $reuse && [ "$(cat "$stamp" 2>/dev/null)" != "$(git rev-parse HEAD)" ]; then
+    echo "check-reproducible: the files in $(dirname "$stamp") are not built from this commit; building both" >&2
+    reuse=false
+fi
 if $reuse; then
-    for folder in "${release[@]}"; do
-        [ -d "$folder" ] || { echo "check-reproducible: $folder has not been built" >&2; exit 1; }
-    done
     first=$PWD
     echo "check-reproducible: the first build is the one in $first"
 else
