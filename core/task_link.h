@@ -50,5 +50,5 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
 
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =
-    "Dieser Link enthält keine Aufgabe, die das Programm lesen kann. "
+    "Dieser Link enthält keine Aufgabe, die sich lesen lässt. "
     "Bitte den Link prüfen oder die Werte von Hand eingeben.";

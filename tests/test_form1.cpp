@@ -733,7 +733,7 @@ void TestForm1::an_unreadable_link_says_so_and_changes_nothing()
     const QList<ModalBoxWatcher::Seen> seen = watcher.seen();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().title, QStringLiteral("dornavel_ab"));
-    QCOMPARE(seen.first().text, QStringLiteral("Dieser Link enthält keine Aufgabe, die das Programm lesen kann. "
+    QCOMPARE(seen.first().text, QStringLiteral("Dieser Link enthält keine Aufgabe, die sich lesen lässt. "
                                                "Bitte den Link prüfen oder die Werte von Hand eingeben."));
     QCOMPARE(field_texts(*form), QStringList({"1", "2", "3", "4", "5"}));
 }

@@ -621,7 +621,7 @@ class TaskLinks(PageTest):
     """A task handed out as a link fills the fields as written, and
     "Aufgabe teilen" makes such a link and its QR code."""
 
-    UNREADABLE = ("Dieser Link enthält keine Aufgabe, die das Programm lesen kann. "
+    UNREADABLE = ("Dieser Link enthält keine Aufgabe, die sich lesen lässt. "
                   "Bitte den Link prüfen oder die Werte von Hand eingeben.")
     FRAGMENT = "a=f%C3%BCnf+hundert&k1=0%2C5&k2=%3Cb%3E&z=3%25&farbe=rot"
 
