@@ -11,8 +11,8 @@
 #   bash scripts/checks/check-reproducible.sh web       dornavel.html, the web server's zip
 # With --built after the kind, the files that this work tree has just built
 # are the first build, and only the second is made: the test command and CI
-# check what they built themselves. Where those files are not built from
-# the commit that is checked out (the build's built-commit says), or the
+# check what they built themselves. Where the build's folder was not made
+# from the commit that is checked out (its made-from-commit says), or the
 # work tree has changes, both are built, as without --built.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -40,9 +40,9 @@ if ! git diff --quiet HEAD; then
     echo "check-reproducible: uncommitted changes are left out" >&2
     reuse=false
 fi
-stamp=$(dirname "${release[0]}")/built-commit
+stamp=$(dirname "${release[0]}")/made-from-commit
 if $reuse && [ "$(cat "$stamp" 2>/dev/null)" != "$(git rev-parse HEAD)" ]; then
-    echo "check-reproducible: the files in $(dirname "$stamp") are not built from this commit; building both" >&2
+    echo "check-reproducible: $(dirname "$stamp") was not made from this commit alone; building both" >&2
     reuse=false
 fi
 if $reuse; then

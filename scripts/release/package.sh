@@ -19,6 +19,7 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 
 rm -rf build-package/package
+note_build_folder build-package
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-package --parallel "$(nproc)"
 # The compilers' banners serve nobody on a classroom machine.

@@ -148,8 +148,4 @@ package() { # id name version supplier licence copyright comment [file checksum]
     printf '%s\n' "$files"
 } > "$spdx"
 (cd "$folder" && sha256sum "$(basename "$spdx")") >> "$folder/SHA256SUMS"
-# Which commit these files are built from, beside the build's folder, for
-# the reproducibility check; "+changes" when the work tree had changes.
-changes=$(git -c safe.directory='*' diff --quiet HEAD 2>/dev/null || echo +changes)
-echo "$commit$changes" > "$(dirname "$folder")/built-commit"
 echo "release-manifest: $folder/SHA256SUMS, $spdx"

@@ -28,6 +28,7 @@ source scripts/release/source-date.sh
 umask 022
 
 build=build-web
+note_build_folder "$build"
 install_missing curl
 qrcodegen=$(bash scripts/setup/debian-source.sh qr-code-generator libqrcodegen-dev | tail -n 1)
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORNAVEL_QRCODEGEN_SOURCE="$qrcodegen" >/dev/null

@@ -35,6 +35,7 @@ source scripts/release/source-date.sh
 umask 022
 
 build=build-windows
+note_build_folder "$build"
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DDORNAVEL_CROSS_PREFIXES="$qt" \
