@@ -66,6 +66,7 @@ def main():
         task = page.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
         starts = []
         for _ in range(rounds):
+            browser.navigate("about:blank")  # a new page each time, not a change of the fragment
             browser.open(task)
             starts.append(browser.js("return performance.getEntriesByName('dornavel-bereit')[0].startTime"))
         print(f"{engine}: opening a task link to a usable page with the run shown: median "
