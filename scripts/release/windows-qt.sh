@@ -42,32 +42,10 @@ fi
 
 work=$cache_root/work-$key
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
-
-# The machine's own Debian sources, as deb-src, in a private apt state: the
-# machine's apt configuration stays as it is.
-apt_private=(
-    -o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Sandbox::User=root"
-)
-: > "$work/apt/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb\( \|\t\)/deb-src\1/p' /etc/apt/sources.list >> "$work/apt/sources.list"
-fi
-for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$sources" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$sources" > "$work/apt/sources.list.d/$(basename "$sources")"
-done
-for list in /etc/apt/sources.list.d/*.list; do
-    [ -e "$list" ] || continue
-    sed -n 's/^deb\( \|\t\)/deb-src\1/p' "$list" >> "$work/apt/sources.list"
-done
+source scripts/setup/packages.sh
+private_source_index "$work"
 
 echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
-apt-get "${apt_private[@]}" -qq update
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version")
 (cd "$work" && dpkg-source -x ./qt6-base_*.dsc qtbase >/dev/null 2>&1)
 

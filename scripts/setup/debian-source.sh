@@ -13,10 +13,10 @@ set -euo pipefail
 source_package=$1
 binary_package=$2
 cache_root=${DORNAVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dornavel}
+source "$(dirname "$0")/packages.sh"
 
 version=$(apt-cache show "$binary_package" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1)
 if [ -z "$version" ]; then
-    source "$(dirname "$0")/packages.sh"
     as_root apt-get update -qq
     version=$(apt-cache show "$binary_package" | sed -n 's/^Version: //p' | head -n 1)
 fi
@@ -26,31 +26,12 @@ if [ -f "$folder/.complete" ]; then
     exit 0
 fi
 
-work=$(mktemp -d "$cache_root.fetch.XXXXXX" 2>/dev/null || { mkdir -p "$cache_root"; mktemp -d "$cache_root/fetch.XXXXXX"; })
+mkdir -p "$cache_root"
+work=$(mktemp -d "$cache_root/fetch.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
-apt_private=(
-    -o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Sandbox::User=root"
-)
-: > "$work/apt/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb\( \|\t\)/deb-src\1/p' /etc/apt/sources.list >> "$work/apt/sources.list"
-fi
-for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$sources" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$sources" > "$work/apt/sources.list.d/$(basename "$sources")"
-done
-for list in /etc/apt/sources.list.d/*.list; do
-    [ -e "$list" ] || continue
-    sed -n 's/^deb\( \|\t\)/deb-src\1/p' "$list" >> "$work/apt/sources.list"
-done
+private_source_index "$work"
 
 echo "debian-source: fetching Debian's source of $source_package $version" >&2
-apt-get "${apt_private[@]}" -qq update
 apt-get "${apt_private[@]}" -qq source --print-uris "$source_package=$version" \
     | sed -n "s/^'\([^']*\.orig\.tar\.[a-z0-9]*\)' \([^ ]*\) [0-9]* SHA256:\([0-9a-f]*\)$/\1 \2 \3/p" > "$work/orig"
 [ -s "$work/orig" ] || { echo "debian-source: no upstream tarball of $source_package $version" >&2; exit 1; }

@@ -27,3 +27,31 @@ install_missing() {
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
 }
+
+# A private apt state in the given folder that reads the machine's own
+# archives as deb-src, for fetching Debian's sources while the machine's apt
+# configuration stays as it is. Sets apt_private, the options for apt-get.
+private_source_index() {
+    local work=$1 sources list
+    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
+    apt_private=(
+        -o "Dir::Etc::SourceList=$work/apt/sources.list"
+        -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+        -o "Dir::State::Lists=$work/apt/lists"
+        -o "Dir::Cache=$work/apt/cache"
+        -o "APT::Sandbox::User=root"
+    )
+    : > "$work/apt/sources.list"
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb\( \|\t\)/deb-src\1/p' /etc/apt/sources.list >> "$work/apt/sources.list"
+    fi
+    for sources in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$sources" ] || continue
+        sed 's/^Types:.*/Types: deb-src/' "$sources" > "$work/apt/sources.list.d/$(basename "$sources")"
+    done
+    for list in /etc/apt/sources.list.d/*.list; do
+        [ -e "$list" ] || continue
+        sed -n 's/^deb\( \|\t\)/deb-src\1/p' "$list" >> "$work/apt/sources.list"
+    done
+    apt-get "${apt_private[@]}" -qq update
+}
