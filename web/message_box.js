@@ -18,6 +18,12 @@ export class MessageBox {
     }
 }
 
+// What closes each open dialog: its key and focus handlers go, the cover
+// goes and the focus goes back, all at the moment it closes. The dialog's
+// own "close" event comes later (in some engines with the next frame), after
+// a message opened at once again would already be showing.
+const closers = new WeakMap();
+
 // Opens a dialog as a modal one: a cover keeps the pointer off the page, Tab
 // stays among the dialog's controls, and aria-modal tells screen readers
 // that the rest of the page is out of reach. The browser's own modal
@@ -26,6 +32,13 @@ export class MessageBox {
 // then loses the dialog's focus (Orca does); this way it follows the focus
 // into the dialog. Escape closes the dialog, as it closes the desktop's.
 export function showModal(dialog, focus) {
+    if (closers.has(dialog)) {
+        if (dialog.open) {  // it keeps where the focus goes back to
+            focus.focus();
+            return;
+        }
+        closeModal(dialog);  // closed by other means: its handlers go first
+    }
     const returnTo = document.activeElement;
     const cover = document.getElementById("abdeckung");
     dialog.setAttribute("aria-modal", "true");
@@ -51,14 +64,17 @@ export function showModal(dialog, focus) {
     };
     dialog.addEventListener("keydown", keys);
     document.addEventListener("focusin", hold);
-    dialog.addEventListener("close", () => {
+    closers.set(dialog, () => {
         dialog.removeEventListener("keydown", keys);
         document.removeEventListener("focusin", hold);
+        dialog.close();
         cover.hidden = true;
         returnTo?.focus();
-    }, { once: true });
+    });
 }
 
 export function closeModal(dialog) {
-    dialog.close();
+    const close = closers.get(dialog);
+    closers.delete(dialog);
+    close?.();
 }

@@ -43,6 +43,15 @@ class Browser:
     # narrower page is shown in a frame of that size.
     narrowest_window = 0
 
+    def painted(self):
+        """Returns once what the page last changed is on the screen: some
+        engines capture the last frame they composited."""
+        self.js_async("requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]()))")
+
+    def screenshot(self, path):
+        self.painted()
+        self.capture(path)
+
     def wait_for(self, condition, seconds=20):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
@@ -150,6 +159,7 @@ class SeleniumBrowser(Browser):
 
     def frame_screenshot(self, path):
         """The window with the frame at its top left corner."""
+        self.painted()
         self.driver.switch_to.default_content()
         self.driver.save_screenshot(path)
         self.enter_frame()
@@ -157,7 +167,7 @@ class SeleniumBrowser(Browser):
     def leave_frame(self):
         self.driver.switch_to.default_content()
 
-    def screenshot(self, path):
+    def capture(self, path):
         self.driver.save_screenshot(path)
 
 
@@ -204,7 +214,7 @@ class Chromium(SeleniumBrowser):
         self.cdp("Emulation.setEmulatedMedia",
                  {"features": [{"name": "forced-colors", "value": "active" if active else "none"}]})
 
-    def screenshot(self, path):
+    def capture(self, path):
         shot = self.cdp("Page.captureScreenshot", {"captureBeyondViewport": False})
         pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
 
@@ -326,6 +336,7 @@ class Firefox(Browser):
             self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def restart(self, preferences):
@@ -480,7 +491,7 @@ class Firefox(Browser):
                 preferences["browser.display.document_color_use"] = 2
             self.restart(preferences)
 
-    def screenshot(self, path):
+    def capture(self, path):
         shot = self.command("browsingContext.captureScreenshot", {"context": self.top})
         pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
 

@@ -81,7 +81,7 @@ all.forEach((texts, i) => {
     let shown = '';
     if (dialog.open) {
         shown += 'message ' + document.getElementById('meldung_text').textContent + '\\n';
-        dialog.close();
+        document.getElementById('meldung_ok').click();
     }
     list.focus();
     list.dispatchEvent(new KeyboardEvent('keydown', { key: 'a', ctrlKey: true, bubbles: true }));
@@ -212,6 +212,19 @@ class Session(PageTest):
         browser.click("hilfe")
         self.assertEqual(self.message(), ["dornavel_ab", HILFE])
         browser.click("meldung_ok")
+        self.assertEqual(browser.focused(), "hilfe")
+
+        # A message that opens again at once, before the engine's close event
+        # of the last one, is modal as any other.
+        browser.js("""document.getElementById('hilfe').click();
+            document.getElementById('meldung_ok').click();
+            document.getElementById('hilfe').click();""")
+        browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        self.assertEqual(self.message(), ["dornavel_ab", HILFE])
+        self.assertEqual(browser.focused(), "meldung_ok")
+        self.assertFalse(browser.js("return document.getElementById('abdeckung').hidden"))
+        browser.keys(Keys.ENTER)
+        self.assertIsNone(self.message())
         self.assertEqual(browser.focused(), "hilfe")
 
     def test_an_empty_field_keeps_the_last_curves(self):
