@@ -35,8 +35,10 @@ set(clock)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     find_program(FAKETIME faketime REQUIRED)
     string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S" UTC)
-    # A clock of its own, whatever clock the build itself runs on.
-    set(clock env -u LD_PRELOAD -u FAKETIME TZ=UTC ${FAKETIME} "${stamp}")
+    # A clock of its own, whatever clock the build itself runs on, and one
+    # that stands still: the package's time must not depend on how long
+    # wixl takes to read the files.
+    set(clock env -u LD_PRELOAD -u FAKETIME TZ=UTC ${FAKETIME} -f "${stamp}")
     foreach(content ${contents})
         execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} "${FILES}/${content}")
     endforeach()
