@@ -131,21 +131,26 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         start = end + 1;
         if (piece.empty())
             continue;
+        // Only the pieces the program reads must be readable: any other
+        // piece is passed over, whatever it holds, as a later version's may.
         const std::size_t equals = piece.find('=');
         const auto name = form_decoded(piece.substr(0, equals));
+        if (!name)
+            continue;
+        const auto field = field_of(*name);
+        if (!field && *name != "berechnung")
+            continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
-        if (!name || !value)
+        if (!value)
             return std::nullopt;
         const auto characters = utf8_characters(*value);
-        if (!characters || !utf8_characters(*name) || *characters > aufgabe_feld_zeichen)
+        if (!characters || *characters > aufgabe_feld_zeichen)
             return std::nullopt;
-        if (const auto field = field_of(*name)) {
+        if (field)
             aufgabe.texte[*field] = *value;
-            known = true;
-        } else if (*name == "berechnung") {
+        else
             aufgabe.berechnen = *value == "1";
-            known = true;
-        }
+        known = true;
     }
     if (!known)
         return std::nullopt;

@@ -17,9 +17,9 @@
 //
 // a, b, k1, k2 and z are the fields text_a, text_b, text_k1, text_k2 and
 // text_z; "berechnung=1" runs the computation. Texts are UTF-8,
-// percent-encoded, with "+" for a blank. A name the program does not know
-// is left alone, so that later versions can add some; of a name given
-// twice, the last counts.
+// percent-encoded, with "+" for a blank. A piece whose name the program does
+// not know is passed over, whatever it holds, so that later versions can add
+// some; of a name given twice, the last counts.
 struct Aufgabe
 {
     // In the order text_a, text_b, text_k1, text_k2, text_z; a field the link
@@ -37,9 +37,9 @@ inline constexpr std::size_t aufgabe_link_bytes = 4000;
 
 // The task in a link, or in only its fragment (the part after "#", with or
 // without the "#"). None when the link holds no task the program can read:
-// no field or marker that the program knows, broken
-// percent-encoding, text that is not UTF-8 or holds control characters, a
-// field text longer than aufgabe_feld_zeichen, or a fragment longer than
+// no field or marker that the program knows, or one of them with broken
+// percent-encoding, text that is not UTF-8 or holds control characters, or
+// a text longer than aufgabe_feld_zeichen; or a fragment longer than
 // aufgabe_link_bytes.
 std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 

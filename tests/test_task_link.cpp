@@ -53,6 +53,13 @@ void TestTaskLink::reads_the_fields_data()
     QTest::newRow("a decimal comma stays") << "#k1=0%2C5&k2=0,5" << "~|~|0,5|0,5|~";
     QTest::newRow("missing fields keep theirs") << "#a=100" << "100|~|~|~|~";
     QTest::newRow("unknown names are left alone") << "#a=1&farbe=rot&version=2" << "1|~|~|~|~";
+    // A later version's pieces are passed over, whatever they hold.
+    QTest::newRow("an unknown piece over the length") << "#a=5&x=" + QString(101, 'y') << "5|~|~|~|~";
+    QTest::newRow("an unknown piece with a control character") << "#x=1%0A2&a=5" << "5|~|~|~|~";
+    QTest::newRow("an unknown piece with a broken escape") << "#a=5&x=50%&y=%G1" << "5|~|~|~|~";
+    QTest::newRow("an unknown piece that is not UTF-8") << "#x=%FF%C0&a=5" << "5|~|~|~|~";
+    QTest::newRow("a broken name") << "#%ZZ=1&a=5" << "5|~|~|~|~";
+    QTest::newRow("an encoded known name") << "#%6B1=0.5" << "~|~|0.5|~|~";
     QTest::newRow("the last of a repeated name") << "#z=10&z=20" << "~|~|~|~|20";
     QTest::newRow("empty values empty the field") << "#a=&b" << "||~|~|~";
     QTest::newRow("empty pieces") << "#&&a=1&&" << "1|~|~|~|~";
@@ -93,6 +100,8 @@ void TestTaskLink::refuses_what_it_cannot_read_data()
     QTest::newRow("a NUL") << QByteArray("#a=1%00");
     QTest::newRow("a C1 control") << QByteArray("#a=%C2%85");
     QTest::newRow("a field one too long") << "#a=" + QByteArray(101, '1');
+    QTest::newRow("a known field beside unknown ones") << QByteArray("#x=1&a=%FF&y=2");
+    QTest::newRow("the marker with a broken escape") << QByteArray("#a=1&berechnung=%1");
     QTest::newRow("longer than a link may be") << "#a=1&x=" + QByteArray(4000, 'x');
 }
 

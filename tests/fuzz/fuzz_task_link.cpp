@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes, taken as a link from anywhere, through the task reader:
-// it never fails on content, refuses or reads within its limits, and a task
-// it reads travels again in a link of its own making unchanged.
+// it never fails on content, refuses or reads within its limits, a task it
+// reads travels again in a link of its own making unchanged, and a piece
+// with a name it does not know, put anywhere into the link, changes nothing
+// of what it reads.
 #include "task_link.h"
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -20,12 +23,46 @@ namespace {
     std::abort();
 }
 
+bool same(const std::optional<Aufgabe> &one, const std::optional<Aufgabe> &other)
+{
+    if (!one || !other)
+        return !one && !other;
+    return one->texte == other->texte && one->berechnen == other->berechnen;
+}
+
+// The link with a piece of a later version's before its piece number
+// "where" (counted round), holding bytes of the link itself.
+std::string with_unknown_piece(std::string_view link, std::size_t where)
+{
+    const std::size_t hash = link.find('#');
+    const std::size_t fragment = hash == std::string_view::npos ? 0 : hash + 1;
+    std::vector<std::size_t> starts{fragment};
+    for (std::size_t i = fragment; i < link.size(); ++i) {
+        if (link[i] == '&')
+            starts.push_back(i + 1);
+    }
+    std::string piece = "neu=";
+    for (const char c : link.substr(0, 120)) {
+        if (c != '&' && c != '#')
+            piece += c;
+    }
+    piece += '&';
+    std::string longer(link);
+    longer.insert(starts[where % starts.size()], piece);
+    return longer;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view link(reinterpret_cast<const char *>(data), size);
     const auto aufgabe = aufgabe_aus_link(link);
+    const std::string longer = with_unknown_piece(link, size);
+    const std::size_t longer_hash = longer.find('#');
+    if ((longer_hash == std::string::npos ? longer.size() : longer.size() - longer_hash - 1) <= aufgabe_link_bytes
+        && !same(aufgabe_aus_link(longer), aufgabe))
+        fail("a piece with an unknown name changed what was read", link);
     if (!aufgabe)
         return 0;
     const std::size_t hash = link.find('#');
