@@ -2,15 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "application_style.h"
+#include "command_line.h"
 #include "form1.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <QMessageBox>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -47,10 +56,52 @@ void startup_handler(QtMsgType type, const QMessageLogContext &context, const QS
     toolkit_handler(type, context, message);
 }
 
+// Help, the version or a mistake on the command line, written where the
+// caller reads it. A Windows program with a window has no console of its
+// own: it writes into the console it was started from, or into what its
+// output is redirected to; started from neither, it shows a message box.
+void tell(const std::string &text, bool mistake, int argc, char *argv[])
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = GetStdHandle(mistake ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+            SetConsoleOutputCP(CP_UTF8);
+            std::freopen("CONOUT$", "w", mistake ? stderr : stdout);
+            std::fputs(text.c_str(), mistake ? stderr : stdout);
+            return;
+        }
+        QApplication application(argc, argv);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("dornavel_ab"), QString::fromStdString(text),
+                        QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    std::fputs(text.c_str(), mistake ? stderr : stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const Befehlszeile befehlszeile = befehlszeile_lesen(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+    switch (befehlszeile.aktion) {
+    case Befehlszeile::Aktion::hilfe:
+        tell(befehlszeile_hilfe(), false, argc, argv);
+        return EXIT_SUCCESS;
+    case Befehlszeile::Aktion::version:
+        tell(befehlszeile_version(), false, argc, argv);
+        return EXIT_SUCCESS;
+    case Befehlszeile::Aktion::fehler:
+        tell(befehlszeile.fehler + "\n" + befehlszeile_hilfe(), true, argc, argv);
+        return 2;
+    case Befehlszeile::Aktion::starten:
+        break;
+    }
     if (!names_a_display()) {
         std::fputs(no_display, stderr);
         return EXIT_FAILURE;
@@ -66,11 +117,13 @@ int main(int argc, char *argv[])
     form.show();
     // A task handed out as a link, from a shortcut, a Start-menu entry or
     // "open with": taken once the window is up, so that a message about it
-    // stands over the window.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const std::string link = arguments.at(1).toStdString();
+    // stands over the window. The link is read again from Qt's arguments,
+    // which are Unicode on every system.
+    std::vector<std::string> arguments;
+    for (const QString &argument : QApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    const std::string link = befehlszeile_lesen({arguments.begin(), arguments.end()}).link;
+    if (!link.empty())
         QTimer::singleShot(0, &form, [&form, link] { form.aufgabe_einsetzen(link); });
-    }
     return application.exec();
 }

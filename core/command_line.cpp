@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_line.h"
+
+Befehlszeile befehlszeile_lesen(const std::vector<std::string_view> &argumente)
+{
+    Befehlszeile befehlszeile;
+    bool options = true;
+    bool have_link = false;
+    for (const std::string_view argument : argumente) {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && (argument == "-h" || argument == "--help")) {
+            return {Befehlszeile::Aktion::hilfe, {}, {}};
+        } else if (options && argument == "--version") {
+            return {Befehlszeile::Aktion::version, {}, {}};
+        } else if (options && argument.size() > 1 && argument.front() == '-') {
+            return {Befehlszeile::Aktion::fehler, {}, "dornavel: unbekannte Option \u201e" + std::string(argument) + "\u201c"};
+        } else if (have_link) {
+            return {Befehlszeile::Aktion::fehler, {}, "dornavel: nur ein Aufgabenlink ist m\u00f6glich"};
+        } else {
+            have_link = true;
+            const std::size_t hash = argument.find('#');
+            if (!argument.empty() && hash != argument.size() - 1)
+                befehlszeile.link = argument;
+        }
+    }
+    return befehlszeile;
+}
+
+std::string befehlszeile_hilfe()
+{
+    return "Aufruf: dornavel [AUFGABENLINK]\n"
+           "Lernprogramm: wie sich zwei Teilchensorten A und B Spielzug f\u00fcr Spielzug\n"
+           "ineinander umwandeln, bis sie im Gleichgewicht sind.\n"
+           "\n"
+           "Ein Aufgabenlink (der ganze Link oder nur sein Teil ab #) setzt seine Werte\n"
+           "in die f\u00fcnf Felder; mit berechnung=1 l\u00e4uft die Berechnung gleich, zum Beispiel:\n"
+           "  dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'\n"
+           "\n"
+           "  -h, --help     diese Hilfe zeigen\n"
+           "      --version  die Version zeigen\n";
+}
+
+std::string befehlszeile_version()
+{
+    return "dornavel " DORNAVEL_VERSION "\n"
+           "Lizenz: GNU GPL, Version 3 oder neuer\n";
+}

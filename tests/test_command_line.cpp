@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop program's command line: a task link, help, the version, and
+// what it refuses.
+#include "command_line.h"
+
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void help_names_the_link();
+};
+
+void TestCommandLine::reads_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("aktion");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("fehler");
+
+    const int starten = int(Befehlszeile::Aktion::starten);
+    const int hilfe = int(Befehlszeile::Aktion::hilfe);
+    const int version = int(Befehlszeile::Aktion::version);
+    const int fehler = int(Befehlszeile::Aktion::fehler);
+    QTest::newRow("nothing") << QStringList{} << starten << "" << "";
+    QTest::newRow("a link") << QStringList{"#a=1&z=3"} << starten << "#a=1&z=3" << "";
+    QTest::newRow("a whole link") << QStringList{"https://schule.example/dornavel.html#z=3"} << starten
+                                  << "https://schule.example/dornavel.html#z=3" << "";
+    QTest::newRow("an empty argument") << QStringList{""} << starten << "" << "";
+    QTest::newRow("a lone #") << QStringList{"#"} << starten << "" << "";
+    QTest::newRow("a link with an empty fragment") << QStringList{"https://schule.example/dornavel.html#"} << starten << "" << "";
+    QTest::newRow("a link that cannot be read is the window's to tell") << QStringList{"#a=%E2%82"} << starten << "#a=%E2%82" << "";
+    QTest::newRow("a link after --") << QStringList{"--", "-a=1"} << starten << "-a=1" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << hilfe << "" << "";
+    QTest::newRow("-h after a link") << QStringList{"#a=1", "-h"} << hilfe << "" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << version << "" << "";
+    QTest::newRow("an unknown option") << QStringList{"--farbe"} << fehler << "" << "dornavel: unbekannte Option \u201e--farbe\u201c";
+    QTest::newRow("a toolkit option") << QStringList{"-platform", "xcb"} << fehler << "" << "dornavel: unbekannte Option \u201e-platform\u201c";
+    QTest::newRow("two links") << QStringList{"#a=1", "#a=2"} << fehler << "" << "dornavel: nur ein Aufgabenlink ist m\u00f6glich";
+    QTest::newRow("a second, empty argument") << QStringList{"#a=1", ""} << fehler << "" << "dornavel: nur ein Aufgabenlink ist m\u00f6glich";
+}
+
+void TestCommandLine::reads()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, aktion);
+    QFETCH(QString, link);
+    QFETCH(QString, fehler);
+    std::vector<std::string> utf8;
+    for (const QString &argument : arguments)
+        utf8.push_back(argument.toStdString());
+    const Befehlszeile befehlszeile = befehlszeile_lesen({utf8.begin(), utf8.end()});
+    QCOMPARE(int(befehlszeile.aktion), aktion);
+    QCOMPARE(QString::fromStdString(befehlszeile.link), link);
+    QCOMPARE(QString::fromStdString(befehlszeile.fehler), fehler);
+}
+
+void TestCommandLine::help_names_the_link()
+{
+    const QString hilfe = QString::fromStdString(befehlszeile_hilfe());
+    QVERIFY(hilfe.startsWith("Aufruf: dornavel [AUFGABENLINK]\n"));
+    QVERIFY(hilfe.contains("dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'"));
+    QVERIFY(hilfe.contains("--version"));
+    QCOMPARE(QString::fromStdString(befehlszeile_version()).section('\n', 0, 0), QStringLiteral("dornavel 1.0"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
