@@ -12,6 +12,7 @@ export class CurvePlot {
         this.description = description;
         this.core = core;
         this.hasRun = false;
+        this.noRunYet = description.textContent;
         this.devicePixels = null; // from the resize observer, where the browser tells them
 
         const observer = new ResizeObserver((entries) => {
@@ -37,6 +38,13 @@ export class CurvePlot {
     grafik() {
         this.hasRun = true;
         this.description.textContent = this.core.plotDescription();
+        this.draw();
+    }
+
+    // Blank again, as before the first run.
+    leeren() {
+        this.hasRun = false;
+        this.description.textContent = this.noRunYet;
         this.draw();
     }
 

@@ -18,63 +18,95 @@ export class MessageBox {
     }
 }
 
-// What closes each open dialog: its key and focus handlers go, the cover
-// goes and the focus goes back, all at the moment it closes. The dialog's
-// own "close" event comes later (in some engines with the next frame), after
-// a message opened at once again would already be showing.
-const closers = new WeakMap();
+// The open dialogs, the one on top last. Only the top one has the focus
+// and takes keys; the cover stays while any is open. Each keeps where the
+// focus goes back to when it closes. A dialog closes at once, not with its
+// "close" event, which comes later (in some engines with the next frame),
+// after a message opened at once again would already be showing.
+const openDialogs = [];
+const cover = () => document.getElementById("abdeckung");
 
-// Opens a dialog as a modal one: a cover keeps the pointer off the page, Tab
-// stays among the dialog's controls, and aria-modal tells screen readers
-// that the rest of the page is out of reach. The browser's own modal
-// dialogs take the rest of the page out of a screen reader's view at once,
-// and a screen reader still holding on to the control that had the focus
-// then loses the dialog's focus (Orca does); this way it follows the focus
-// into the dialog. Escape closes the dialog, as it closes the desktop's.
-export function showModal(dialog, focus) {
-    if (closers.has(dialog)) {
-        if (dialog.open) {  // it keeps where the focus goes back to
-            focus.focus();
-            return;
-        }
-        closeModal(dialog);  // closed by other means: its handlers go first
+// Focus that wanders out of the top dialog by other means is brought back.
+function hold(event) {
+    const top = openDialogs.at(-1);
+    if (top && !top.dialog.contains(event.target))
+        top.focus.focus();
+}
+
+// Escape closes the dialog, as it closes the desktop's; Tab stays among its
+// controls.
+function keys(event) {
+    const top = openDialogs.at(-1);
+    if (!top || event.currentTarget !== top.dialog)
+        return;
+    if (event.key === "Escape") {
+        event.preventDefault();
+        closeModal(top.dialog);
+    } else if (event.key === "Tab") {
+        const stops = [...top.dialog.querySelectorAll("button:not(:disabled), input, [tabindex='0']")]
+            .filter((stop) => !stop.closest("[hidden]"));
+        const at = stops.indexOf(document.activeElement);
+        event.preventDefault();
+        stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
     }
-    const returnTo = document.activeElement;
-    const cover = document.getElementById("abdeckung");
-    dialog.setAttribute("aria-modal", "true");
-    dialog.show();
-    cover.hidden = false;
-    focus.focus();
-    const keys = (event) => {
-        if (event.key === "Escape") {
-            event.preventDefault();
-            closeModal(dialog);
-        } else if (event.key === "Tab") {
-            const stops = [...dialog.querySelectorAll("button:not(:disabled), input, [tabindex='0']")]
-                .filter((stop) => !stop.closest("[hidden]"));
-            const at = stops.indexOf(document.activeElement);
-            event.preventDefault();
-            stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
-        }
-    };
-    // Focus that wanders out by other means is brought back.
-    const hold = (event) => {
-        if (!dialog.contains(event.target))
-            focus.focus();
-    };
-    dialog.addEventListener("keydown", keys);
-    document.addEventListener("focusin", hold);
-    closers.set(dialog, () => {
-        dialog.removeEventListener("keydown", keys);
-        document.removeEventListener("focusin", hold);
-        dialog.close();
-        cover.hidden = true;
-        returnTo?.focus();
+}
+
+// Later dialogs stand over earlier ones, all over the cover.
+function stack() {
+    openDialogs.forEach((entry, i) => {
+        entry.dialog.style.zIndex = String(30 + i);
     });
+    cover().hidden = openDialogs.length === 0;
+}
+
+// Opens a dialog as a modal one, over any that is open: a cover keeps the
+// pointer off the page, Tab stays among the dialog's controls, and
+// aria-modal tells screen readers that the rest of the page is out of
+// reach. The browser's own modal dialogs take the rest of the page out of a
+// screen reader's view at once, and a screen reader still holding on to the
+// control that had the focus then loses the dialog's focus (Orca does);
+// this way it follows the focus into the dialog.
+export function showModal(dialog, focus) {
+    const at = openDialogs.findIndex((entry) => entry.dialog === dialog);
+    // Opened again, it comes to the top and keeps where the focus goes back to.
+    const entry = at >= 0 ? openDialogs.splice(at, 1)[0] : { dialog, returnTo: document.activeElement };
+    entry.focus = focus;
+    openDialogs.push(entry);
+    if (at < 0) {
+        dialog.setAttribute("aria-modal", "true");
+        dialog.addEventListener("keydown", keys);
+        if (openDialogs.length === 1)
+            document.addEventListener("focusin", hold);
+    }
+    if (!dialog.open)
+        dialog.show();
+    stack();
+    focus.focus();
 }
 
 export function closeModal(dialog) {
-    const close = closers.get(dialog);
-    closers.delete(dialog);
-    close?.();
+    const at = openDialogs.findIndex((entry) => entry.dialog === dialog);
+    if (at < 0)
+        return;
+    const [entry] = openDialogs.splice(at, 1);
+    dialog.removeEventListener("keydown", keys);
+    dialog.close();
+    stack();
+    if (openDialogs.length === 0)
+        document.removeEventListener("focusin", hold);
+    // A dialog closed under another hands where the focus goes back to on
+    // to the one that would return into it.
+    const above = openDialogs.slice(at).find((other) => dialog.contains(other.returnTo));
+    if (above) {
+        above.returnTo = entry.returnTo;
+        return;
+    }
+    if (at === openDialogs.length) {
+        const top = openDialogs.at(-1);
+        (top && !top.dialog.contains(entry.returnTo) ? top.focus : entry.returnTo)?.focus();
+    }
+}
+
+export function isModalOpen(dialog) {
+    return openDialogs.some((entry) => entry.dialog === dialog);
 }

@@ -53,9 +53,11 @@ async function bildKopieren() {
             + "Ein Bildschirmfoto nimmt die Kurven auf.");
 }
 
-// A task handed out as a link: its texts go into the fields as written, and
-// "Berechnung" runs if the link asks for it. A second link opened in the
-// same tab changes only the address's fragment.
+// A task handed out as a link: its texts go into the fields as written, the
+// run of an earlier task goes, and "Berechnung" runs if the link asks for
+// it. A second link opened in the same tab, or Back and Forward between
+// two, changes only the address's fragment. The share dialog, if open,
+// shows the link for the new task.
 function aufgabeAusLink() {
     if (location.hash.length <= 1)
         return;
@@ -68,6 +70,10 @@ function aufgabeAusLink() {
         if (text !== null)
             fields[i].value = text;
     });
+    list_ausgabe.clear();
+    diagramm.leeren();
+    announcer.clear();
+    teilen.felderGeaendert();
     if (task.run)
         berechnung_Click();
 }

@@ -4,7 +4,7 @@
 // "Aufgabe teilen": the link that opens the program with the five texts as
 // they stand in the fields, to copy or to scan from a QR code on the
 // projector. The link and the code are made by the core.
-import { showModal, closeModal } from "./message_box.js";
+import { closeModal, isModalOpen, showModal } from "./message_box.js";
 
 export class TaskShare {
     constructor(core, fields) {
@@ -16,10 +16,11 @@ export class TaskShare {
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
         this.copyButton = document.getElementById("teilen_kopieren");
+        this.code = { size: 0 };
         this.run.addEventListener("change", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
-        window.addEventListener("resize", () => this.dialog.open && this.drawCode());
+        window.addEventListener("resize", () => isModalOpen(this.dialog) && this.drawCode());
     }
 
     open() {
@@ -30,15 +31,30 @@ export class TaskShare {
         this.link.select();
     }
 
+    // The fields were filled from a link while the dialog may be open: it
+    // shows the link for what stands in them now.
+    felderGeaendert() {
+        if (!isModalOpen(this.dialog))
+            return;
+        this.update();
+        if (document.activeElement === this.link)
+            this.link.select();
+    }
+
     update() {
-        this.status.textContent = "";
         const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked);
         const address = location.href.split("#")[0];
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;
+        this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
         if (!fragment)
             this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
                 + "bitte den Text im Feld kürzen.";
+        else if (this.code.size === 0)
+            this.status.textContent = "Der Link ist zu lang für einen QR-Code: bitte die Texte in den Feldern "
+                + "kürzen oder den Link kopieren und so weitergeben.";
+        else
+            this.status.textContent = "";
         this.drawCode();
     }
 
@@ -46,7 +62,7 @@ export class TaskShare {
     // the code that a reader needs, as large as the dialog and the screen
     // allow, so that it reads from the back of a classroom.
     drawCode() {
-        const code = this.core.qrCode(this.link.value);
+        const code = this.code;
         this.canvas.hidden = code.size === 0;
         if (code.size === 0)
             return;

@@ -48,6 +48,32 @@ window.addEventListener('copy', (event) => {
         : 'left to the browser';
 });"""
 
+# Script errors that reach the page's top, from here on.
+WATCH_ERRORS = """
+window.pageErrors = [];
+window.addEventListener('error', (event) => pageErrors.push(String(event.message)));
+window.addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));"""
+
+# Which dialogs are open, which of them a click at its middle reaches (the
+# one on top there), where the focus is, whether the cover is up and what a
+# click on "Berechnung" would reach, and the script errors so far.
+DIALOGS = """
+const hit = (element) => {
+    const r = element.getBoundingClientRect();
+    const found = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return found ? (found.closest('dialog') || found).id : null;
+};
+const open = [...document.querySelectorAll('dialog')].filter((d) => d.open);
+return {
+    open: open.map((d) => d.id).sort(),
+    reached: open.filter((d) => hit(d) === d.id).map((d) => d.id).sort(),
+    focus: document.activeElement ? document.activeElement.id : '',
+    focusIn: document.activeElement?.closest('dialog')?.id || null,
+    cover: !document.getElementById('abdeckung').hidden,
+    berechnung: hit(document.getElementById('berechnung')),
+    errors: window.pageErrors,
+};"""
+
 # The state of the page a test looks at: the list's lines in the DOM, its
 # size for a screen reader, the line under the cursor.
 LIST_STATE = """
@@ -718,6 +744,171 @@ class TaskLinks(PageTest):
         self.assertEqual(result["violations"], [])
         self.assertEqual(browser.js("return document.getElementById('teilen_qr').getAttribute('aria-label')"),
                          "QR-Code mit dem Link zur Aufgabe")
+
+
+class OrdersOfActions(PageTest):
+    """Task links and dialogs in the orders a teacher and a student make
+    them: Back and Forward, a link arriving while a dialog is open, closing
+    dialogs in either order. One modal dialog is on top at a time, the one
+    with the focus; the cover stays while any is open; no script errors."""
+
+    FIRST = "a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
+    SECOND = "a=50&b=50&k1=0.2&k2=0.1&z=30"
+
+    def open_task(self, fragment):
+        browser.open(f"{PAGE.as_uri()}#{fragment}")
+        browser.js(WATCH_ERRORS)
+
+    def go(self, fragment, ready):
+        browser.navigate(f"{PAGE.as_uri()}#{fragment}")
+        browser.wait_for(ready)
+
+    def dialogs(self):
+        return browser.js(DIALOGS)
+
+    def assert_on_top(self, dialog, focus, below=()):
+        state = self.dialogs()
+        self.assertEqual(state["open"], sorted([dialog, *below]), state)
+        # The dialogs stand in the middle: only the top one is reached there.
+        self.assertEqual(state["reached"], [dialog], state)
+        self.assertEqual(state["focus"], focus, state)
+        self.assertTrue(state["cover"], state)
+        self.assertNotEqual(state["berechnung"], "berechnung", state)
+        self.assertEqual(state["errors"], [], state)
+        # Tab stays in the dialog on top.
+        browser.keys(Keys.TAB)
+        self.assertEqual(self.dialogs()["focusIn"], dialog)
+        browser.js("document.getElementById(arguments[0]).focus()", focus)
+
+    def assert_none_open(self, focus):
+        state = self.dialogs()
+        self.assertEqual((state["open"], state["cover"], state["focus"], state["errors"]), ([], False, focus, []))
+
+    def shared_link(self):
+        return browser.value("teilen_link")
+
+    def read_code(self, name):
+        shot = SHOTS / f"{ENGINE}-{name}.png"
+        browser.screenshot(str(shot))
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
+        return read.stdout.strip()
+
+    def test_the_share_dialog_follows_back_and_forward(self):
+        self.open_task(self.FIRST)
+        self.go(self.SECOND, "document.getElementById('text_z').value === '30'")
+        browser.click("aufgabe_teilen")
+        self.assertTrue(self.shared_link().endswith("#" + self.SECOND), self.shared_link())
+        browser.click("teilen_kopieren")
+        browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
+        browser.js("history.back()")
+        browser.wait_for("document.getElementById('text_z').value === '60'")
+        first = self.shared_link()
+        self.assertTrue(first.endswith("#a=100&b=0&k1=0.1&k2=0.05&z=60"), first)
+        self.assertEqual(browser.js("return document.getElementById('teilen_status').textContent"), "")
+        self.assertEqual(self.read_code("teilen-zurueck"), first)
+        # The first task's run, shown behind the dialog.
+        self.assertEqual(self.list_state()["setsize"], 62)
+        self.assert_on_top("teilen", "teilen_kopieren")
+        browser.js("history.forward()")
+        browser.wait_for("document.getElementById('text_z').value === '30'")
+        self.assertTrue(self.shared_link().endswith("#" + self.SECOND), self.shared_link())
+        self.assertEqual(self.read_code("teilen-vor"), self.shared_link())
+        browser.click("teilen_ok")
+        self.assert_none_open("aufgabe_teilen")
+
+    def test_an_unreadable_link_over_the_share_dialog_in_both_orders(self):
+        unreadable = TaskLinks.UNREADABLE
+        for first, then in ((Keys.ESCAPE, "teilen_ok"), (Keys.ENTER, None)):
+            with self.subTest(closing_the_message_with=repr(first)):
+                self.open_task(self.SECOND)
+                browser.click("aufgabe_teilen")
+                link = self.shared_link()
+                self.go("foo", "document.getElementById('meldung').open")
+                self.assertEqual(self.message(), ["dornavel_ab", unreadable])
+                self.assert_on_top("meldung", "meldung_ok", below=["teilen"])
+                browser.keys(first)
+                self.assert_on_top("teilen", "teilen_link")
+                self.assertEqual(self.shared_link(), link)
+                if then:
+                    browser.click(then)
+                else:
+                    browser.keys(Keys.ESCAPE)
+                self.assert_none_open("aufgabe_teilen")
+                self.assertEqual(browser.value("text_z"), "30")
+
+    def test_a_refused_run_over_the_share_dialog(self):
+        self.open_task(self.SECOND)
+        browser.click("aufgabe_teilen")
+        self.go("a=100&z=0&berechnung=1", "document.getElementById('meldung').open")
+        self.assertEqual(self.message(), ["dornavel_ab", TURNS_MESSAGE])
+        self.assert_on_top("meldung", "meldung_ok", below=["teilen"])
+        browser.keys(Keys.ENTER)
+        self.assert_on_top("teilen", "teilen_link")
+        self.assertTrue(self.shared_link().endswith("#a=100&b=50&k1=0.2&k2=0.1&z=0"), self.shared_link())
+        browser.keys(Keys.ESCAPE)
+        self.assert_none_open("aufgabe_teilen")
+
+    def test_a_message_over_the_licences(self):
+        self.open_task(self.SECOND)
+        browser.click("lizenzen_zeigen")
+        self.go("foo", "document.getElementById('meldung').open")
+        self.assert_on_top("meldung", "meldung_ok", below=["lizenzen"])
+        browser.keys(Keys.ESCAPE)
+        self.assertEqual(self.dialogs()["open"], ["lizenzen"])
+        self.assertEqual(self.dialogs()["focusIn"], "lizenzen")
+        browser.keys(Keys.ESCAPE)
+        self.assert_none_open("lizenzen_zeigen")
+        # And the help message after them, as before.
+        browser.click("hilfe")
+        self.assert_on_top("meldung", "meldung_ok")
+        browser.keys(Keys.ENTER)
+        self.assert_none_open("hilfe")
+
+    def test_a_link_without_the_run_clears_the_old_run(self):
+        self.open_task(self.FIRST)
+        self.assertEqual(self.list_state()["setsize"], 62)
+        self.go("a=10&z=5", "document.getElementById('text_z').value === '5'")
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertEqual(browser.js("""return [document.getElementById('list_ausgabe').getAttribute('aria-describedby'),
+            document.getElementById('diagramm_beschreibung').textContent]"""), ["liste_leer", "Noch keine Berechnung."])
+        browser.painted()
+        drawn = browser.js("""const c = document.getElementById('diagramm');
+            const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let marked = 0;
+            for (let i = 0; i < data.length; i += 4)
+                if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2]) ++marked;
+            return marked""")
+        self.assertEqual(drawn, 0)
+        # Typing stays as it is: the run shown stays until the next click.
+        browser.click("berechnung")
+        self.assertEqual(self.list_state()["setsize"], 7)
+        browser.type_into("text_z", "6")
+        self.assertEqual(self.list_state()["setsize"], 7)
+
+    def test_no_code_without_a_link(self):
+        states = """const b = document.getElementById('teilen_kopieren');
+            return [document.getElementById('teilen_link').value, document.getElementById('teilen_qr').hidden,
+                    document.getElementById('teilen_status').textContent, b.disabled, getComputedStyle(b).color]"""
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("aufgabe_teilen")
+        enabled = browser.js(states)
+        self.assertFalse(enabled[1] or enabled[3], enabled)
+        browser.click("teilen_ok")
+        browser.js("document.getElementById('text_z').value = '1'.repeat(101)")
+        browser.click("aufgabe_teilen")
+        link, hidden, status, disabled, colour = browser.js(states)
+        self.assertEqual((link, hidden, disabled), ("", True, True))
+        self.assertIn("zu lang für einen Link", status)
+        self.assertNotEqual(colour, enabled[4])
+        self.shot("teilen-ohne-link")
+        browser.click("teilen_ok")
+        # Five texts of 100 "ä": a link, but too long for any QR code.
+        browser.js("""['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].forEach(
+            (id) => { document.getElementById(id).value = '\u00e4'.repeat(100); })""")
+        browser.click("aufgabe_teilen")
+        link, hidden, status, disabled, _ = browser.js(states)
+        self.assertTrue(link and hidden and not disabled, (link, hidden, disabled))
+        self.assertIn("zu lang für einen QR-Code", status)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
