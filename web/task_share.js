@@ -16,10 +16,16 @@ export class TaskShare {
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
         this.copyButton = document.getElementById("teilen_kopieren");
+        this.bigButton = document.getElementById("teilen_gross");
+        this.big = document.getElementById("qr_gross");
+        this.bigCanvas = document.getElementById("qr_gross_code");
+        this.bigLink = document.getElementById("qr_gross_link");
         this.code = { size: 0 };
         this.run.addEventListener("change", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
+        this.bigButton.addEventListener("click", () => this.showBig());
+        document.getElementById("qr_gross_schliessen").addEventListener("click", () => closeModal(this.big));
         window.addEventListener("resize", () => isModalOpen(this.dialog) && this.drawCode());
     }
 
@@ -47,6 +53,7 @@ export class TaskShare {
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;
         this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
+        this.bigButton.disabled = this.code.size === 0;
         if (!fragment)
             this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
                 + "bitte den Text im Feld kürzen.";
@@ -58,32 +65,44 @@ export class TaskShare {
         this.drawCode();
     }
 
-    // Whole device pixels for each module, with the light border around
-    // the code that a reader needs, as large as the dialog and the screen
-    // allow, so that it reads from the back of a classroom.
+    // As large as the dialog and the screen allow, so that it reads from
+    // the back of a classroom: first as wide as the dialog, then smaller by
+    // what the dialog would otherwise have to scroll.
     drawCode() {
-        const code = this.code;
-        this.canvas.hidden = code.size === 0;
-        if (code.size === 0)
+        let room = this.dialog.querySelector(".teilen_inhalt").clientWidth - 32;
+        for (let pass = 0; pass < 4; ++pass) {
+            drawQrCode(this.canvas, this.code, Math.max(160, room));
+            const over = Math.max(this.dialog.scrollHeight - this.dialog.clientHeight,
+                this.dialog.scrollWidth - this.dialog.clientWidth);
+            if (over <= 0 || room <= 160)
+                break;
+            room = this.canvas.getBoundingClientRect().width - over - 1;
+        }
+        if (isModalOpen(this.big))
+            this.drawBig();
+    }
+
+    // The code alone on the whole screen, with the link in large type.
+    showBig() {
+        if (this.code.size === 0)
             return;
-        const quiet = 4;
-        const modules = code.size + 2 * quiet;
-        const ratio = window.devicePixelRatio || 1;
-        const room = Math.max(160, Math.min(this.dialog.clientWidth - 32, window.innerHeight - 360));
-        const pixels = Math.max(1, Math.floor((room * ratio) / modules));
-        const side = modules * pixels;
-        this.canvas.width = side;
-        this.canvas.height = side;
-        this.canvas.style.width = `${side / ratio}px`;
-        this.canvas.style.height = `${side / ratio}px`;
-        const context = this.canvas.getContext("2d");
-        context.fillStyle = "#fff";
-        context.fillRect(0, 0, side, side);
-        context.fillStyle = "#000";
-        for (let y = 0; y < code.size; ++y)
-            for (let x = 0; x < code.size; ++x)
-                if (code.dark[y * code.size + x])
-                    context.fillRect((x + quiet) * pixels, (y + quiet) * pixels, pixels, pixels);
+        showModal(this.big, document.getElementById("qr_gross_schliessen"));
+        this.drawBig();
+    }
+
+    drawBig() {
+        if (this.code.size === 0) {
+            closeModal(this.big);
+            return;
+        }
+        this.bigLink.textContent = this.link.value;
+        const close = document.getElementById("qr_gross_schliessen");
+        const style = getComputedStyle(this.big);
+        const gap = parseFloat(style.rowGap) || 0;
+        const width = this.big.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const height = this.big.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)
+            - this.bigLink.offsetHeight - close.offsetHeight - 2 * gap;
+        drawQrCode(this.bigCanvas, this.code, Math.max(40, Math.min(width, height)));
     }
 
     // To the clipboard; where the browser refuses, the link stays selected
@@ -100,4 +119,30 @@ export class TaskShare {
                 : "Der Browser lässt den Link nicht in die Zwischenablage: Er ist markiert, Strg+C kopiert ihn.";
         }
     }
+}
+
+// The code with whole device pixels for each module and the light border
+// around it that a reader needs, at most "room" CSS pixels wide: crisp at
+// every device pixel ratio.
+function drawQrCode(canvas, code, room) {
+    canvas.hidden = code.size === 0;
+    if (code.size === 0)
+        return;
+    const quiet = 4;
+    const modules = code.size + 2 * quiet;
+    const ratio = window.devicePixelRatio || 1;
+    const pixels = Math.max(1, Math.floor((room * ratio) / modules));
+    const side = modules * pixels;
+    canvas.width = side;
+    canvas.height = side;
+    canvas.style.width = `${side / ratio}px`;
+    canvas.style.height = `${side / ratio}px`;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, side, side);
+    context.fillStyle = "#000";
+    for (let y = 0; y < code.size; ++y)
+        for (let x = 0; x < code.size; ++x)
+            if (code.dark[y * code.size + x])
+                context.fillRect((x + quiet) * pixels, (y + quiet) * pixels, pixels, pixels);
 }

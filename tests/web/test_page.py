@@ -911,6 +911,97 @@ class OrdersOfActions(PageTest):
         self.assertIn("zu lang für einen QR-Code", status)
 
 
+class QrCodeForTheBackRow(PageTest):
+    """The share dialog's code fits a projector's screen whole, and shown
+    alone it fills the screen, crisp, for a class to scan from the back."""
+
+    FRAGMENT = "a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
+    # Projectors at 200 % (1280 x 800 and 1920 x 1080) and 1280 x 720 at 100 %.
+    PROJECTORS = ((1280, 720), (960, 540), (640, 400))
+
+    def tearDown(self):
+        browser.set_viewport(1280, 900)
+
+    def read_code(self, name):
+        """What zbarimg reads in a screenshot, at full size and at a quarter."""
+        shot = SHOTS / f"{ENGINE}-{name}.png"
+        browser.screenshot(str(shot))
+        quarter = SHOTS / f"{ENGINE}-{name}-viertel.png"
+        subprocess.run(["convert", str(shot), "-resize", "25%", str(quarter)], check=True)
+        return [subprocess.run(["zbarimg", "--quiet", "--raw", str(picture)], capture_output=True,
+                               text=True).stdout.strip() for picture in (shot, quarter)]
+
+    def open_shared(self, address):
+        browser.navigate("about:blank")
+        browser.open(f"{address}#{self.FRAGMENT}")
+        browser.click("aufgabe_teilen")
+        return browser.value("teilen_link")
+
+    def test_the_code_fits_the_dialog_on_a_projector(self):
+        site = PAGE.parent / "site"
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(site)))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            for name, address in (("datei", PAGE.as_uri()), ("server", f"http://127.0.0.1:{server.server_address[1]}/")):
+                for width, height in self.PROJECTORS:
+                    with self.subTest(opened=name, size=f"{width}x{height}"):
+                        browser.set_viewport(width, height)
+                        self.open_shared(address)
+                        fit = browser.js("""const d = document.getElementById('teilen');
+                            const c = document.getElementById('teilen_qr');
+                            const dr = d.getBoundingClientRect(), cr = c.getBoundingClientRect();
+                            return { hidden: c.hidden, side: cr.width,
+                                     scrolls: d.scrollHeight > d.clientHeight || d.scrollWidth > d.clientWidth,
+                                     inside: cr.left >= dr.left && cr.right <= dr.right && cr.top >= dr.top
+                                         && cr.bottom <= dr.bottom && dr.top >= 0 && dr.left >= 0
+                                         && dr.bottom <= innerHeight && dr.right <= innerWidth };""")
+                        self.assertEqual((fit["hidden"], fit["scrolls"], fit["inside"]), (False, False, True), fit)
+                        # A third of the screen's height at least, where the screen lets it.
+                        self.assertGreaterEqual(fit["side"], min(height / 2, 200), fit)
+                        self.shot(f"teilen-{name}-{width}x{height}")
+        finally:
+            server.shutdown()
+            server.server_close()
+
+    def test_the_code_alone_for_the_back_row(self):
+        browser.set_viewport(1280, 720)
+        link = self.open_shared(PAGE.as_uri())
+        browser.click("teilen_gross")
+        big = browser.js("""const c = document.getElementById('qr_gross_code');
+            return { open: [...document.querySelectorAll('dialog')].filter((d) => d.open).map((d) => d.id).sort(),
+                     focus: document.activeElement.id, link: document.getElementById('qr_gross_link').textContent,
+                     side: c.getBoundingClientRect().width, bottom: c.getBoundingClientRect().bottom,
+                     pixels: c.width, device: c.clientWidth * devicePixelRatio, height: innerHeight };""")
+        self.assertEqual((big["open"], big["focus"], big["link"]), (["qr_gross", "teilen"], "qr_gross_schliessen", link))
+        self.assertGreaterEqual(big["side"], 0.75 * big["height"], big)
+        self.assertAlmostEqual(big["pixels"], big["device"], delta=1)
+        self.assertEqual(self.read_code("qr-gross"), [link, link])
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the code alone): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+        browser.keys(Keys.ESCAPE)
+        self.assertEqual(browser.focused(), "teilen_gross")
+        self.assertEqual(browser.js("return document.getElementById('qr_gross').open"), False)
+        browser.keys(Keys.ENTER)
+        self.assertEqual(browser.focused(), "qr_gross_schliessen")
+        browser.keys(Keys.ENTER)
+        self.assertEqual(browser.focused(), "teilen_gross")
+        browser.click("teilen_ok")
+        self.assertEqual(browser.focused(), "aufgabe_teilen")
+
+    def test_the_code_alone_in_forced_colours(self):
+        browser.force_colours(True)
+        try:
+            self.open_shared(PAGE.as_uri())
+            link = browser.value("teilen_link")
+            browser.click("teilen_gross")
+            self.assertEqual(browser.js("return getComputedStyle(document.getElementById('qr_gross_code')).backgroundColor"),
+                             "rgb(255, 255, 255)")
+            self.assertEqual(self.read_code("qr-gross-kontrast")[0], link)
+        finally:
+            browser.force_colours(False)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
         pass
