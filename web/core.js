@@ -9,10 +9,21 @@ export class Core {
         this.module = module;
     }
 
-    // The WebAssembly travels in the page as base64.
+    // The WebAssembly travels in the page as base64, decoded by the
+    // browser where it can; else in a plain loop, as a mapping function
+    // called for each of its 100000 characters made the longest task of the
+    // page's start on a slow tablet.
     static async load() {
-        const text = document.getElementById("core_wasm").textContent;
-        const wasmBinary = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+        const base64 = document.getElementById("core_wasm").textContent;
+        let wasmBinary;
+        if (Uint8Array.fromBase64) {
+            wasmBinary = Uint8Array.fromBase64(base64);
+        } else {
+            const text = atob(base64);
+            wasmBinary = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; ++i)
+                wasmBinary[i] = text.charCodeAt(i);
+        }
         return new Core(await dornavelCore({ wasmBinary }));
     }
 

@@ -12,6 +12,7 @@ export class CurvePlot {
         this.description = description;
         this.core = core;
         this.hasRun = false;
+        this.painted = false; // whether the canvas holds curves
         this.noRunYet = description.textContent;
         this.devicePixels = null; // from the resize observer, where the browser tells them
 
@@ -73,6 +74,11 @@ export class CurvePlot {
     }
 
     draw() {
+        // Before the first run the canvas is left transparent over the area's
+        // own background: nothing to allocate or paint while the page starts.
+        if (!this.hasRun && !this.painted)
+            return;
+        this.painted = this.hasRun;
         const { width, height, pixels } = this.size();
         // A new size clears the canvas and takes new memory; the same size
         // is only painted over.

@@ -14,12 +14,30 @@ import { TurnList } from "./turn_list.js";
 
 const byId = (id) => document.getElementById(id);
 
-// The window starts with the focus in the first field. Set here, not by the
-// autofocus attribute, which some browsers apply only later, when the
-// reader may already have moved on with Tab.
-byId("text_a").focus();
+// The window starts with the focus in the first field, unless the reader
+// has already moved on with Tab. Set here, not by the autofocus attribute,
+// which some browsers apply late enough to take the focus back; at the
+// first frame, so that the page's first layout is the browser's own and
+// not forced into the script's start.
+function focusFirstField() {
+    if (!document.activeElement || document.activeElement === document.body)
+        byId("text_a").focus();
+}
+requestAnimationFrame(focusFirstField);
+
+// The start is cut into short tasks, so that a slow tablet answers a touch
+// between them: the core, then the controls, then a task from the link. A
+// button pressed before its handler is there is pressed again once it is.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+let pressedEarly = null;
+const noteEarlyPress = (event) => {
+    pressedEarly = event.currentTarget;
+};
+for (const id of ["berechnung", "hilfe"])
+    byId(id).addEventListener("click", noteEarlyPress);
 
 const core = await Core.load();
+await nextTask();
 const fields = ["text_a", "text_b", "text_k1", "text_k2", "text_z"].map(byId);
 const list_ausgabe = new TurnList(byId("list_ausgabe"), core);
 const diagramm = new CurvePlot(byId("diagramm"), byId("diagramm_beschreibung"), core);
@@ -121,5 +139,10 @@ if (location.protocol === "https:" || location.protocol === "http:") {
     navigator.serviceWorker?.register("service-worker.js");
 }
 
+await nextTask();
+focusFirstField();
 aufgabeAusLink();
+for (const id of ["berechnung", "hilfe"])
+    byId(id).removeEventListener("click", noteEarlyPress);
+pressedEarly?.click();
 performance.mark("dornavel-bereit");

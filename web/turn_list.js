@@ -252,13 +252,16 @@ export class TurnList {
 
     // Keeps elements for the lines in view and the cursor's line, no others.
     render() {
-        const height = this.lineHeight();
+        // An empty list has no line to measure, which would lay out the page.
+        const height = this.count ? this.lineHeight() : 0;
         this.rows.style.height = this.count * height + "px";
-        const first = Math.max(0, Math.floor(this.element.scrollTop / height) - 2);
-        const last = Math.min(this.count - 1, Math.ceil((this.element.scrollTop + this.element.clientHeight) / height) + 2);
         const wanted = new Set();
-        for (let row = first; row <= last; ++row)
-            wanted.add(row);
+        if (this.count) {
+            const first = Math.max(0, Math.floor(this.element.scrollTop / height) - 2);
+            const last = Math.min(this.count - 1, Math.ceil((this.element.scrollTop + this.element.clientHeight) / height) + 2);
+            for (let row = first; row <= last; ++row)
+                wanted.add(row);
+        }
         if (this.current >= 0 && this.current < this.count)
             wanted.add(this.current);
         for (const [row, line] of this.shown) {
