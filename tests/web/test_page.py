@@ -11,6 +11,7 @@ thousands of clicks against the desktop window's. Run by scripts/release/web.sh:
     DORNAVEL_AXE=.../axe.min.js DORNAVEL_SHOTS=DIR python3 test_page.py"""
 
 import functools
+import gzip
 import json
 import subprocess
 import http.server
@@ -24,6 +25,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import bench_lighthouse  # noqa: E402
 import cases  # noqa: E402
 from browser import engine_from_environment, open_browser  # noqa: E402
 
@@ -654,6 +656,23 @@ class SchoolServer(PageTest):
         browser.click("berechnung")
         self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
         self.setUp()
+
+    def test_sent_compressed_it_is_the_same_page(self):
+        """A server that sends the compressed copy beside the page (nginx's
+        gzip_static) sends the same page, in fewer bytes."""
+        site = PAGE.parent / "site"
+        self.assertEqual(gzip.decompress((site / "index.html.gz").read_bytes()), (site / "index.html").read_bytes())
+        self.assertEqual((site / "robots.txt").read_text(encoding="utf-8").splitlines()[-2:], ["User-agent: *", "Allow: /"])
+        self.tearDown()
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
+            bench_lighthouse.Server, directory=str(site)))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        browser.open(f"http://127.0.0.1:{self.server.server_address[1]}/#a=100&b=0&k1=0.5&k2=0.5&z=3&berechnung=1")
+        self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
+        sizes = browser.js("""const n = performance.getEntriesByType('navigation')[0];
+            return n ? [n.encodedBodySize, n.decodedBodySize] : [0, 0]""")
+        if sizes[0]:
+            self.assertLess(sizes[0], sizes[1] / 2, sizes)
 
 
 class TaskLinks(PageTest):
