@@ -73,6 +73,10 @@ def steps(front_end):
         yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
         yield ("Space: the dialog with the link", ("key", "space"), [SHARE])
         yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
+        yield ("Tab to QR-Code groß zeigen", ("key", "Tab"), [r"QR-Code groß zeigen.*button"])
+        yield ("Space: the code alone", ("key", "space"), [r"QR-Code zur Aufgabe", r"Schließen.*button"])
+        # Back in the dialog, the next Tab shows where the focus came back to.
+        yield ("Escape: back to the dialog", ("key", "Escape"), [])
         yield ("Tab to Link kopieren", ("key", "Tab"), [r"Link kopieren.*button"])
         yield ("Tab to OK", ("key", "Tab"), [r"OK.*button"])
         # Orca in Firefox says nothing when the focus comes back from a
