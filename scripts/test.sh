@@ -9,13 +9,24 @@
 # what a screen reader says in the window and on the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Where the time goes: minutes and seconds since the start, after each step.
+stamp() { printf 'test: %s after %d:%02d\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 bash scripts/setup/setup.sh --tests
+stamp "set up and built"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+stamp "the suite passed"
 bash scripts/checks/sanitize.sh
+stamp "the suite passed with the sanitizers"
 bash scripts/checks/fuzz.sh
+stamp "the fuzz targets found nothing"
 package=$(bash scripts/release/package.sh | tail -n 1)
 bash scripts/checks/check-package.sh "$package"
+stamp "the package passed its checks"
 bash scripts/checks/check-reproducible.sh deb --built
+stamp "the package built again the same"
 bash scripts/release/web.sh
+stamp "the page passed its tests"
 bash scripts/checks/check-reproducible.sh web --built
+stamp "the page built again the same"
 bash scripts/checks/screen-reader.sh
+stamp "the screen reader heard it all"
