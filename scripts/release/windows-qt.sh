@@ -15,8 +15,8 @@ toolchain=cmake/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Only what the program and its tests use: Core, Gui, Widgets, Test and the
-# windows platform plugin, with bundled third-party libraries so that the
-# program depends on nothing but Windows.
+# windows and offscreen platform plugins, with bundled third-party libraries
+# so that the program depends on nothing but Windows.
 qt_options=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
@@ -24,10 +24,33 @@ qt_options=(
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
 )
 # tabletevent: Debian's source leaves out the Wintab headers. direct2d stays
-# on: Qt 6.4 builds its DirectWrite font database only with it.
+# on: Qt 6.4 builds its DirectWrite font database only with it; direct2d1_1
+# is only the Direct2D platform plugin, which the program does not load.
+# freetype stays: the offscreen platform of the tests draws text with it.
 for feature in pkg_config network sql printsupport concurrent xml dbus opengl \
         vulkan tabletevent androiddeployqt system_zlib system_pcre2 system_png \
         system_jpeg system_freetype system_harfbuzz zstd dynamicgl; do
+    qt_options+=("-DFEATURE_$feature=OFF")
+done
+# Nor what neither the program nor its tests use, which costs build time:
+# the file, font, colour, date and input dialogs and the widgets that only
+# they need, main windows with their bars, style sheets, views and widgets
+# for other kinds of programs, the undo framework, the text formats other
+# than plain text and HTML, image formats other than PNG, BMP (the
+# clipboard's images) and the netpbm and XPM images of the window's icon and
+# the style, the MIME database, XML streams, calendars other than the
+# Gregorian, and other platform plugins and styles than Fusion. A widget
+# that the program comes to use is switched on here again.
+for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
+        mainwindow toolbar menubar statusbar tabwidget tabbar combobox spinbox splitter \
+        progressbar slider sizegrip rubberband inputdialog progressdialog errormessage \
+        filedialog fscompleter filesystemmodel fontdialog colordialog fontcombobox \
+        datetimeedit calendarwidget keysequenceedit wizard splashscreen mdiarea \
+        dockwidget toolbox commandlinkbutton lcdnumber dial graphicsview textbrowser \
+        syntaxhighlighter columnview datawidgetmapper undoview undogroup undostack \
+        undocommand textodfwriter textmarkdownreader textmarkdownwriter pdf movie \
+        jpeg gif ico systemtrayicon sessionmanager mimetype xmlstream \
+        jalalicalendar islamiccivilcalendar hijricalendar sharedmemory systemsemaphore; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 
@@ -49,7 +72,7 @@ echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version")
 (cd "$work" && dpkg-source -x ./qt6-base_*.dsc qtbase >/dev/null 2>&1)
 
-echo "windows-qt: building the static Qt into $prefix (about half an hour on two cores)"
+echo "windows-qt: building the static Qt into $prefix (about twenty minutes on two cores)"
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/toolchain.cmake"
 cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
