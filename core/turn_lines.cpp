@@ -4,20 +4,13 @@
 #include "turn_lines.h"
 
 #include "conversions.h"
+#include "html_table.h"
 #include "simulation.h"
 
 namespace {
 
 const std::string heading = "Spielzug   Anzahl A  Anzahl B";
 const std::string rule(45, '-');
-
-void append_row(std::string &table, const char *tag, const std::vector<std::string> &cells)
-{
-    table += "<tr>";
-    for (const std::string &cell : cells)
-        table.append("<").append(tag).append(">").append(cell).append("</").append(tag).append(">");
-    table += "</tr>\n";
-}
 
 } // namespace
 
@@ -103,11 +96,11 @@ std::string lines_as_text(std::span<const TurnLine> lines)
 
 std::string lines_as_table(std::span<const TurnLine> lines)
 {
-    std::string table = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+    std::string table(html_table_start);
     for (const TurnLine &line : lines) {
         if (line.kind != TurnLine::Kind::rule)
-            append_row(table, line.kind == TurnLine::Kind::heading ? "th" : "td", table_cells(line));
+            append_html_row(table, line.kind == TurnLine::Kind::heading ? "th" : "td", table_cells(line));
     }
-    table += "</table></body></html>\n";
+    table += html_table_end;
     return table;
 }

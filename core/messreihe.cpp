@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "messreihe.h"
+
+#include "conversions.h"
+#include "html_table.h"
+#include "run_in_words.h"
+#include "simulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A number's words where it has no digits, as the list says them.
+std::string without_digits(double x)
+{
+    if (std::isnan(x))
+        return "undefiniert";
+    return x < 0 ? "-unendlich" : "unendlich";
+}
+
+// The C library writes the decimal point of the process's locale; the
+// digits are the same in every locale and in every build.
+std::string printed(const char *format, int precision, double x)
+{
+    char buffer[512];
+    const int length = std::snprintf(buffer, sizeof buffer, format, precision, x);
+    std::string text;
+    for (const char c : std::string_view(buffer, std::size_t(std::clamp(length, 0, int(sizeof buffer) - 1)))) {
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e')
+            text += c;
+        else if (text.empty() || text.back() != '.')
+            text += '.';
+    }
+    return text;
+}
+
+std::vector<std::string> headings()
+{
+    return {messreihe_spalten.begin(), messreihe_spalten.end()};
+}
+
+} // namespace
+
+std::string zahl_deutsch(double x)
+{
+    if (!std::isfinite(x))
+        return without_digits(x);
+    if (x == 0)
+        return "0";
+    // The fewest significant digits that the reading rule reads back as x.
+    std::string scientific;
+    for (int digits = 1; digits <= 17; ++digits) {
+        scientific = printed("%.*e", digits - 1, x);
+        if (text_zu_zahl(scientific) == x)
+            break;
+    }
+    const bool negative = scientific.front() == '-';
+    const std::size_t mark = scientific.find('e');
+    std::string significant;
+    for (const char c : scientific.substr(negative ? 1 : 0, mark - (negative ? 1 : 0))) {
+        if (c != '.')
+            significant += c;
+    }
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
+    const int exponent = std::stoi(scientific.substr(mark + 1));
+
+    std::string text = negative ? "-" : "";
+    if (exponent < -7 || exponent >= 21) {
+        text += significant.front();
+        if (significant.size() > 1)
+            text.append(",").append(significant, 1);
+        return text + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
+    }
+    if (exponent < 0)
+        return text + "0," + std::string(std::size_t(-exponent - 1), '0') + significant;
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (significant.size() <= whole)
+        return text + significant + std::string(whole - significant.size(), '0');
+    return text + significant.substr(0, whole) + "," + significant.substr(whole);
+}
+
+std::string verhaeltnis_deutsch(double b, double a)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return "undefiniert";
+    const double ratio = b / a;
+    if (!std::isfinite(ratio))
+        return without_digits(ratio);
+    std::string text = printed("%.*f", 2, ratio);
+    if (text == "-0.00")
+        text = "0.00";
+    text[text.size() - 3] = ',';
+    return text;
+}
+
+bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)
+{
+    if (!messungen_.empty() && messungen_.back().werte == werte)
+        return false;
+    const auto last = std::size_t(simulation.spielzug());
+    const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
+    const std::span<const double> b(simulation.anzahl_b().data(), last + 1);
+    messungen_.push_back({werte, a.back(), b.back(), int(last), int(settled_from(a, b))});
+    return true;
+}
+
+void Messreihe::entfernen(std::size_t zeile)
+{
+    if (zeile < messungen_.size())
+        messungen_.erase(messungen_.begin() + std::ptrdiff_t(zeile));
+}
+
+void Messreihe::leeren()
+{
+    messungen_.clear();
+}
+
+std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
+{
+    const Messung &m = messungen_.at(zeile);
+    switch (spalte) {
+    case 0:
+        return std::to_string(zeile + 1);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return zahl_deutsch(m.werte[spalte - 1]);
+    case 6:
+        return format_ganzzahl(m.a_ende);
+    case 7:
+        return format_ganzzahl(m.b_ende);
+    case 8:
+        return verhaeltnis_deutsch(m.b_ende, m.a_ende);
+    default:
+        return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);
+    }
+}
+
+std::vector<std::string> Messreihe::zellen(std::size_t zeile) const
+{
+    std::vector<std::string> cells;
+    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+        cells.push_back(zelle(zeile, spalte));
+    return cells;
+}
+
+std::string Messreihe::als_text(std::span<const std::size_t> zeilen) const
+{
+    std::string text;
+    const auto append_line = [&text](const std::vector<std::string> &cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text.append(i ? "\t" : "").append(cells[i]);
+        text += '\n';
+    };
+    append_line(headings());
+    for (const std::size_t zeile : zeilen)
+        append_line(zellen(zeile));
+    return text;
+}
+
+std::string Messreihe::als_tabelle(std::span<const std::size_t> zeilen) const
+{
+    std::string table(html_table_start);
+    append_html_row(table, "th", headings());
+    for (const std::size_t zeile : zeilen)
+        append_html_row(table, "td", zellen(zeile));
+    return table.append(html_table_end);
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Simulation;
+
+// One run of a Messreihe: the five numbers as the reading rule read them,
+// and what the run showed at its end.
+struct Messung
+{
+    // A, B, k1, k2 and the turns, in the order of the fields.
+    std::array<double, 5> werte{};
+    // The counts after the last turn, unrounded.
+    double a_ende = 0.0;
+    double b_ende = 0.0;
+    int spielzuege = 0;
+    // The turn from which the rounded counts no longer change.
+    int gleich_ab = 0;
+};
+
+// The columns of a Messreihe, as their headings read.
+inline constexpr std::array<std::string_view, 10> messreihe_spalten = {
+    "Nr.", "A", "B", "k1", "k2", "Spielzüge", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug"};
+
+// The runs of a lesson, one row for each run shown, to compare them side by
+// side. It lives as long as the window or the page; nothing is saved.
+class Messreihe
+{
+public:
+    // Adds the run just computed from these five numbers. Adds nothing, and
+    // says so, when they are exactly those of the last row: the same run
+    // again.
+    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
+    void entfernen(std::size_t zeile);
+    void leeren();
+
+    std::size_t zeilen() const { return messungen_.size(); }
+    const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }
+
+    // The cell as the table shows it, in German notation.
+    std::string zelle(std::size_t zeile, std::size_t spalte) const;
+
+    // The rows (ascending), with the headings first: as text with tabs for
+    // an editor, and as an HTML table whose cells a spreadsheet reads as
+    // numbers.
+    std::string als_text(std::span<const std::size_t> zeilen) const;
+    std::string als_tabelle(std::span<const std::size_t> zeilen) const;
+
+private:
+    std::vector<std::string> zellen(std::size_t zeile) const;
+
+    std::vector<Messung> messungen_;
+};
+
+// A number as read, in German notation: the shortest digits that give the
+// same number back, with a decimal comma; "1,5", "100", "0,05", "1,5e+25".
+std::string zahl_deutsch(double x);
+
+// B : A after the last turn, to two decimals with a decimal comma; where it
+// has no value, the words for such values: "unendlich", "-unendlich",
+// "undefiniert".
+std::string verhaeltnis_deutsch(double b, double a);

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A Messreihe: one row for each run shown, its cells in German notation,
+// and the rows as the clipboard takes them.
+#include "messreihe.h"
+#include "process_locale.h"
+#include "simulation.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+class TestMessreihe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The C library writes numbers in the locale's notation; the cells do not.
+    void initTestCase() { adopt_environment_locale(); }
+    void rows_for_runs_data();
+    void rows_for_runs();
+    void the_same_run_again_adds_no_row();
+    void numbers_as_read_data();
+    void numbers_as_read();
+    void ratios_data();
+    void ratios();
+    void copies_with_the_headings();
+};
+
+namespace {
+
+QStringList cells(const Messreihe &reihe, std::size_t zeile)
+{
+    QStringList texts;
+    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+        texts << QString::fromStdString(reihe.zelle(zeile, spalte));
+    return texts;
+}
+
+} // namespace
+
+void TestMessreihe::rows_for_runs_data()
+{
+    QTest::addColumn<QList<double>>("werte");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("settled") << QList<double>{100, 0, 0.5, 0.5, 60} << "1|100|0|0,5|0,5|60|67|33|0,50|3";
+    QTest::newRow("still changing") << QList<double>{1000, 0, 0.1, 0.05, 5} << "1|1000|0|0,1|0,05|5|644|356|0,55|noch nicht";
+    QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|100|0|0,00|0";
+    QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|0|100|unendlich|1";
+    QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|0|0|undefiniert|0";
+    QTest::newRow("counts overflowing") << QList<double>{1, 0, 1e308, 0, 3}
+                                        << "1|1|0|1e+308|0|3|undefiniert|undefiniert|undefiniert|2";
+}
+
+void TestMessreihe::rows_for_runs()
+{
+    QFETCH(QList<double>, werte);
+    QFETCH(QString, row);
+    Simulation simulation;
+    const std::array<double, 5> read{werte[0], werte[1], werte[2], werte[3], werte[4]};
+    QCOMPARE(simulation.berechne_spielzuege(read[0], read[1], read[2], read[3], read[4]), RunOutcome::computed);
+    Messreihe reihe;
+    QVERIFY(reihe.hinzufuegen(read, simulation));
+    QCOMPARE(cells(reihe, 0).join('|'), row);
+}
+
+void TestMessreihe::the_same_run_again_adds_no_row()
+{
+    Simulation simulation;
+    Messreihe reihe;
+    const std::array<double, 5> first{100, 0, 0.5, 0.5, 3}, second{0, 100, 0.5, 0.5, 3};
+    simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 3);
+    QVERIFY(reihe.hinzufuegen(first, simulation));
+    QVERIFY(!reihe.hinzufuegen(first, simulation));
+    simulation.berechne_spielzuege(0, 100, 0.5, 0.5, 3);
+    QVERIFY(reihe.hinzufuegen(second, simulation));
+    // Only the row before counts: an earlier run again is a new row.
+    simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 3);
+    QVERIFY(reihe.hinzufuegen(first, simulation));
+    QCOMPARE(reihe.zeilen(), std::size_t(3));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+
+    reihe.entfernen(0);
+    QCOMPARE(cells(reihe, 0).first(2).join('|'), QStringLiteral("1|0"));
+    reihe.entfernen(7); // a row that is not there
+    QCOMPARE(reihe.zeilen(), std::size_t(2));
+    reihe.leeren();
+    QCOMPARE(reihe.zeilen(), std::size_t(0));
+}
+
+void TestMessreihe::numbers_as_read_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 100.0 << "100";
+    QTest::newRow("a decimal") << 0.05 << "0,05";
+    QTest::newRow("negative") << -2.5 << "-2,5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("a third") << 1.0 / 3 << "0,3333333333333333";
+    QTest::newRow("not quite 0.3") << 0.1 + 0.2 << "0,30000000000000004";
+    QTest::newRow("large and whole") << 123456789012.0 << "123456789012";
+    QTest::newRow("10^20 in digits") << 1e20 << "100000000000000000000";
+    QTest::newRow("10^21 with an exponent") << 1e21 << "1e+21";
+    QTest::newRow("1.5e25") << 1.5e25 << "1,5e+25";
+    QTest::newRow("10^-7 in digits") << 1e-7 << "0,0000001";
+    QTest::newRow("10^-8 with an exponent") << 1e-8 << "1e-8";
+    QTest::newRow("the largest") << std::numeric_limits<double>::max() << "1,7976931348623157e+308";
+    QTest::newRow("the smallest") << std::numeric_limits<double>::denorm_min() << "5e-324";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "unendlich";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-unendlich";
+}
+
+void TestMessreihe::numbers_as_read()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zahl_deutsch(x)), text);
+}
+
+void TestMessreihe::ratios_data()
+{
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("text");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("a third") << 1.0 << 3.0 << "0,33";
+    QTest::newRow("two thirds") << 2.0 << 3.0 << "0,67";
+    QTest::newRow("large") << 1e6 << 3.0 << "333333,33";
+    QTest::newRow("A is 0") << 1.0 << 0.0 << "unendlich";
+    QTest::newRow("A is 0, B negative") << -1.0 << 0.0 << "-unendlich";
+    QTest::newRow("both 0") << 0.0 << 0.0 << "undefiniert";
+    QTest::newRow("too large to divide") << 1e300 << 1e-300 << "unendlich";
+    QTest::newRow("B not finite") << inf << 1.0 << "undefiniert";
+    QTest::newRow("A not finite") << 1.0 << inf << "undefiniert";
+    QTest::newRow("a tiny negative") << -1e-9 << 1.0 << "0,00";
+}
+
+void TestMessreihe::ratios()
+{
+    QFETCH(double, b);
+    QFETCH(double, a);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(verhaeltnis_deutsch(b, a)), text);
+}
+
+void TestMessreihe::copies_with_the_headings()
+{
+    Simulation simulation;
+    Messreihe reihe;
+    simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 3);
+    reihe.hinzufuegen({100, 0, 0.5, 0.5, 3}, simulation);
+    simulation.berechne_spielzuege(1000, 0, 0.1, 0.05, 5);
+    reihe.hinzufuegen({1000, 0, 0.1, 0.05, 5}, simulation);
+    const std::vector<std::size_t> rows{1};
+    QCOMPARE(QString::fromStdString(reihe.als_text(rows)),
+             QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tA am Ende\tB am Ende\tB : A\tgleich ab Spielzug\n"
+                            "2\t1000\t0\t0,1\t0,05\t5\t644\t356\t0,55\tnoch nicht\n"));
+    const QString table = QString::fromStdString(reihe.als_tabelle(rows));
+    QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
+    QVERIFY(table.contains("<tr><td>2</td><td>1000</td><td>0</td><td>0,1</td><td>0,05</td>"));
+    QCOMPARE(table.count("<tr>"), 2);
+}
+
+QTEST_GUILESS_MAIN(TestMessreihe)
+#include "test_messreihe.moc"
