@@ -22,20 +22,17 @@ std::string without_digits(double x)
     return x < 0 ? "-unendlich" : "unendlich";
 }
 
-// The C library writes the decimal point of the process's locale; the
-// digits are the same in every locale and in every build.
-std::string printed(const char *format, int precision, double x)
+// Two decimals, with a decimal comma whatever the process's locale.
+std::string two_decimals(double x)
 {
-    char buffer[512];
-    const int length = std::snprintf(buffer, sizeof buffer, format, precision, x);
-    std::string text;
-    for (const char c : std::string_view(buffer, std::size_t(std::clamp(length, 0, int(sizeof buffer) - 1)))) {
-        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e')
-            text += c;
-        else if (text.empty() || text.back() != '.')
-            text += '.';
-    }
-    return text;
+    char buffer[400];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.2f", x);
+    const std::string_view printed(buffer, std::size_t(std::clamp(length, 3, int(sizeof buffer) - 1)));
+    std::string_view whole = printed.substr(0, printed.size() - 2);
+    while (!whole.empty() && !(whole.back() >= '0' && whole.back() <= '9'))
+        whole.remove_suffix(1);
+    const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - 2));
+    return text == "-0,00" ? "0,00" : text;
 }
 
 std::vector<std::string> headings()
@@ -49,39 +46,21 @@ std::string zahl_deutsch(double x)
 {
     if (!std::isfinite(x))
         return without_digits(x);
-    if (x == 0)
-        return "0";
-    // The fewest significant digits that the reading rule reads back as x.
-    std::string scientific;
-    for (int digits = 1; digits <= 17; ++digits) {
-        scientific = printed("%.*e", digits - 1, x);
-        if (text_zu_zahl(scientific) == x)
-            break;
+    const KuerzesteZiffern kurz = kuerzeste_ziffern(x);
+    const std::string &digits = kurz.ziffern;
+    std::string text = kurz.negativ ? "-" : "";
+    if (kurz.exponent < -7 || kurz.exponent >= 21) {
+        text += digits.front();
+        if (digits.size() > 1)
+            text.append(",").append(digits, 1);
+        return text + (kurz.exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(kurz.exponent));
     }
-    const bool negative = scientific.front() == '-';
-    const std::size_t mark = scientific.find('e');
-    std::string significant;
-    for (const char c : scientific.substr(negative ? 1 : 0, mark - (negative ? 1 : 0))) {
-        if (c != '.')
-            significant += c;
-    }
-    while (significant.size() > 1 && significant.back() == '0')
-        significant.pop_back();
-    const int exponent = std::stoi(scientific.substr(mark + 1));
-
-    std::string text = negative ? "-" : "";
-    if (exponent < -7 || exponent >= 21) {
-        text += significant.front();
-        if (significant.size() > 1)
-            text.append(",").append(significant, 1);
-        return text + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
-    }
-    if (exponent < 0)
-        return text + "0," + std::string(std::size_t(-exponent - 1), '0') + significant;
-    const std::size_t whole = std::size_t(exponent) + 1;
-    if (significant.size() <= whole)
-        return text + significant + std::string(whole - significant.size(), '0');
-    return text + significant.substr(0, whole) + "," + significant.substr(whole);
+    if (kurz.exponent < 0)
+        return text + "0," + std::string(std::size_t(-kurz.exponent - 1), '0') + digits;
+    const std::size_t whole = std::size_t(kurz.exponent) + 1;
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "," + digits.substr(whole);
 }
 
 std::string verhaeltnis_deutsch(double b, double a)
@@ -91,11 +70,7 @@ std::string verhaeltnis_deutsch(double b, double a)
     const double ratio = b / a;
     if (!std::isfinite(ratio))
         return without_digits(ratio);
-    std::string text = printed("%.*f", 2, ratio);
-    if (text == "-0.00")
-        text = "0.00";
-    text[text.size() - 3] = ',';
-    return text;
+    return two_decimals(ratio);
 }
 
 bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)

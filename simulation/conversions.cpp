@@ -181,3 +181,34 @@ std::string format_ganzzahl(double x)
 {
     return format_gerundet(x, 1);
 }
+
+KuerzesteZiffern kuerzeste_ziffern(double x)
+{
+    KuerzesteZiffern kurz;
+    if (x == 0 || !std::isfinite(x)) {
+        kurz.ziffern = "0";
+        return kurz;
+    }
+    kurz.negativ = std::signbit(x);
+    // The C library rounds to so many digits exactly, in every build; only
+    // the digits and the exponent are taken, as its decimal point follows
+    // the locale.
+    std::array<char, 64> printed{};
+    for (int count = 1; count <= 17; ++count) {
+        const int length = std::snprintf(printed.data(), printed.size(), "%.*e", count - 1, std::fabs(x));
+        const std::string_view text(printed.data(), std::size_t(std::max(length, 0)));
+        const std::size_t mark = text.find('e');
+        kurz.ziffern.clear();
+        for (const char c : text.substr(0, mark)) {
+            if (is_digit(c))
+                kurz.ziffern += c;
+        }
+        kurz.exponent = std::stoi(std::string(text.substr(mark + 1)));
+        std::string again = kurz.ziffern.substr(0, 1) + "." + kurz.ziffern.substr(1) + "e" + std::to_string(kurz.exponent);
+        if (text_zu_zahl(again) == std::fabs(x))
+            break;
+    }
+    while (kurz.ziffern.size() > 1 && kurz.ziffern.back() == '0')
+        kurz.ziffern.pop_back();
+    return kurz;
+}

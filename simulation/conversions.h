@@ -30,3 +30,14 @@ std::string format_dreistellig(double x);
 // The same rounding and words without the padding zeros, as a spreadsheet
 // reads a number and a voice says it: 1 prints "1", -5 prints "-5".
 std::string format_ganzzahl(double x);
+
+// The shortest decimal form of a finite x that text_zu_zahl reads back as
+// x: its significant digits, without trailing zeros, and the power of ten
+// of the first of them. 0.05 gives "5" and -2; 0 gives "0" and 0.
+struct KuerzesteZiffern
+{
+    bool negativ = false;
+    std::string ziffern;
+    int exponent = 0;
+};
+KuerzesteZiffern kuerzeste_ziffern(double x);

@@ -3,6 +3,7 @@
 
 // A Messreihe: one row for each run shown, its cells in German notation,
 // and the rows as the clipboard takes them.
+#include "conversions.h"
 #include "messreihe.h"
 #include "process_locale.h"
 #include "simulation.h"
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 class TestMessreihe : public QObject
@@ -24,6 +27,7 @@ private slots:
     void the_same_run_again_adds_no_row();
     void numbers_as_read_data();
     void numbers_as_read();
+    void numbers_read_back();
     void ratios_data();
     void ratios();
     void copies_with_the_headings();
@@ -119,6 +123,25 @@ void TestMessreihe::numbers_as_read()
     QFETCH(double, x);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(zahl_deutsch(x)), text);
+}
+
+// Any finite number, in German notation, reads back as the same number once
+// its decimal comma is a point.
+void TestMessreihe::numbers_read_back()
+{
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double x;
+        const std::uint64_t bits = i % 2 ? state : (state & 0x800fffffffffffffu) | (std::uint64_t(1000 + i % 100) << 52);
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x))
+            continue;
+        QString text = QString::fromStdString(zahl_deutsch(x)).replace(',', '.');
+        QVERIFY2(text_zu_zahl(text.toStdString()) == x, qPrintable(text));
+    }
 }
 
 void TestMessreihe::ratios_data()
