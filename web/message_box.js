@@ -104,6 +104,10 @@ export function closeModal(dialog) {
     if (at === openDialogs.length) {
         const top = openDialogs.at(-1);
         (top && !top.dialog.contains(entry.returnTo) ? top.focus : entry.returnTo)?.focus();
+        // A control that went out of reach meanwhile (disabled) leaves the
+        // focus with the dialog below.
+        if (top && !top.dialog.contains(document.activeElement))
+            top.focus.focus();
     }
 }
 

@@ -867,6 +867,19 @@ class OrdersOfActions(PageTest):
         browser.keys(Keys.ESCAPE)
         self.assert_none_open("aufgabe_teilen")
 
+    def test_a_link_too_long_for_a_code_while_the_code_is_shown_alone(self):
+        self.open_task(self.SECOND)
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_gross")
+        self.assert_on_top("qr_gross", "qr_gross_schliessen", below=["teilen"])
+        long = "&".join(f"{name}={'%C3%A4' * 100}" for name in ("a", "b", "k1", "k2", "z"))
+        self.go(long, "document.getElementById('text_z').value.length === 100")
+        state = self.dialogs()
+        self.assertEqual((state["open"], state["focusIn"], state["cover"], state["errors"]),
+                         (["teilen"], "teilen", True, []), state)
+        self.assertIn("zu lang für einen QR-Code", browser.js("return document.getElementById('teilen_status').textContent"))
+        self.assertTrue(browser.js("return document.getElementById('teilen_gross').disabled"))
+
     def test_a_message_over_the_licences(self):
         self.open_task(self.SECOND)
         browser.click("lizenzen_zeigen")
