@@ -44,23 +44,7 @@ std::vector<std::string> headings()
 
 std::string zahl_deutsch(double x)
 {
-    if (!std::isfinite(x))
-        return without_digits(x);
-    const KuerzesteZiffern kurz = kuerzeste_ziffern(x);
-    const std::string &digits = kurz.ziffern;
-    std::string text = kurz.negativ ? "-" : "";
-    if (kurz.exponent < -7 || kurz.exponent >= 21) {
-        text += digits.front();
-        if (digits.size() > 1)
-            text.append(",").append(digits, 1);
-        return text + (kurz.exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(kurz.exponent));
-    }
-    if (kurz.exponent < 0)
-        return text + "0," + std::string(std::size_t(-kurz.exponent - 1), '0') + digits;
-    const std::size_t whole = std::size_t(kurz.exponent) + 1;
-    if (digits.size() <= whole)
-        return text + digits + std::string(whole - digits.size(), '0');
-    return text + digits.substr(0, whole) + "," + digits.substr(whole);
+    return std::isfinite(x) ? format_kuerzest(x, ',', true) : without_digits(x);
 }
 
 std::string verhaeltnis_deutsch(double b, double a)

@@ -3,7 +3,10 @@
 
 #include "task_link.h"
 
+#include "conversions.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +108,84 @@ std::string form_encoded(std::string_view text)
     return encoded;
 }
 
+// A number as the reading rule writes it, whole: an optional minus, digits
+// with at most one point, an optional exponent ("e", an optional minus,
+// digits).
+bool is_number(std::string_view text)
+{
+    const auto digits = [&text] {
+        std::size_t count = 0;
+        while (count < text.size() && text[count] >= '0' && text[count] <= '9')
+            ++count;
+        text.remove_prefix(count);
+        return count;
+    };
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    std::size_t mantissa = digits();
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (text.starts_with('e')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            text.remove_prefix(1);
+        if (digits() == 0)
+            return false;
+    }
+    return text.empty();
+}
+
+// A row of a Messreihe: five numbers joined by "_".
+std::optional<std::array<double, 5>> row_of(std::string_view value)
+{
+    std::array<double, 5> werte{};
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const std::size_t end = i + 1 < werte.size() ? value.find('_') : value.size();
+        if (end == std::string_view::npos || !is_number(value.substr(0, end)))
+            return std::nullopt;
+        werte[i] = text_zu_zahl(value.substr(0, end));
+        value.remove_prefix(std::min(end + 1, value.size()));
+    }
+    return werte;
+}
+
+// A number so that the reading rule reads it back the same, in as few
+// characters as it takes: the shortest digits, with a point, as plain digits
+// or with an exponent, whichever is shorter ("60", "0.5", "1e20"); an
+// infinity as a number too large for a double.
+std::string written(double x)
+{
+    if (std::isinf(x))
+        return x < 0 ? "-1e999" : "1e999";
+    const std::string plain = format_kuerzest(x, '.', false);
+    const std::size_t mark = plain.find('e');
+    if (mark != std::string::npos)
+        return plain;
+    // The same digits with an exponent: the first digit's place is the
+    // exponent, the digits lose their leading and trailing zeros.
+    const std::size_t sign = plain.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string digits;
+    for (std::size_t i = sign; i < plain.size(); ++i) {
+        if (i != point)
+            digits += plain[i];
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return plain;
+    const int exponent = int(point - sign) - 1 - int(first);
+    digits = digits.substr(first, digits.find_last_not_of('0') - first + 1);
+    std::string scientific = plain.substr(0, sign) + digits.front();
+    if (digits.size() > 1)
+        scientific.append(".").append(digits, 1);
+    scientific.append("e").append(std::to_string(exponent));
+    return scientific.size() < plain.size() ? scientific : plain;
+}
+
 std::optional<std::size_t> field_of(std::string_view name)
 {
     const auto found = std::find(aufgabe_namen.begin(), aufgabe_namen.end(), name);
@@ -138,7 +219,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (!name)
             continue;
         const auto field = field_of(*name);
-        if (!field && *name != "berechnung")
+        if (!field && *name != "berechnung" && *name != "m")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -146,10 +227,16 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         const auto characters = utf8_characters(*value);
         if (!characters || *characters > aufgabe_feld_zeichen)
             return std::nullopt;
-        if (field)
+        if (field) {
             aufgabe.texte[*field] = *value;
-        else
+        } else if (*name == "berechnung") {
             aufgabe.berechnen = *value == "1";
+        } else {
+            const auto row = row_of(*value);
+            if (!row)
+                return std::nullopt;
+            aufgabe.messreihe.push_back(*row);
+        }
         known = true;
     }
     if (!known)
@@ -157,7 +244,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     return aufgabe;
 }
 
-std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen)
+std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
+                                 std::span<const std::array<double, 5>> messreihe)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -172,6 +260,17 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     }
     if (berechnen)
         fragment += "&berechnung=1";
+    for (const auto &row : messreihe) {
+        std::string value;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (std::isnan(row[i]))
+                return {};
+            value.append(i ? "_" : "").append(written(row[i]));
+        }
+        if (value.size() > aufgabe_feld_zeichen)
+            return {};
+        fragment.append("&m=").append(value);
+    }
     if (fragment.size() > aufgabe_link_bytes)
         return {};
     return fragment;

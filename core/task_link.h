@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A task that a teacher hands out as a link: the texts for some of the five
 // fields, and whether "Berechnung" runs once after they are filled. The link
@@ -20,12 +22,21 @@
 // percent-encoded, with "+" for a blank. A piece whose name the program does
 // not know is passed over, whatever it holds, so that later versions can add
 // some; of a name given twice, the last counts.
+//
+// A Messreihe goes with the task as one piece "m" for each row, in the
+// order of the rows: its five numbers as read, joined by "_", written as
+// the reading rule reads them back, with a point for the decimals and no
+// "+" ("m=100_0_0.5_0.5_60&m=0_100_0.5_0.5_60"). Pages from before the
+// Messreihe pass these pieces over.
 struct Aufgabe
 {
     // In the order text_a, text_b, text_k1, text_k2, text_z; a field the link
     // does not name keeps what it holds.
     std::array<std::optional<std::string>, 5> texte;
     bool berechnen = false;
+    // The rows of a Messreihe handed on with the task: A, B, k1, k2 and the
+    // turns of each run, in the order of the rows.
+    std::vector<std::array<double, 5>> messreihe;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -37,16 +48,18 @@ inline constexpr std::size_t aufgabe_link_bytes = 4000;
 
 // The task in a link, or in only its fragment (the part after "#", with or
 // without the "#"). None when the link holds no task the program can read:
-// no field or marker that the program knows, or one of them with broken
-// percent-encoding, text that is not UTF-8 or holds control characters, or
-// a text longer than aufgabe_feld_zeichen; or a fragment longer than
-// aufgabe_link_bytes.
+// no field, marker or row that the program knows, or one of them with
+// broken percent-encoding, text that is not UTF-8 or holds control
+// characters, or a text longer than aufgabe_feld_zeichen; a row that is not
+// five numbers; or a fragment longer than aufgabe_link_bytes.
 std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 
-// The fragment, without "#", that gives all five fields these texts, as
-// aufgabe_aus_link reads it back; empty when a text cannot travel in a link
-// (too long, or with control characters).
-std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen);
+// The fragment, without "#", that gives all five fields these texts and
+// hands on these rows of a Messreihe, as aufgabe_aus_link reads it back;
+// empty when a text cannot travel in a link (too long, or with control
+// characters) or the whole is longer than aufgabe_link_bytes.
+std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
+                                 std::span<const std::array<double, 5>> messreihe = {});
 
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =

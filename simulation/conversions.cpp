@@ -182,33 +182,43 @@ std::string format_ganzzahl(double x)
     return format_gerundet(x, 1);
 }
 
-KuerzesteZiffern kuerzeste_ziffern(double x)
+std::string format_kuerzest(double x, char komma, bool plus)
 {
-    KuerzesteZiffern kurz;
-    if (x == 0 || !std::isfinite(x)) {
-        kurz.ziffern = "0";
-        return kurz;
-    }
-    kurz.negativ = std::signbit(x);
-    // The C library rounds to so many digits exactly, in every build; only
-    // the digits and the exponent are taken, as its decimal point follows
-    // the locale.
+    if (x == 0 || !std::isfinite(x))
+        return "0";
+    // The fewest significant digits that read back as x. The C library
+    // rounds to so many digits exactly, in every build; only its digits and
+    // exponent are taken, as its decimal point follows the locale.
+    std::string digits;
+    int exponent = 0;
     std::array<char, 64> printed{};
     for (int count = 1; count <= 17; ++count) {
         const int length = std::snprintf(printed.data(), printed.size(), "%.*e", count - 1, std::fabs(x));
         const std::string_view text(printed.data(), std::size_t(std::max(length, 0)));
         const std::size_t mark = text.find('e');
-        kurz.ziffern.clear();
+        digits.clear();
         for (const char c : text.substr(0, mark)) {
             if (is_digit(c))
-                kurz.ziffern += c;
+                digits += c;
         }
-        kurz.exponent = std::stoi(std::string(text.substr(mark + 1)));
-        std::string again = kurz.ziffern.substr(0, 1) + "." + kurz.ziffern.substr(1) + "e" + std::to_string(kurz.exponent);
-        if (text_zu_zahl(again) == std::fabs(x))
+        exponent = std::stoi(std::string(text.substr(mark + 1)));
+        if (text_zu_zahl(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent)) == std::fabs(x))
             break;
     }
-    while (kurz.ziffern.size() > 1 && kurz.ziffern.back() == '0')
-        kurz.ziffern.pop_back();
-    return kurz;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string text = std::signbit(x) ? "-" : "";
+    if (exponent < -7 || exponent >= 21) {
+        text += digits.front();
+        if (digits.size() > 1)
+            text.append(1, komma).append(digits, 1);
+        return text.append("e").append(exponent > 0 && plus ? "+" : "").append(std::to_string(exponent));
+    }
+    if (exponent < 0)
+        return text.append("0").append(1, komma).append(std::size_t(-exponent - 1), '0').append(digits);
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (digits.size() <= whole)
+        return text.append(digits).append(whole - digits.size(), '0');
+    return text.append(digits, 0, whole).append(1, komma).append(digits, whole);
 }

@@ -31,13 +31,8 @@ std::string format_dreistellig(double x);
 // reads a number and a voice says it: 1 prints "1", -5 prints "-5".
 std::string format_ganzzahl(double x);
 
-// The shortest decimal form of a finite x that text_zu_zahl reads back as
-// x: its significant digits, without trailing zeros, and the power of ten
-// of the first of them. 0.05 gives "5" and -2; 0 gives "0" and 0.
-struct KuerzesteZiffern
-{
-    bool negativ = false;
-    std::string ziffern;
-    int exponent = 0;
-};
-KuerzesteZiffern kuerzeste_ziffern(double x);
+// A finite x in the shortest form that text_zu_zahl reads back as x, once
+// `komma` is a point: plain digits where the first lies between the 10^-7
+// and the 10^20 place, else one digit before the separator and an exponent
+// ("1,5e+25" with `plus`, "1.5e25" without; "1e-8").
+std::string format_kuerzest(double x, char komma, bool plus);

@@ -7,7 +7,8 @@
 // copied, the plot's lines at three sizes and scales (as exact bit
 // patterns), its description and the announcement; and the five texts as a
 // task link: the link written for them, the task read from it and from the
-// texts taken as links themselves, and the link's QR code. Built natively
+// texts taken as links themselves, and the link's QR code; each run's row in
+// a Messreihe of all the cases, and its last rows in a link. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -16,13 +17,16 @@
 // byte (under Node.js, the standard output would pass through the console).
 #include "case_file.h"
 #include "compute_command.h"
+#include "conversions.h"
 #include "curve_geometry.h"
+#include "messreihe.h"
 #include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
 #include "task_link.h"
 #include "turn_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -74,13 +78,31 @@ std::string outcome(Simulation &simulation, const CaseTexts &fields)
     return link_outcome(fields) + run_outcome(simulation, fields);
 }
 
+// The run's row in the Messreihe of all the cases so far, and the last
+// three rows in a link.
+std::string row_outcome(const Simulation &simulation, const CaseTexts &fields)
+{
+    static Messreihe reihe;
+    std::array<double, 5> werte{};
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        werte[i] = text_zu_zahl(fields[i]);
+    std::string text = reihe.hinzufuegen(werte, simulation) ? "row added" : "row kept";
+    const std::size_t rows = reihe.zeilen();
+    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+        text.append("\t").append(reihe.zelle(rows - 1, spalte));
+    std::vector<std::array<double, 5>> last;
+    for (std::size_t row = rows - std::min<std::size_t>(rows, 3); row < rows; ++row)
+        last.push_back(reihe.messung(row).werte);
+    return text + "\nrows #" + aufgabe_als_fragment({"", "", "", "", ""}, false, last) + "\n";
+}
+
 std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
 {
     const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
     if (const std::optional<std::string> message = berechnung_auswerten(simulation, texts))
         return "message " + *message + "\n";
 
-    std::string text = "run " + std::to_string(simulation.spielzug()) + "\n";
+    std::string text = "run " + std::to_string(simulation.spielzug()) + "\n" + row_outcome(simulation, fields);
     const std::vector<TurnLine> lines = turn_lines(simulation);
     for (const TurnLine &line : lines) {
         text += shown_line(line) + "\n" + spoken_line(line) + "\n" + named_line(line) + "\n";

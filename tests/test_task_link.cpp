@@ -7,7 +7,10 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 class TestTaskLink : public QObject
 {
@@ -18,8 +21,13 @@ private slots:
     void reads_the_fields();
     void refuses_what_it_cannot_read_data();
     void refuses_what_it_cannot_read();
+    void reads_a_messreihe_data();
+    void reads_a_messreihe();
+    void refuses_a_row_it_cannot_read_data();
+    void refuses_a_row_it_cannot_read();
     void round_trip_data();
     void round_trip();
+    void a_messreihe_round_trip();
     void no_link_for_texts_that_cannot_travel();
 };
 
@@ -111,6 +119,70 @@ void TestTaskLink::refuses_what_it_cannot_read()
     QVERIFY(!aufgabe_aus_link(link.toStdString()));
 }
 
+namespace {
+
+// The rows as "A B k1 k2 z;A B k1 k2 z".
+QString rows(const Aufgabe &aufgabe)
+{
+    QStringList shown_rows;
+    for (const auto &row : aufgabe.messreihe) {
+        QStringList numbers;
+        for (const double x : row)
+            numbers << QString::number(x, 'g', 17);
+        shown_rows << numbers.join(' ');
+    }
+    return shown_rows.join(';');
+}
+
+} // namespace
+
+void TestTaskLink::reads_a_messreihe_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("beside a task") << "#a=100&z=60&m=100_0_0.5_0.5_60&m=0_100_0.5_0.5_60&berechnung=1" << "100|~|~|~|60!"
+                                   << "100 0 0.5 0.5 60;0 100 0.5 0.5 60";
+    QTest::newRow("alone") << "#m=1_2_0.1_0.2_3" << "~|~|~|~|~" << "1 2 0.10000000000000001 0.20000000000000001 3";
+    QTest::newRow("every form of a number") << "#m=1e3_-2.5_.5_5._1e-1" << "~|~|~|~|~" << "1000 -2.5 0.5 5 0.10000000000000001";
+    QTest::newRow("too large for a double") << "#m=1e999_-1e999_0_0_1" << "~|~|~|~|~" << "inf -inf 0 0 1";
+    QTest::newRow("percent-encoded") << "#m=100%5F0_0.5_0.5_3" << "~|~|~|~|~" << "100 0 0.5 0.5 3";
+}
+
+void TestTaskLink::reads_a_messreihe()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, fields);
+    QFETCH(QString, rows);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QVERIFY(aufgabe);
+    QCOMPARE(shown(*aufgabe), fields);
+    QCOMPARE(::rows(*aufgabe), rows);
+}
+
+void TestTaskLink::refuses_a_row_it_cannot_read_data()
+{
+    QTest::addColumn<QByteArray>("link");
+
+    QTest::newRow("four numbers") << QByteArray("#a=1&m=1_2_3_4");
+    QTest::newRow("six numbers") << QByteArray("#m=1_2_3_4_5_6");
+    QTest::newRow("not a number") << QByteArray("#m=1_2_3_4_x");
+    QTest::newRow("an empty number") << QByteArray("#m=1__3_4_5");
+    QTest::newRow("a blank") << QByteArray("#m=+1_2_3_4_5");
+    QTest::newRow("an exponent without digits") << QByteArray("#m=1_2_3_4_5e");
+    QTest::newRow("a decimal comma") << QByteArray("#m=0,5_2_3_4_5");
+    QTest::newRow("empty") << QByteArray("#a=1&m=");
+    QTest::newRow("a broken escape") << QByteArray("#m=1_2_3_4_5%");
+    QTest::newRow("a row over the length") << "#m=1_2_3_4_" + QByteArray(97, '5');
+}
+
+void TestTaskLink::refuses_a_row_it_cannot_read()
+{
+    QFETCH(QByteArray, link);
+    QVERIFY(!aufgabe_aus_link(link.toStdString()));
+}
+
 void TestTaskLink::round_trip_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -141,6 +213,27 @@ void TestTaskLink::round_trip()
     const auto aufgabe = aufgabe_aus_link("https://schule.example/dornavel.html#" + fragment);
     QVERIFY(aufgabe);
     QCOMPARE(shown(*aufgabe), texts.join('|') + (berechnen ? "!" : ""));
+}
+
+void TestTaskLink::a_messreihe_round_trip()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::array<double, 5>> reihe{
+        {100, 0, 0.5, 0.5, 60}, {1.0 / 3, -2.5e-100, 1e21, inf, 10000}, {-0.0, 5e-324, 1.7976931348623157e308, -inf, 1}};
+    const std::string fragment = aufgabe_als_fragment({"100", "0", "0.5", "0.5", "60"}, true, reihe);
+    QVERIFY(!fragment.empty());
+    static const QRegularExpression form_characters(QStringLiteral("^[A-Za-z0-9*._+%=&-]*$"));
+    QVERIFY2(form_characters.match(QString::fromStdString(fragment)).hasMatch(), fragment.c_str());
+    QVERIFY2(QString::fromStdString(fragment).contains("&berechnung=1&m=100_0_0.5_0.5_60&m=0.3333333333333333_-2.5e-100_1e21_1e999_1e4&m="), fragment.c_str());
+    const auto aufgabe = aufgabe_aus_link("#" + fragment);
+    QVERIFY(aufgabe);
+    QCOMPARE(aufgabe->messreihe, reihe);
+    // What cannot travel: a number that is none, and a row longer than a text may be.
+    QVERIFY(aufgabe_als_fragment({"", "", "", "", ""}, false, std::vector<std::array<double, 5>>{{1, 2, 3, 4, NAN}}).empty());
+    const double long_number = -1.2345678901234567e-100;
+    QVERIFY(aufgabe_als_fragment({"", "", "", "", ""}, false,
+                                 std::vector<std::array<double, 5>>{{long_number, long_number, long_number, long_number, long_number}})
+                .empty());
 }
 
 void TestTaskLink::no_link_for_texts_that_cannot_travel()

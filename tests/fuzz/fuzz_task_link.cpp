@@ -3,7 +3,8 @@
 
 // Arbitrary bytes, taken as a link from anywhere, through the task reader:
 // it never fails on content, refuses or reads within its limits, a task it
-// reads travels again in a link of its own making unchanged, and a piece
+// reads travels again in a link of its own making unchanged (a Messreihe
+// too, where its rows fit), and a piece
 // with a name it does not know, put anywhere into the link, changes nothing
 // of what it reads.
 #include "task_link.h"
@@ -23,11 +24,17 @@ namespace {
     std::abort();
 }
 
+// Row for row the same numbers, a NaN nowhere.
+bool same_rows(const Aufgabe &one, const Aufgabe &other)
+{
+    return one.messreihe == other.messreihe;
+}
+
 bool same(const std::optional<Aufgabe> &one, const std::optional<Aufgabe> &other)
 {
     if (!one || !other)
         return !one && !other;
-    return one->texte == other->texte && one->berechnen == other->berechnen;
+    return one->texte == other->texte && one->berechnen == other->berechnen && same_rows(*one, *other);
 }
 
 // The link with a piece of a later version's before its piece number
@@ -85,6 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (static_cast<unsigned char>(c) < 0x20)
                 fail("a control character was read", link);
         }
+    }
+    // With its Messreihe: where the rows' numbers, written shortest, still
+    // fit a link, they read back as the same numbers.
+    const std::string with_rows = aufgabe_als_fragment(texts, aufgabe->berechnen, aufgabe->messreihe);
+    if (!with_rows.empty()) {
+        const auto rows_again = aufgabe_aus_link("#" + with_rows);
+        if (!rows_again || !same_rows(*rows_again, *aufgabe))
+            fail("a written Messreihe reads back other rows", link);
+    } else if (aufgabe->messreihe.empty()) {
+        fail("a task without rows that was read cannot be written", link);
     }
     return 0;
 }
