@@ -201,8 +201,15 @@ std::string format_kuerzest(double x, char komma, bool plus)
             if (is_digit(c))
                 digits += c;
         }
-        exponent = std::stoi(std::string(text.substr(mark + 1)));
-        if (text_zu_zahl(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent)) == std::fabs(x))
+        const std::string_view power = text.substr(mark + 1);
+        exponent = 0;
+        for (const char c : power) {
+            if (is_digit(c))
+                exponent = exponent * 10 + (c - '0');
+        }
+        if (power.starts_with('-'))
+            exponent = -exponent;
+        if (text_zu_zahl(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::string(power)) == std::fabs(x))
             break;
     }
     while (digits.size() > 1 && digits.back() == '0')
