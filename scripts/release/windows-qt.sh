@@ -34,15 +34,17 @@ for feature in pkg_config network sql printsupport concurrent xml dbus opengl \
 done
 # Nor what neither the program nor its tests use, which costs build time:
 # the file, font, colour, date and input dialogs and the widgets that only
-# they need, main windows with their bars, style sheets, views and widgets
-# for other kinds of programs, the undo framework, the text formats other
+# they need, status bars, style sheets, views and widgets for other kinds
+# of programs, the undo framework, the text formats other
 # than plain text and HTML, image formats other than PNG, BMP (the
 # clipboard's images) and the netpbm and XPM images of the window's icon and
 # the style, the MIME database, XML streams, calendars other than the
 # Gregorian, and other platform plugins and styles than Fusion. A widget
-# that the program comes to use is switched on here again.
+# that the program comes to use is switched on here again. Main windows,
+# tool bars and menu bars stay: Qt 6.4's Widgets module compiles a file
+# that needs them whatever is switched off.
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
-        mainwindow toolbar menubar statusbar tabwidget tabbar combobox spinbox splitter \
+        statusbar tabwidget tabbar combobox spinbox splitter \
         progressbar slider sizegrip rubberband inputdialog progressdialog errormessage \
         filedialog fscompleter filesystemmodel fontdialog colordialog fontcombobox \
         datetimeedit calendarwidget keysequenceedit wizard splashscreen mdiarea \
