@@ -42,10 +42,11 @@ done
 # Gregorian, and other platform plugins and styles than Fusion. A widget
 # that the program comes to use is switched on here again. Main windows,
 # tool bars and menu bars stay: Qt 6.4's Widgets module compiles a file
-# that needs them whatever is switched off.
+# that needs them whatever is switched off. Sliders stay: without them Qt
+# has no scroll bars, and so no scroll areas, item views or text edits.
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
         statusbar tabwidget tabbar combobox spinbox splitter \
-        progressbar slider sizegrip rubberband inputdialog progressdialog errormessage \
+        progressbar sizegrip rubberband inputdialog progressdialog errormessage \
         filedialog fscompleter filesystemmodel fontdialog colordialog fontcombobox \
         datetimeedit calendarwidget keysequenceedit wizard splashscreen mdiarea \
         dockwidget toolbox commandlinkbutton lcdnumber dial graphicsview textbrowser \
@@ -85,6 +86,13 @@ cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=." \
     "${qt_options[@]}" > "$work/configure.log" 2>&1 \
     || { tail -n 30 "$work/configure.log"; exit 1; }
+# A feature switched off takes every feature with it that needs it: what
+# the program, its tests and the coming windows use must still be there.
+for feature in listview tableview textedit lineedit pushbutton checkbox label messagebox menu contextmenu \
+        tooltip scrollbar accessibility clipboard imageformat_png imageformat_bmp imageformat_ppm freetype harfbuzz; do
+    grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h \
+        || { echo "windows-qt: the feature $feature is off, but the program needs it" >&2; exit 1; }
+done
 nice cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
     || { tail -n 30 "$work/build.log"; exit 1; }
 cmake --install "$work/build" > "$work/install.log"
