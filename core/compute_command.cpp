@@ -25,6 +25,12 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
     return std::nullopt;
 }
 
+std::array<double, 5> gelesene_werte(const FieldTexts &texts)
+{
+    return {text_zu_zahl(texts[0]), text_zu_zahl(texts[1]), text_zu_zahl(texts[2]), text_zu_zahl(texts[3]),
+            text_zu_zahl(texts[4])};
+}
+
 std::string run_announcement(const Simulation &simulation)
 {
     const int last = simulation.spielzug();

@@ -22,5 +22,9 @@ using FieldTexts = std::array<std::string_view, 5>;
 // simulation is as it was.
 std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts);
 
+// The five numbers as the reading rule reads the texts: those of the run
+// that berechnung_auswerten computes from them.
+std::array<double, 5> gelesene_werte(const FieldTexts &texts);
+
 // What a screen reader hears when a run is done, without the focus moving.
 std::string run_announcement(const Simulation &simulation);

@@ -77,12 +77,12 @@ double vertical_scale(double reference, double height)
 
 // The segments between consecutive turns of `turns` (ascending).
 std::vector<Segment> segments_between(std::span<const double> counts, std::span<const std::size_t> turns,
-                                      double reference, double w, double h)
+                                      double reference, double w, double h, std::size_t right_turn)
 {
     std::vector<Segment> segments;
     if (turns.size() < 2)
         return segments;
-    const double sx = w / double(counts.size() - 1);
+    const double sx = w / double(std::max(right_turn, counts.size() - 1));
     const double sy = vertical_scale(reference, h);
     const Box box{-1.0, -1.0, w + 1.0, h + 1.0};
     segments.reserve(turns.size() - 1);
@@ -107,15 +107,16 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
     return std::max(largest_finite_magnitude(a), largest_finite_magnitude(b));
 }
 
-std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height)
+std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height,
+                                    std::size_t right_turn)
 {
     std::vector<std::size_t> every_turn(counts.size());
     std::iota(every_turn.begin(), every_turn.end(), std::size_t(0));
-    return segments_between(counts, every_turn, reference, width, height);
+    return segments_between(counts, every_turn, reference, width, height, right_turn);
 }
 
 std::vector<Segment> drawn_segments(std::span<const double> counts, double reference, double width, double height,
-                                    double pixel_ratio)
+                                    double pixel_ratio, std::size_t right_turn)
 {
     if (counts.size() < 2)
         return {};
@@ -125,8 +126,8 @@ std::vector<Segment> drawn_segments(std::span<const double> counts, double refer
     const double sy = vertical_scale(reference, height);
     std::vector<double> heights(counts.size());
     std::transform(counts.begin(), counts.end(), heights.begin(), [sy](double count) { return count * sy; });
-    const double pixels_per_turn = width * pixel_ratio / double(counts.size() - 1);
-    return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, width, height);
+    const double pixels_per_turn = width * pixel_ratio / double(std::max(right_turn, counts.size() - 1));
+    return segments_between(counts, drawn_turns(heights, pixels_per_turn), reference, width, height, right_turn);
 }
 
 std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixels_per_turn)

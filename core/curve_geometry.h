@@ -24,8 +24,11 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
 // last turn on the right edge, a count equal to `reference` on the top edge
 // and 0 on the bottom edge (all counts on the bottom edge when `reference` is
 // 0). Segments are clipped to the area widened by one unit on every side; a
-// segment with a non-finite end, or wholly outside, is left out.
-std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height);
+// segment with a non-finite end, or wholly outside, is left out. Where runs
+// are compared, `right_turn` is the turn on the right edge, the last turn of
+// the longest of them; 0 puts this run's own last turn there.
+std::vector<Segment> curve_segments(std::span<const double> counts, double reference, double width, double height,
+                                    std::size_t right_turn = 0);
 
 // The turns that draw the same picture as all of them when turns are
 // narrower than a pixel: in each pixel column (turn t lies in column
@@ -39,4 +42,4 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
 // area `pixel_ratio` device pixels to the unit wide: the same picture with
 // at most four points per device-pixel column.
 std::vector<Segment> drawn_segments(std::span<const double> counts, double reference, double width, double height,
-                                    double pixel_ratio);
+                                    double pixel_ratio, std::size_t right_turn = 0);

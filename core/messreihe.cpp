@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,11 @@ std::vector<std::string> headings()
 
 } // namespace
 
+std::string neue_zeile_in_worten(std::size_t nummer)
+{
+    return "Neu in der Messreihe: Nr. " + std::to_string(nummer) + ".";
+}
+
 std::string zahl_deutsch(double x)
 {
     return std::isfinite(x) ? format_kuerzest(x, ',', true) : without_digits(x);
@@ -64,8 +70,31 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     const auto last = std::size_t(simulation.spielzug());
     const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
     const std::span<const double> b(simulation.anzahl_b().data(), last + 1);
-    messungen_.push_back({werte, a.back(), b.back(), int(last), int(settled_from(a, b))});
+    messungen_.push_back({werte, a.back(), b.back(), int(last), int(settled_from(a, b)), false});
     return true;
+}
+
+bool Messreihe::nachrechnen(const std::array<double, 5> &werte)
+{
+    const auto simulation = std::make_unique<Simulation>();
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4]) != RunOutcome::computed)
+        return false;
+    return hinzufuegen(werte, *simulation);
+}
+
+void Messreihe::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
+{
+    if (zeile < messungen_.size())
+        messungen_[zeile].im_diagramm = gezeigt;
+}
+
+std::vector<std::array<double, 5>> Messreihe::alle_werte() const
+{
+    std::vector<std::array<double, 5>> werte;
+    werte.reserve(messungen_.size());
+    for (const Messung &m : messungen_)
+        werte.push_back(m.werte);
+    return werte;
 }
 
 void Messreihe::entfernen(std::size_t zeile)

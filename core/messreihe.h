@@ -24,6 +24,8 @@ struct Messung
     int spielzuege = 0;
     // The turn from which the rounded counts no longer change.
     int gleich_ab = 0;
+    // Drawn in the plot beside the current run ("im Diagramm").
+    bool im_diagramm = false;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -39,8 +41,16 @@ public:
     // says so, when they are exactly those of the last row: the same run
     // again.
     bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
+    // Adds a row handed on in a link, its run computed again; adds nothing
+    // where the run is refused or repeats the last row.
+    bool nachrechnen(const std::array<double, 5> &werte);
     void entfernen(std::size_t zeile);
     void leeren();
+
+    bool im_diagramm(std::size_t zeile) const { return messungen_.at(zeile).im_diagramm; }
+    void im_diagramm_setzen(std::size_t zeile, bool gezeigt);
+    // The five numbers of every row, as a link hands them on.
+    std::vector<std::array<double, 5>> alle_werte() const;
 
     std::size_t zeilen() const { return messungen_.size(); }
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }
@@ -59,6 +69,10 @@ private:
 
     std::vector<Messung> messungen_;
 };
+
+// What a screen reader hears after the run's announcement when the run
+// added row `nummer` (from 1): one sentence.
+std::string neue_zeile_in_worten(std::size_t nummer);
 
 // A number as read, in German notation: the shortest digits that give the
 // same number back, with a decimal comma; "1,5", "100", "0,05", "1,5e+25".

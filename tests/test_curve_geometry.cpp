@@ -45,6 +45,12 @@ void TestCurveGeometry::one_segment_per_turn_across_the_area()
     const std::vector<double> one_turn{100, 50};
     QCOMPARE(curve_segments(one_turn, 100, 300, 200), std::vector<Segment>{(Segment{0, 0, 300, 100})});
     QVERIFY(curve_segments(std::vector<double>{100}, 100, 300, 200).empty());
+
+    // Beside a run twice as long, this one takes the left half.
+    const std::vector<Segment> half = curve_segments(a, 100, 300, 200, 6);
+    QCOMPARE(half[0], (Segment{0, 0, 50, 50}));
+    QCOMPARE(half[2].x2, 150.0);
+    QCOMPARE(drawn_segments(a, 100, 300, 200, 1, 6), half);
 }
 
 void TestCurveGeometry::scale_reference_data()

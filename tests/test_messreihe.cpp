@@ -3,6 +3,8 @@
 
 // A Messreihe: one row for each run shown, its cells in German notation,
 // and the rows as the clipboard takes them.
+#include "compared_runs.h"
+#include "compute_command.h"
 #include "conversions.h"
 #include "messreihe.h"
 #include "process_locale.h"
@@ -31,6 +33,9 @@ private slots:
     void ratios_data();
     void ratios();
     void copies_with_the_headings();
+    void rows_from_a_link_are_computed_again();
+    void compared_runs_share_one_scale();
+    void compared_runs_in_words();
 };
 
 namespace {
@@ -187,6 +192,68 @@ void TestMessreihe::copies_with_the_headings()
     QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
     QVERIFY(table.contains("<tr><td>2</td><td>1000</td><td>0</td><td>0,1</td><td>0,05</td>"));
     QCOMPARE(table.count("<tr>"), 2);
+}
+
+void TestMessreihe::rows_from_a_link_are_computed_again()
+{
+    Messreihe reihe;
+    QVERIFY(reihe.nachrechnen({100, 0, 0.5, 0.5, 60}));
+    QVERIFY(!reihe.nachrechnen({100, 0, 0.5, 0.5, 60}));   // the row before again
+    QVERIFY(!reihe.nachrechnen({100, 0, 0.5, 0.5, 0}));    // turns refused
+    QVERIFY(!reihe.nachrechnen({40000, 0, 0.5, 0.5, 3}));  // A refused
+    QVERIFY(reihe.nachrechnen({0, 100, 0.5, 0.5, 3}));
+    QCOMPARE(cells(reihe, 0).join('|'), QStringLiteral("1|100|0|0,5|0,5|60|67|33|0,50|3"));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+    const std::vector<std::array<double, 5>> werte{{100, 0, 0.5, 0.5, 60}, {0, 100, 0.5, 0.5, 3}};
+    QCOMPARE(reihe.alle_werte(), werte);
+    // The numbers as a click reads them from the fields.
+    QCOMPARE(gelesene_werte({"1,5", "0", "0.5", "abc", "3"}), (std::array<double, 5>{1, 0, 0.5, 0, 3}));
+}
+
+void TestMessreihe::compared_runs_share_one_scale()
+{
+    Simulation simulation;
+    simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 20);
+    const Verlauf current = verlauf_von(simulation);
+    QCOMPARE(current.spielzuege(), std::size_t(20));
+    QCOMPARE(current.reference, 100.0);
+
+    // A run from 0 A scales by its largest count; the longer run sets the turns.
+    const std::optional<Verlauf> from_b = verlauf_von({0, 300, 0.5, 0.5, 40});
+    const std::optional<Verlauf> shorter = verlauf_von({50, 0, 0.5, 0.5, 10});
+    QVERIFY(from_b && shorter);
+    QCOMPARE(from_b->reference, 300.0);
+    QCOMPARE(verlauf_von({0, 300, 0.5, 0.5, 40})->b, from_b->b); // the same counts each time
+    const Skala own{current.reference, current.spielzuege()};
+    QCOMPARE(gemeinsame_skala(own, {}).reference, 100.0);
+    const std::vector<Verlauf> both{*from_b, *shorter};
+    const Skala shared = gemeinsame_skala(own, both);
+    QCOMPARE(shared.reference, 300.0);
+    QCOMPARE(shared.right_turn, std::size_t(40));
+    QCOMPARE(gemeinsame_skala(own, std::vector<Verlauf>{*shorter}).right_turn, std::size_t(20));
+    // A negative start scales by its magnitude.
+    QCOMPARE(gemeinsame_skala(own, std::vector<Verlauf>{*verlauf_von({-500, 0, 0.5, 0.5, 3})}).reference, -500.0);
+    QVERIFY(!verlauf_von({1, 0, 0.5, 0.5, 10001}));
+}
+
+void TestMessreihe::compared_runs_in_words()
+{
+    Messreihe reihe;
+    reihe.nachrechnen({100, 0, 0.5, 0.5, 60});
+    reihe.nachrechnen({0, 100, 0.5, 0.5, 3});
+    reihe.nachrechnen({1000, 0, 0.1, 0.05, 5});
+    QCOMPARE(vergleich_in_worten(reihe), std::string());
+    reihe.im_diagramm_setzen(0, true);
+    reihe.im_diagramm_setzen(2, true);
+    QVERIFY(!reihe.im_diagramm(1));
+    QCOMPARE(QString::fromStdString(vergleich_in_worten(reihe)),
+             QStringLiteral("Gestrichelt zum Vergleich: Nr. 1 mit A 100, B 0, k1 0,5 und k2 0,5, nach Spielzug 60 "
+                            "A 67 und B 33; Nr. 3 mit A 1000, B 0, k1 0,1 und k2 0,05, nach Spielzug 5 A 644 und "
+                            "B 356."));
+    // Removing a row renumbers the compared ones after it.
+    reihe.entfernen(1);
+    QVERIFY(QString::fromStdString(vergleich_in_worten(reihe)).contains(QStringLiteral("; Nr. 2 mit A 1000")));
+    QCOMPARE(neue_zeile_in_worten(3), std::string("Neu in der Messreihe: Nr. 3."));
 }
 
 QTEST_GUILESS_MAIN(TestMessreihe)

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compared_runs.h"
+
+#include "conversions.h"
+#include "curve_geometry.h"
+#include "messreihe.h"
+#include "run_in_words.h"
+#include "simulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Verlauf verlauf_von(const Simulation &simulation)
+{
+    const auto end = std::size_t(simulation.spielzug()) + 1;
+    Verlauf verlauf{{simulation.anzahl_a().begin(), simulation.anzahl_a().begin() + std::ptrdiff_t(end)},
+                    {simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + std::ptrdiff_t(end)}};
+    verlauf.reference = vertical_reference(simulation.anfang_a(), verlauf.a, verlauf.b);
+    return verlauf;
+}
+
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte)
+{
+    // Two tables of 10001 turns: too large for a thread's stack.
+    const auto simulation = std::make_unique<Simulation>();
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4]) != RunOutcome::computed)
+        return std::nullopt;
+    return verlauf_von(*simulation);
+}
+
+Skala gemeinsame_skala(Skala eigene, std::span<const Verlauf> verglichen)
+{
+    Skala skala = eigene;
+    for (const Verlauf &verlauf : verglichen) {
+        if (std::fabs(verlauf.reference) > std::fabs(skala.reference))
+            skala.reference = verlauf.reference;
+        skala.right_turn = std::max(skala.right_turn, verlauf.spielzuege());
+    }
+    return skala;
+}
+
+std::string vergleich_in_worten(const Messreihe &messreihe)
+{
+    std::string text;
+    for (std::size_t zeile = 0; zeile < messreihe.zeilen(); ++zeile) {
+        if (!messreihe.im_diagramm(zeile))
+            continue;
+        const Messung &m = messreihe.messung(zeile);
+        text += text.empty() ? "Gestrichelt zum Vergleich: " : "; ";
+        text += "Nr. " + std::to_string(zeile + 1) + " mit A " + zahl_deutsch(m.werte[0]) + ", B "
+            + zahl_deutsch(m.werte[1]) + ", k1 " + zahl_deutsch(m.werte[2]) + " und k2 " + zahl_deutsch(m.werte[3])
+            + ", nach Spielzug " + std::to_string(m.spielzuege) + " A " + format_ganzzahl(m.a_ende) + " und B "
+            + format_ganzzahl(m.b_ende);
+    }
+    return text.empty() ? text : text + ".";
+}

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class Messreihe;
+class Simulation;
+
+// A run's counts as the plot draws them, turns 0 to the last.
+struct Verlauf
+{
+    std::vector<double> a;
+    std::vector<double> b;
+    // The count that stands for the full height when the run is drawn alone.
+    double reference = 0.0;
+
+    std::size_t spielzuege() const { return a.empty() ? 0 : a.size() - 1; }
+};
+
+Verlauf verlauf_von(const Simulation &simulation);
+
+// The run of a Messreihe's row, computed again from its five numbers (the
+// model gives the same counts every time); none where the run is refused.
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte);
+
+// The scale of a plot: the count at the full height and the turn on the
+// right edge.
+struct Skala
+{
+    double reference = 0.0;
+    std::size_t right_turn = 0;
+};
+
+// The one scale of runs drawn together, from the current run's own scale
+// (none before the first run) and the compared runs: the reference of
+// largest magnitude and the last turn of the longest run. Alone, a run keeps
+// its own.
+Skala gemeinsame_skala(Skala eigene, std::span<const Verlauf> verglichen);
+
+// The runs of the Messreihe's rows drawn for comparison, in words for a
+// screen reader, to follow the plot's description; empty when none is.
+std::string vergleich_in_worten(const Messreihe &messreihe);
