@@ -27,10 +27,18 @@ EXPORT = re.compile(r"^export\s+(?=(class|function|const|let|async function)\b)"
 
 
 def joined_modules(paths):
+    """The modules joined, without their lines of comment and their
+    indentation, which the page need not carry; a module's text that spans
+    lines (a template literal) would change, so none may."""
     parts = []
     for path in paths:
         lines = []
         for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+            if line.count("`") % 2:
+                sys.exit(f"{path}:{number}: a template literal spans lines")
+            line = line.strip()
+            if not line or line.startswith("//"):
+                continue
             if line.startswith("import"):
                 if not IMPORT.match(line):
                     sys.exit(f"{path}:{number}: imports are one line each, from a module of the page")

@@ -63,13 +63,19 @@ export class Core {
             return null;
         const texts = [0, 1, 2, 3, 4].map((field) =>
             named & (1 << field) ? this.module.UTF8ToString(this.module._core_task_text(field)) : null);
-        return { texts, run: Boolean(named & (1 << 5)) };
+        return { texts, run: Boolean(named & (1 << 5)), rows: Boolean(named & (1 << 6)) };
     }
 
-    // The fragment of a link that gives the fields these texts; "" when one
-    // of them cannot travel in a link.
-    taskFragment(texts, run) {
-        return this.module.UTF8ToString(this.withTexts(texts, this.module._core_task_fragment, run ? 1 : 0));
+    // Adds the rows of the task last read to the Messreihe.
+    taskRows() {
+        return this.module._core_task_rows();
+    }
+
+    // The fragment of a link that gives the fields these texts, with the
+    // Messreihe where asked; "" when one of them cannot travel in a link.
+    taskFragment(texts, run, rows) {
+        return this.module.UTF8ToString(this.withTexts(texts, this.module._core_task_fragment, run ? 1 : 0,
+            rows ? 1 : 0));
     }
 
     // The text as a QR code: { size, dark } with size × size modules, row by
@@ -98,17 +104,64 @@ export class Core {
     }
 
     // The rows (ascending) as the clipboard's text and HTML table.
-    copied(rows) {
+    copied(rows, text = this.module._core_copied_text, table = this.module._core_copied_table) {
         const m = this.module;
         const pointer = m._malloc(Math.max(1, rows.length) * 4);
         try {
             m.HEAP32.set(rows, pointer >> 2);
-            const text = m.UTF8ToString(m._core_copied_text(pointer, rows.length));
-            const table = m.UTF8ToString(m._core_copied_table(pointer, rows.length));
-            return { text, table };
+            return { text: m.UTF8ToString(text(pointer, rows.length)), table: m.UTF8ToString(table(pointer, rows.length)) };
         } finally {
             m._free(pointer);
         }
+    }
+
+    messreiheCopied(rows) {
+        return this.copied(rows, this.module._core_messreihe_text, this.module._core_messreihe_table);
+    }
+
+    messreiheRows() {
+        return this.module._core_messreihe_rows();
+    }
+
+    messreiheCell(row, column) {
+        return this.module.UTF8ToString(this.module._core_messreihe_cell(row, column));
+    }
+
+    messreiheCompared(row) {
+        return this.module._core_messreihe_compared(row) !== 0;
+    }
+
+    messreiheCompare(row, shown) {
+        this.module._core_messreihe_compare(row, shown ? 1 : 0);
+    }
+
+    messreiheRemove(row) {
+        this.module._core_messreihe_remove(row);
+    }
+
+    messreiheClear() {
+        this.module._core_messreihe_clear();
+    }
+
+    comparedCount() {
+        return this.module._core_compared_count();
+    }
+
+    // The lines of curve 0 or 1 of compared run `run`, as segments() gives
+    // the current run's.
+    comparedSegments(run, curve, width, height, pixelRatio) {
+        const m = this.module;
+        const pointer = m._core_compared_segments(run, curve, width, height, pixelRatio);
+        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 4 * m._core_segment_count());
+    }
+
+    hasRun() {
+        return this.module._core_has_run() !== 0;
+    }
+
+    // The plot shows no run until the next one: after a task from a link.
+    forgetRun() {
+        this.module._core_forget_run();
     }
 
     // The lines of curve 0 (A) or 1 (B) on an area of the given CSS size:

@@ -12,6 +12,7 @@ export class CurvePlot {
         this.description = description;
         this.core = core;
         this.hasRun = false;
+        this.compared = 0;
         this.painted = false; // whether the canvas holds curves
         this.noRunYet = description.textContent;
         this.devicePixels = null; // from the resize observer, where the browser tells them
@@ -35,18 +36,18 @@ export class CurvePlot {
         });
     }
 
-    // Replaces the curves with those of the latest run.
+    // Replaces the curves with those of the latest run, and the compared
+    // runs with those of the rows now ticked.
     grafik() {
-        this.hasRun = true;
+        this.hasRun = this.core.hasRun();
+        this.compared = this.core.comparedCount();
         this.description.textContent = this.core.plotDescription();
         this.draw();
     }
 
     // Blank again, as before the first run.
     leeren() {
-        this.hasRun = false;
-        this.description.textContent = this.noRunYet;
-        this.draw();
+        this.grafik();
     }
 
     // Browsers without device pixel sizes in the resize observer tell a new
@@ -76,9 +77,10 @@ export class CurvePlot {
     draw() {
         // Before the first run the canvas is left transparent over the area's
         // own background: nothing to allocate or paint while the page starts.
-        if (!this.hasRun && !this.painted)
+        const shows = this.hasRun || this.compared > 0;
+        if (!shows && !this.painted)
             return;
-        this.painted = this.hasRun;
+        this.painted = shows;
         const { width, height, pixels } = this.size();
         // A new size clears the canvas and takes new memory; the same size
         // is only painted over.
@@ -95,27 +97,28 @@ export class CurvePlot {
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.fillStyle = style.backgroundColor;
         context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-        if (!this.hasRun || width <= 0 || height <= 0)
+        if (!(this.hasRun || this.compared > 0) || width <= 0 || height <= 0)
             return;
         context.setTransform(context.canvas.width / width, 0, 0, context.canvas.height / height, 0, 0);
         context.lineWidth = 1;
         context.lineJoin = "bevel"; // as the desktop's pen; mitres cost some engines three times the time
         context.strokeStyle = style.color;
-        // A line that starts where the one before it ended continues its
-        // path, so that a curve is one path and not a thousand.
-        for (const curve of [0, 1]) {
-            const lines = this.core.segments(curve, width, height, pixelRatio);
-            context.beginPath();
-            for (let i = 0; i < lines.length; i += 4) {
-                if (i === 0 || lines[i] !== lines[i - 2] || lines[i + 1] !== lines[i - 1])
-                    context.moveTo(lines[i], lines[i + 1]);
-                context.lineTo(lines[i + 2], lines[i + 3]);
-            }
-            context.stroke();
-        }
+        // Compared runs under the current one: dashed, and lighter where
+        // the colours are the page's own.
+        context.setLineDash([4, 3]);
+        context.globalAlpha = matchMedia("(forced-colors: active)").matches ? 1 : 0.5;
+        for (let run = 0; run < this.compared; ++run)
+            for (const curve of [0, 1])
+                stroke(context, this.core.comparedSegments(run, curve, width, height, pixelRatio));
+        context.setLineDash([]);
+        context.globalAlpha = 1;
+        if (this.hasRun)
+            for (const curve of [0, 1])
+                stroke(context, this.core.segments(curve, width, height, pixelRatio));
     }
 
-    // The curves as a PNG image at the screen's resolution.
+    // The curves as a PNG image at the screen's resolution; compared runs
+    // drawn alone count as curves.
     image() {
         return new Promise((resolve, reject) =>
             this.canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no image"))), "image/png"));
@@ -124,7 +127,7 @@ export class CurvePlot {
     // Puts the image on the clipboard where the browser allows it; before the
     // first run it does nothing. Returns whether the browser took it.
     async bildKopieren() {
-        if (!this.hasRun)
+        if (!this.hasRun && this.compared === 0)
             return true;
         if (!navigator.clipboard?.write || typeof ClipboardItem === "undefined")
             return false;
@@ -135,4 +138,16 @@ export class CurvePlot {
             return false;
         }
     }
+}
+
+// A line that starts where the one before it ended continues its path, so
+// that a curve is one path and not a thousand.
+function stroke(context, lines) {
+    context.beginPath();
+    for (let i = 0; i < lines.length; i += 4) {
+        if (i === 0 || lines[i] !== lines[i - 2] || lines[i + 1] !== lines[i - 1])
+            context.moveTo(lines[i], lines[i + 1]);
+        context.lineTo(lines[i + 2], lines[i + 3]);
+    }
+    context.stroke();
 }

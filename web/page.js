@@ -9,6 +9,7 @@ import { ContextMenu } from "./context_menu.js";
 import { Core } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
+import { MessreiheTable } from "./messreihe.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
 
@@ -44,6 +45,7 @@ const diagramm = new CurvePlot(byId("diagramm"), byId("diagramm_beschreibung"), 
 const messages = new MessageBox(byId("meldung"));
 const announcer = new Announcer(byId("announcer"));
 const menu = new ContextMenu(byId("kontextmenue"));
+const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
 
 function berechnung_Click() {
     list_ausgabe.clear();
@@ -54,6 +56,7 @@ function berechnung_Click() {
         return;
     }
     list_ausgabe.werte();
+    messreihe.aktualisieren();
     diagramm.grafik();
     // A blind student hears that the run is done without leaving "Berechnung".
     announcer.announce(core.runAnnouncement());
@@ -72,8 +75,8 @@ async function bildKopieren() {
 }
 
 // A task handed out as a link: its texts go into the fields as written, the
-// run of an earlier task goes, and "Berechnung" runs if the link asks for
-// it. A second link opened in the same tab, or Back and Forward between
+// run of an earlier task goes, the rows it hands on join the Messreihe, and
+// "Berechnung" runs if the link asks for it. A second link opened in the same tab, or Back and Forward between
 // two, changes only the address's fragment. The share dialog, if open,
 // shows the link for the new task.
 function aufgabeAusLink() {
@@ -88,7 +91,12 @@ function aufgabeAusLink() {
         if (text !== null)
             fields[i].value = text;
     });
+    core.forgetRun();
     list_ausgabe.clear();
+    if (task.rows) {
+        core.taskRows();
+        messreihe.aktualisieren();
+    }
     diagramm.leeren();
     announcer.clear();
     teilen.felderGeaendert();
@@ -111,7 +119,7 @@ menu.attach(list_ausgabe.element, () => [
     return line ? { x: line.left, y: line.bottom } : { x: box.left, y: box.top };
 });
 menu.attach(diagramm.canvas, () => [
-    { text: "Bild kopieren", enabled: diagramm.hasRun, action: bildKopieren },
+    { text: "Bild kopieren", enabled: diagramm.hasRun || diagramm.compared > 0, action: bildKopieren },
 ], () => {
     const box = diagramm.canvas.getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };

@@ -6,8 +6,10 @@
 // page keeps its run here, as the window keeps its own. Texts cross as UTF-8:
 // the page hands in a pointer and a length, and each text handed out stays
 // valid until the next call that hands one out.
+#include "compared_runs.h"
 #include "compute_command.h"
 #include "curve_geometry.h"
+#include "messreihe.h"
 #include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
@@ -24,11 +26,14 @@ namespace {
 
 Simulation simulation;
 bool has_run = false;
+bool row_added = false; // by the latest run
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
 std::vector<double> segments;
 std::optional<Aufgabe> task;
 QrModules code;
+Messreihe messreihe;
+std::vector<Verlauf> compared; // the runs of the rows ticked "im Diagramm", in their order
 
 const char *hand_out(std::string text)
 {
@@ -40,6 +45,43 @@ std::span<const double> counts(int curve)
 {
     const auto last = std::size_t(simulation.spielzug()) + 1;
     return std::span(curve == 0 ? simulation.anzahl_a() : simulation.anzahl_b()).first(last);
+}
+
+std::vector<std::size_t> rows_in(const int *rows, int count, std::size_t size)
+{
+    std::vector<std::size_t> chosen;
+    for (const int row : std::span(rows, std::size_t(count))) {
+        if (row >= 0 && std::size_t(row) < size)
+            chosen.push_back(std::size_t(row));
+    }
+    return chosen;
+}
+
+void compare_again()
+{
+    compared.clear();
+    for (std::size_t row = 0; row < messreihe.zeilen(); ++row) {
+        if (messreihe.im_diagramm(row)) {
+            if (std::optional<Verlauf> run = verlauf_von(messreihe.messung(row).werte))
+                compared.push_back(std::move(*run));
+        }
+    }
+}
+
+Skala scale()
+{
+    const Skala own = has_run ? Skala{vertical_reference(simulation.anfang_a(), counts(0), counts(1)),
+                                      std::size_t(simulation.spielzug())}
+                              : Skala{};
+    return gemeinsame_skala(own, compared);
+}
+
+void hand_out_segments(std::span<const double> counts, const Skala &skala, double width, double height,
+                       double pixel_ratio)
+{
+    segments.clear();
+    for (const Segment &s : drawn_segments(counts, skala.reference, width, height, pixel_ratio, skala.right_turn))
+        segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
 }
 
 std::vector<TurnLine> rows_of(const int *rows, int count)
@@ -71,6 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const
         return hand_out(std::move(*message));
     has_run = true;
     lines = turn_lines(simulation);
+    row_added = messreihe.hinzufuegen(gelesene_werte(texts), simulation);
     return nullptr;
 }
 
@@ -110,16 +153,28 @@ EMSCRIPTEN_KEEPALIVE const char *core_copied_table(const int *rows, int count)
 // The lines of curve 0 (A) or 1 (B) on an area of the given size in CSS
 // pixels, `pixel_ratio` device pixels to the CSS pixel: four numbers per
 // line (x1, y1, x2, y2); core_segment_count() tells how many lines. None
-// before the first run.
+// before the first run. The scale is shared with the compared runs.
 EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, double height, double pixel_ratio)
 {
     segments.clear();
-    if (has_run) {
-        const double reference = vertical_reference(simulation.anfang_a(), counts(0), counts(1));
-        for (const Segment &s : drawn_segments(counts(curve), reference, width, height, pixel_ratio))
-            segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
-    }
+    if (has_run)
+        hand_out_segments(counts(curve), scale(), width, height, pixel_ratio);
     return segments.data();
+}
+
+// The same for curve 0 or 1 of the compared run `run` (0 to
+// core_compared_count() - 1), on the same scale.
+EMSCRIPTEN_KEEPALIVE const double *core_compared_segments(int run, int curve, double width, double height,
+                                                          double pixel_ratio)
+{
+    const Verlauf &verlauf = compared.at(std::size_t(run));
+    hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, scale(), width, height, pixel_ratio);
+    return segments.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_compared_count()
+{
+    return int(compared.size());
 }
 
 EMSCRIPTEN_KEEPALIVE int core_segment_count()
@@ -129,23 +184,30 @@ EMSCRIPTEN_KEEPALIVE int core_segment_count()
 
 EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
 {
-    return hand_out(has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {}));
+    std::string text = has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {});
+    if (const std::string words = vergleich_in_worten(messreihe); !words.empty())
+        text.append(" ").append(words);
+    return hand_out(std::move(text));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
 {
-    return hand_out(run_announcement(simulation));
+    std::string text = run_announcement(simulation);
+    if (row_added)
+        text.append(" ").append(neue_zeile_in_worten(messreihe.zeilen()));
+    return hand_out(std::move(text));
 }
 
 // The task in a link (UTF-8): -1 when the link holds none the program can
 // read; otherwise bit i (0 to 4) set for each field the link names, whose
-// text core_task_text(i) then hands out, and bit 5 when the run is asked for.
+// text core_task_text(i) then hands out, bit 5 when the run is asked for,
+// and bit 6 when it hands on rows of a Messreihe (core_task_rows adds them).
 EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
 {
     task = aufgabe_aus_link(std::string_view(link, std::size_t(length)));
     if (!task)
         return -1;
-    int named = task->berechnen ? 1 << 5 : 0;
+    int named = (task->berechnen ? 1 << 5 : 0) | (task->messreihe.empty() ? 0 : 1 << 6);
     for (std::size_t i = 0; i < task->texte.size(); ++i)
         named |= task->texte[i] ? 1 << i : 0;
     return named;
@@ -156,18 +218,31 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
     return hand_out(task ? task->texte.at(std::size_t(field)).value_or("") : "");
 }
 
-// The fragment of a link that gives the fields these texts; empty when a
-// text cannot travel in a link.
+// Adds the rows of the last task read to the Messreihe, after those it
+// holds; returns how many it now holds.
+EMSCRIPTEN_KEEPALIVE int core_task_rows()
+{
+    if (task) {
+        for (const auto &werte : task->messreihe)
+            messreihe.nachrechnen(werte);
+    }
+    return int(messreihe.zeilen());
+}
+
+// The fragment of a link that gives the fields these texts, with the
+// Messreihe's rows where asked; empty when a text cannot travel in a link.
 EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length, const char *b, int b_length,
                                                     const char *k1, int k1_length, const char *k2, int k2_length,
-                                                    const char *z, int z_length, int berechnen)
+                                                    const char *z, int z_length, int berechnen,
+                                                    int mit_messreihe)
 {
     return hand_out(aufgabe_als_fragment({std::string_view(a, std::size_t(a_length)),
                                           std::string_view(b, std::size_t(b_length)),
                                           std::string_view(k1, std::size_t(k1_length)),
                                           std::string_view(k2, std::size_t(k2_length)),
                                           std::string_view(z, std::size_t(z_length))},
-                                         berechnen != 0));
+                                         berechnen != 0,
+                                         mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{}));
 }
 
 // The text as a QR code: its modules per side (0 when it does not fit);
@@ -181,6 +256,64 @@ EMSCRIPTEN_KEEPALIVE int core_qr_code(const char *text, int length)
 EMSCRIPTEN_KEEPALIVE const unsigned char *core_qr_modules()
 {
     return code.dark.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_has_run()
+{
+    return has_run ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void core_forget_run()
+{
+    has_run = false;
+    lines.clear();
+}
+
+// The Messreihe: its rows, each row's cells as the table shows them, and
+// what its buttons and checkboxes change.
+EMSCRIPTEN_KEEPALIVE int core_messreihe_rows()
+{
+    return int(messreihe.zeilen());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_messreihe_cell(int row, int column)
+{
+    return hand_out(messreihe.zelle(std::size_t(row), std::size_t(column)));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_messreihe_compared(int row)
+{
+    return messreihe.im_diagramm(std::size_t(row)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void core_messreihe_compare(int row, int shown)
+{
+    messreihe.im_diagramm_setzen(std::size_t(row), shown != 0);
+    compare_again();
+}
+
+EMSCRIPTEN_KEEPALIVE void core_messreihe_remove(int row)
+{
+    messreihe.entfernen(std::size_t(row));
+    compare_again();
+}
+
+EMSCRIPTEN_KEEPALIVE void core_messreihe_clear()
+{
+    messreihe.leeren();
+    compared.clear();
+}
+
+// The given rows (ascending), with the headings, as the clipboard's text
+// and table.
+EMSCRIPTEN_KEEPALIVE const char *core_messreihe_text(const int *rows, int count)
+{
+    return hand_out(messreihe.als_text(rows_in(rows, count, messreihe.zeilen())));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count)
+{
+    return hand_out(messreihe.als_tabelle(rows_in(rows, count, messreihe.zeilen())));
 }
 
 } // extern "C"

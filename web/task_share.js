@@ -13,6 +13,7 @@ export class TaskShare {
         this.dialog = document.getElementById("teilen");
         this.link = document.getElementById("teilen_link");
         this.run = document.getElementById("teilen_ergebnis");
+        this.rows = document.getElementById("teilen_messreihe");
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
         this.copyButton = document.getElementById("teilen_kopieren");
@@ -22,6 +23,7 @@ export class TaskShare {
         this.bigLink = document.getElementById("qr_gross_link");
         this.code = { size: 0 };
         this.run.addEventListener("change", () => this.update());
+        this.rows.addEventListener("change", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
         this.bigButton.addEventListener("click", () => this.showBig());
@@ -48,13 +50,17 @@ export class TaskShare {
     }
 
     update() {
-        const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked);
+        const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked,
+            this.rows.checked);
         const address = location.href.split("#")[0];
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;
         this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
         this.bigButton.disabled = this.code.size === 0;
-        if (!fragment)
+        if (!fragment && this.rows.checked)
+            this.status.textContent = "Die Messreihe ist zu lang für einen Link: bitte Zeilen entfernen "
+                + "oder die Aufgabe ohne Messreihe teilen.";
+        else if (!fragment)
             this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
                 + "bitte den Text im Feld kürzen.";
         else if (this.code.size === 0)

@@ -192,7 +192,7 @@ class Session(PageTest):
         self.assertEqual(browser.focused(), "berechnung")
         browser.wait_for("document.getElementById('announcer').textContent.length > 0")
         self.assertEqual(browser.js("return document.getElementById('announcer').textContent"),
-                         "Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33.")
+                         "Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33. Neu in der Messreihe: Nr. 1.")
         self.assertEqual(browser.js("return document.getElementById('diagramm_beschreibung').textContent"),
                          "Zwei Kurven über 3 Spielzüge. Zu Beginn A 100 und B 0, nach Spielzug 3 A 67 und B 33. "
                          "Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.")
@@ -205,7 +205,7 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "aufgabe_teilen", "lizenzen_zeigen"]
+                 "hilfe", "messreihe_kopieren", "messreihe_leeren", "aufgabe_teilen", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
@@ -1032,6 +1032,175 @@ class QrCodeForTheBackRow(PageTest):
             self.assertEqual(self.read_code("qr-gross-kontrast")[0], link)
         finally:
             browser.force_colours(False)
+
+
+class Messreihe(PageTest):
+    """Every run shown adds a row to the Messreihe, which copies, compares
+    runs in the plot and travels in a task link."""
+
+    HEADINGS = ["Nr.", "A", "B", "k1", "k2", "Spielzüge", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug",
+                "im Diagramm", "Zeile"]
+    WORKED = ["1", "100", "0", "0,5", "0,5", "3", "67", "33", "0,49", "noch nicht"]
+
+    def rows(self):
+        return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
+            .map((tr) => [...tr.cells].slice(0, 10).map((c) => c.textContent))""")
+
+    def compute(self, *texts):
+        browser.js("""arguments[0].forEach((text, i) => {
+                document.getElementById(['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'][i]).value = text; });
+            document.getElementById('berechnung').click();""", list(texts))
+        if self.message():
+            browser.click("meldung_ok")
+
+    def row_button(self, row, kind):
+        browser.js("document.querySelectorAll('#messreihe tbody tr')[arguments[0]].querySelector(arguments[1]).click()",
+                   row, kind)
+
+    def test_rows_after_runs_and_messages(self):
+        self.assertEqual(self.rows(), [])
+        self.assertTrue(browser.js("return !document.getElementById('messreihe_leer').hidden"))
+        self.assertEqual(browser.js("return [...document.querySelectorAll('#messreihe th[scope=col]')]"
+                                    ".map((th) => th.textContent)"), self.HEADINGS)
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.wait_for("document.getElementById('announcer').textContent.length > 0")
+        self.assertEqual(browser.js("return document.getElementById('announcer').textContent"),
+                         "Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33. Neu in der Messreihe: Nr. 1.")
+        self.assertEqual(browser.focused(), "berechnung")
+        # The same numbers again ("0.50" reads as 0.5), an empty field, and
+        # turns refused: no row. Then the start from the other side.
+        self.compute("100", "0", "0.50", "0.5", "3")
+        self.compute("100", "0", "", "0.5", "3")
+        self.compute("100", "0", "0.5", "0.5", "0")
+        self.compute("0", "100", "0.5", "0.5", "3")
+        self.compute("100", "0", "0.1", "0.05", "60")
+        rows = self.rows()
+        self.assertEqual(rows[0], self.WORKED)
+        self.assertEqual([row[:6] for row in rows[1:]], [["2", "0", "100", "0,5", "0,5", "3"],
+                                                       ["3", "100", "0", "0,1", "0,05", "60"]])
+        self.assertTrue(browser.js("return document.getElementById('messreihe_leer').hidden"))
+        # Removing a row renumbers those after it and keeps the focus in the table.
+        self.row_button(1, "button")
+        self.assertEqual([row[:2] for row in self.rows()], [["1", "100"], ["2", "100"]])
+        self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 entfernen")
+        self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
+                         "Nr. 2 ist entfernt.")
+        browser.click("messreihe_leeren")
+        self.assertEqual(self.rows(), [])
+        self.assertEqual(browser.focused(), "messreihe_leeren")
+        # Nothing of the window moved for it, and the fields hold what was typed.
+        self.assertEqual([browser.value(f) for f in FIELDS], ["100", "0", "0.1", "0.05", "60"])
+
+    def test_copies_as_text_and_as_a_table(self):
+        self.compute("100", "0", "0.5", "0.5", "3")
+        self.compute("0", "100", "0.5", "0.5", "3")
+        browser.click("messreihe_kopieren")
+        text = "\t".join(self.HEADINGS[:10]) + "\n" + "\t".join(self.WORKED) + "\n"
+        self.assertEqual(browser.js("return window.copied")["text"].split("\n")[:2], text.split("\n")[:2])
+        self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
+                         "Die Messreihe ist in der Zwischenablage.")
+        self.assertEqual(browser.clipboard_text("text/plain").splitlines()[:2], text.splitlines())
+        self.assertIn("<tr><td>1</td><td>100</td><td>0</td><td>0,5</td><td>0,5</td><td>3</td><td>67</td><td>33</td>"
+                      "<td>0,49</td><td>noch nicht</td></tr>", browser.clipboard_text("text/html"))
+        # Ctrl+C in the table copies the same.
+        browser.js("window.copied = null; document.querySelector('.messreihe_rahmen').focus()")
+        browser.chord(Keys.CONTROL, "c")
+        self.assertEqual(len(browser.js("return window.copied")["text"].splitlines()), 3)
+
+    def ink(self, y_fraction):
+        """Which CSS-pixel columns of the plot hold ink on the row at this
+        height."""
+        return browser.js("""const c = document.getElementById('diagramm');
+            const y = Math.round((c.height) * arguments[0]);
+            const data = c.getContext('2d').getImageData(0, y - 1, c.width, 3).data;
+            const ink = [];
+            for (let x = 0; x < c.width; ++x) {
+                let dark = false;
+                for (let r = 0; r < 3; ++r)
+                    dark ||= data[(r * c.width + x) * 4] < 200;
+                ink.push(dark);
+            }
+            return { ink, ratio: c.width / c.clientWidth };""", y_fraction)
+
+    def test_compared_runs_dashed_on_one_scale(self):
+        # A flat run at half the height of the current run's scale, over
+        # half its turns: dashed at mid-height, on the left half only.
+        self.compute("50", "50", "0", "0", "10")
+        self.compute("100", "0", "0.5", "0.5", "20")
+        before = self.ink(0.5)["ink"]
+        self.row_button(0, "input")
+        description = browser.js("return document.getElementById('diagramm_beschreibung').textContent")
+        self.assertTrue(description.endswith(" Gestrichelt zum Vergleich: Nr. 1 mit A 50, B 50, k1 0 und k2 0, "
+                                             "nach Spielzug 10 A 50 und B 50."), description)
+        after = self.ink(0.5)["ink"]
+        width = len(after)
+        added = [x for x in range(width) if after[x] and not before[x]]
+        self.assertTrue(added, "no compared curve drawn")
+        self.assertLessEqual(max(added), width // 2 + 2)
+        self.assertGreater(len(added), width * 0.2)
+        # Dashed: gaps between the marks, along the left half.
+        gaps = sum(1 for x in range(width // 8, width // 2 - 2) if after[x] and not after[x + 1])
+        self.assertGreaterEqual(gaps, 5)
+        self.shot("messreihe-vergleich")
+        # Unticked, the plot is the current run's alone again.
+        self.row_button(0, "input")
+        self.assertEqual(self.ink(0.5)["ink"], before)
+        self.assertNotIn("Gestrichelt", browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+
+    def test_a_messreihe_travels_in_a_link_and_a_qr_code(self):
+        self.compute("100", "0", "0.5", "0.5", "3")
+        self.compute("0", "100", "0.5", "0.5", "3")
+        browser.click("aufgabe_teilen")
+        plain = browser.value("teilen_link")
+        browser.click("teilen_messreihe")
+        link = browser.value("teilen_link")
+        self.assertEqual(link, plain + "&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3")
+        shot = SHOTS / f"{ENGINE}-teilen-messreihe.png"
+        browser.screenshot(str(shot))
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
+        self.assertEqual(read.stdout.strip(), link)
+        browser.click("teilen_kopieren")
+        browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
+        copied = browser.clipboard_text("text/plain")
+        self.assertEqual(copied, link)
+        browser.navigate("about:blank")
+        browser.open(copied)
+        self.assertEqual(self.rows(), [self.WORKED, ["2", "0", "100", "0,5", "0,5", "3", "66", "34", "0,52",
+                                                      "noch nicht"]])
+        self.assertEqual(self.list_state()["elements"], 0)
+
+    def test_axe_finds_nothing_with_rows_and_compared_runs(self):
+        for texts in (("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"),
+                      ("100", "0", "0.2", "0.05", "60")):
+            self.compute(*texts)
+        self.row_button(0, "input")
+        self.row_button(1, "input")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, Messreihe): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+    def test_five_rows_on_a_phone_and_a_desktop(self):
+        for width, height in ((360, 740), (1280, 900)):
+            if not Layout.open_narrow(self, width, height):
+                browser.open(PAGE.as_uri())
+            framed = width < browser.narrowest_window
+            for texts in (("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"),
+                          ("100", "0", "0.2", "0.05", "60"), ("100", "0", "0.1", "0.1", "60"),
+                          ("50", "50", "0.1", "0.05", "60")):
+                self.compute(*texts)
+            self.row_button(0, "input")
+            self.row_button(1, "input")
+            fit = browser.js("""const f = document.querySelector('.messreihe_rahmen').getBoundingClientRect();
+                return { page: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
+                         right: f.right }""")
+            self.assertLessEqual(fit["page"], fit["width"], width)
+            self.assertLessEqual(fit["right"], fit["width"], width)
+            browser.js("document.getElementById('messreihe').scrollIntoView()")
+            if framed:
+                browser.leave_frame()
+            self.shot(f"messreihe-{width}")
+        browser.set_viewport(1280, 900)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Messreihe: a table of the runs shown, one row each, kept by the core.
+// A row can be drawn in the plot for comparison, removed, and the whole
+// table copied or emptied. Only the rows that changed are laid out anew, so
+// that a run adds one row to a table of a thousand.
+export class MessreiheTable {
+    constructor(section, core, vergleichGeaendert) {
+        this.core = core;
+        this.vergleichGeaendert = vergleichGeaendert;
+        this.body = section.querySelector("tbody");
+        this.frame = section.querySelector(".messreihe_rahmen");
+        this.empty = document.getElementById("messreihe_leer");
+        this.copyButton = document.getElementById("messreihe_kopieren");
+        this.clearButton = document.getElementById("messreihe_leeren");
+        this.status = document.getElementById("messreihe_status");
+        this.copyAsked = false;
+        this.copyButton.addEventListener("click", () => this.copyAll());
+        this.clearButton.addEventListener("click", () => this.clear());
+        this.body.addEventListener("change", (event) => {
+            const row = event.target.closest("tr")?.rowIndex - 1;
+            this.core.messreiheCompare(row, event.target.checked);
+            this.vergleichGeaendert();
+        });
+        this.body.addEventListener("click", (event) => {
+            if (event.target.closest("button"))
+                this.remove(event.target.closest("tr").rowIndex - 1);
+        });
+        document.addEventListener("copy", (event) => this.copy(event));
+        this.show(0);
+    }
+
+    get count() {
+        return this.body.rows.length;
+    }
+
+    // Lays out the rows from `from` on as the core holds them now.
+    show(from) {
+        while (this.body.rows.length > from)
+            this.body.lastElementChild.remove();
+        const total = this.core.messreiheRows();
+        const rows = document.createDocumentFragment();
+        for (let row = from; row < total; ++row)
+            rows.append(this.rowElement(row));
+        this.body.append(rows);
+        this.empty.hidden = total > 0;
+        this.frame.hidden = total === 0;
+    }
+
+    rowElement(row) {
+        const tr = document.createElement("tr");
+        const nr = `Nr. ${row + 1}`;
+        for (let column = 0; column < 10; ++column) {
+            const cell = document.createElement(column === 0 ? "th" : "td");
+            if (column === 0)
+                cell.scope = "row";
+            cell.textContent = this.core.messreiheCell(row, column);
+            tr.append(cell);
+        }
+        const box = document.createElement("input");
+        box.type = "checkbox";
+        box.checked = this.core.messreiheCompared(row);
+        box.setAttribute("aria-label", `${nr} im Diagramm`);
+        const remove = document.createElement("button");
+        remove.type = "button";
+        remove.textContent = "Entfernen";
+        remove.setAttribute("aria-label", `${nr} entfernen`);
+        for (const control of [box, remove])
+            tr.insertCell().append(control);
+        return tr;
+    }
+
+    // After a run or a link: the rows the core added.
+    aktualisieren() {
+        this.status.textContent = "";
+        this.show(this.count);
+    }
+
+    // The focus goes to the next row's button, else the row's before, else
+    // to "Messreihe leeren" when none is left.
+    remove(row) {
+        const compared = this.core.messreiheCompared(row);
+        this.core.messreiheRemove(row);
+        this.show(row);
+        const next = this.body.rows[Math.min(row, this.count - 1)];
+        (next?.querySelector("button") ?? this.clearButton).focus();
+        this.status.textContent = `Nr. ${row + 1} ist entfernt.`;
+        if (compared)
+            this.vergleichGeaendert();
+    }
+
+    clear() {
+        const compared = [...this.body.querySelectorAll("input")].some((box) => box.checked);
+        this.core.messreiheClear();
+        this.show(0);
+        this.status.textContent = "Die Messreihe ist leer.";
+        if (compared)
+            this.vergleichGeaendert();
+    }
+
+    // The whole table, as the list copies its lines: text for an editor and
+    // a table for a spreadsheet. Ctrl+C in the table does the same.
+    copyAll() {
+        if (this.count === 0) {
+            this.status.textContent = "Die Messreihe ist leer: Nach einer Berechnung lässt sie sich kopieren.";
+            return;
+        }
+        this.copyAsked = true;
+        const copied = document.execCommand("copy");
+        this.copyAsked = false;
+        this.status.textContent = copied ? "Die Messreihe ist in der Zwischenablage."
+            : "Der Browser lässt nichts in die Zwischenablage: die Tabelle markieren und mit Strg+C kopieren.";
+    }
+
+    copy(event) {
+        const inTable = this.frame.contains(document.activeElement) && document.getSelection().isCollapsed;
+        if (!(this.copyAsked || inTable) || this.count === 0)
+            return;
+        event.preventDefault();
+        const { text, table } = this.core.messreiheCopied(Int32Array.from(this.body.rows, (_, row) => row));
+        event.clipboardData.setData("text/plain", text);
+        event.clipboardData.setData("text/html", table);
+    }
+}
