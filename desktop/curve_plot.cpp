@@ -27,6 +27,16 @@ QList<QLineF> lines_of(const std::vector<Segment> &segments)
     return lines;
 }
 
+// Consecutive lines that meet, joined into one polyline each.
+void append_stretches(QList<QPolygonF> &stretches, const QList<QLineF> &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0 || lines[i].p1() != lines[i - 1].p2())
+            stretches.append(QPolygonF{lines[i].p1()});
+        stretches.last().append(lines[i].p2());
+    }
+}
+
 } // namespace
 
 CurvePlot::CurvePlot(QWidget *parent)
@@ -55,19 +65,46 @@ void CurvePlot::grafik(const Simulation &simulation)
     anzahl_b_.assign(simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + last);
     reference_ = vertical_reference(simulation.anfang_a(), anzahl_a_, anzahl_b_);
     drawing_.reset();
-    setAccessibleDescription(QString::fromStdString(plot_description(anzahl_a_, anzahl_b_)));
-    bild_kopieren_->setEnabled(true);
+    describe();
     update();
+}
+
+void CurvePlot::vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten)
+{
+    verglichen_ = std::move(verlaeufe);
+    vergleich_in_worten_ = in_worten;
+    drawing_.reset();
+    describe();
+    update();
+}
+
+void CurvePlot::describe()
+{
+    std::string text = plot_description(anzahl_a_, anzahl_b_);
+    if (!vergleich_in_worten_.empty())
+        text.append(" ").append(vergleich_in_worten_);
+    setAccessibleDescription(QString::fromStdString(text));
+    bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty());
+}
+
+Skala CurvePlot::skala() const
+{
+    const std::size_t turns = anzahl_a_.empty() ? 0 : anzahl_a_.size() - 1;
+    return gemeinsame_skala({reference_, turns}, verglichen_);
 }
 
 QList<QLineF> CurvePlot::a_segments() const
 {
-    return lines_of(curve_segments(anzahl_a_, reference_, contentsRect().width(), contentsRect().height()));
+    const Skala s = skala();
+    return lines_of(curve_segments(anzahl_a_, s.reference, contentsRect().width(), contentsRect().height(),
+                                   s.right_turn));
 }
 
 QList<QLineF> CurvePlot::b_segments() const
 {
-    return lines_of(curve_segments(anzahl_b_, reference_, contentsRect().width(), contentsRect().height()));
+    const Skala s = skala();
+    return lines_of(curve_segments(anzahl_b_, s.reference, contentsRect().width(), contentsRect().height(),
+                                   s.right_turn));
 }
 
 void CurvePlot::paintEvent(QPaintEvent *event)
@@ -85,10 +122,15 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
     const QSize size = contentsRect().size();
     const qreal scale = devicePixelRatioF();
     if (!drawing_ || drawing_->size != size || drawing_->scale != scale) {
+        const Skala s = skala();
         const auto drawn = [&](const std::vector<double> &counts) {
-            return lines_of(drawn_segments(counts, reference_, size.width(), size.height(), scale));
+            return lines_of(drawn_segments(counts, s.reference, size.width(), size.height(), scale, s.right_turn));
         };
-        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_)};
+        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_), {}};
+        for (const Verlauf &verlauf : verglichen_) {
+            append_stretches(drawing_->verglichen, drawn(verlauf.a));
+            append_stretches(drawing_->verglichen, drawn(verlauf.b));
+        }
     }
     return *drawing_;
 }
@@ -96,17 +138,29 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
 // Draws the curves on the inner area, whose top-left corner is the origin.
 void CurvePlot::paint_curves(QPainter &painter) const
 {
-    if (anzahl_a_.empty())
+    if (anzahl_a_.empty() && verglichen_.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
+    const QColor text = palette().color(QPalette::Text);
+    if (!drawing().verglichen.isEmpty()) {
+        // Told apart by the dashes; lighter as a half-tone of the same colour,
+        // which high-contrast palettes keep.
+        QColor lighter = text;
+        lighter.setAlphaF(0.55f);
+        QPen dashed(lighter, 1.0, Qt::CustomDashLine);
+        dashed.setDashPattern({4, 3});
+        painter.setPen(dashed);
+        for (const QPolygonF &stretch : drawing().verglichen)
+            painter.drawPolyline(stretch);
+    }
+    painter.setPen(QPen(text, 1.0));
     painter.drawLines(drawing().a);
     painter.drawLines(drawing().b);
 }
 
 QImage CurvePlot::bild() const
 {
-    if (anzahl_a_.empty())
+    if (anzahl_a_.empty() && verglichen_.empty())
         return QImage();
     const qreal scale = devicePixelRatioF();
     QImage image((QSizeF(contentsRect().size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);

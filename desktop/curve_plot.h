@@ -7,8 +7,12 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QPolygonF>
+
+#include "compared_runs.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -17,7 +21,9 @@ class Simulation;
 
 // The counts of A and B over the turns as two curves, without axes. The plot
 // keeps the counts of the latest run and draws them anew on every paint, so
-// the curves survive being covered and stay sharp at any screen scale. Its
+// the curves survive being covered and stay sharp at any screen scale. Runs
+// from the Messreihe compared with it are drawn dashed and lighter under
+// its curves, all on one scale. Its
 // inner area goes to the clipboard as an image with Ctrl+C or the context
 // menu, drawn by the same routine as on the screen.
 class CurvePlot : public QFrame
@@ -29,6 +35,8 @@ public:
 
     // Replaces what the plot shows with the curves of the latest run.
     void grafik(const Simulation &simulation);
+    // Replaces the compared runs; `in_worten` names them for a screen reader.
+    void vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten);
 
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;
@@ -54,14 +62,21 @@ private:
         qreal scale = 0.0;
         QList<QLineF> a;
         QList<QLineF> b;
+        // Both curves of every compared run, as unbroken stretches, so that
+        // the dashes run on along a curve made of short lines.
+        QList<QPolygonF> verglichen;
     };
     // Made anew only when the run, the size or the screen's scale changed.
     const Drawing &drawing() const;
     void paint_curves(QPainter &painter) const;
+    Skala skala() const;
+    void describe();
 
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
     double reference_ = 0.0; // the count that stands for the full height
+    std::vector<Verlauf> verglichen_;
+    std::string vergleich_in_worten_;
     mutable std::optional<Drawing> drawing_;
 };

@@ -10,9 +10,12 @@
 #include "curve_plot.h"
 #include "form_texts.h"
 #include "message_box.h"
+#include "messreihe_model.h"
+#include "messreihe_window.h"
 #include "task_link.h"
 #include "turn_list.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +76,20 @@ Form1::Form1(QWidget *parent)
     place(list_ausgabe, "list_ausgabe", twips(4560, 2760, 2535, 3765));
     announcer = new Announcer(this);
     announcer->setObjectName(QStringLiteral("announcer"));
+
+    messreihe_ = new MessreiheModel(this);
+    connect(messreihe_, &MessreiheModel::vergleich_geaendert, this,
+            [this] { diagramm->vergleich(messreihe_->verglichen(), vergleich_in_worten(messreihe_->reihe())); });
+    // In the list's and the plot's context menus, and from anywhere in the
+    // window by its keys; the window's Tab order stays as it is.
+    auto *zeigen = new QAction(QStringLiteral("Messreihe zeigen"), this);
+    zeigen->setObjectName(QStringLiteral("messreihe_zeigen"));
+    zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    zeigen->setShortcutContext(Qt::WindowShortcut);
+    connect(zeigen, &QAction::triggered, this, &Form1::messreihe_zeigen);
+    addAction(zeigen);
+    list_ausgabe->addAction(zeigen);
+    diagramm->addAction(zeigen);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
@@ -141,8 +158,17 @@ void Form1::aufgabe_einsetzen(std::string_view link)
         if (aufgabe->texte[i])
             fields[i]->setText(QString::fromStdString(*aufgabe->texte[i]));
     }
+    if (!aufgabe->messreihe.empty())
+        messreihe_->nachrechnen(aufgabe->messreihe);
     if (aufgabe->berechnen)
         berechnung_Click();
+}
+
+void Form1::messreihe_zeigen()
+{
+    if (!messreihe_fenster_)
+        messreihe_fenster_ = new MessreiheWindow(messreihe_, this);
+    messreihe_fenster_->zeigen(*this);
 }
 
 void Form1::hilfe_Click()
@@ -164,6 +190,9 @@ void Form1::berechnung_Click()
     }
     list_ausgabe->werte(simulation);
     diagramm->grafik(simulation);
+    std::string announcement = run_announcement(simulation);
+    if (messreihe_->hinzufuegen(gelesene_werte(texts), simulation))
+        announcement.append(" ").append(neue_zeile_in_worten(std::size_t(messreihe_->rowCount())));
     // A blind student hears that the run is done without leaving "Berechnung".
-    announcer->announce(QString::fromStdString(run_announcement(simulation)));
+    announcer->announce(QString::fromStdString(announcement));
 }

@@ -11,6 +11,9 @@
 
 class Announcer;
 class CurvePlot;
+class MessreiheModel;
+class MessreiheWindow;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +32,11 @@ public:
     // into the fields as written, and "Berechnung" runs if the link asks for
     // it. A link that holds no readable task changes nothing and says so.
     void aufgabe_einsetzen(std::string_view link);
+
+    // The Messreihe's window, beside this one (Ctrl+M, or the list's and the
+    // plot's context menus).
+    void messreihe_zeigen();
+    MessreiheModel *messreihe() const { return messreihe_; }
 
 private slots:
     void berechnung_Click();
@@ -52,4 +60,6 @@ private:
     TurnList *list_ausgabe;
     CurvePlot *diagramm;
     Announcer *announcer;
+    MessreiheModel *messreihe_;
+    MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
 };

@@ -4,11 +4,17 @@
 #include "application_style.h"
 #include "curve_plot.h"
 #include "form1.h"
+#include "messreihe_model.h"
 #include "form_fields.h"
 #include "modal_box_watcher.h"
 #include "process_locale.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -64,8 +70,14 @@ private slots:
     void hostile_input();
     void a_task_link_fills_the_fields();
     void an_unreadable_link_says_so_and_changes_nothing();
+    void messreihe_keeps_a_row_for_each_run();
+    void messreihe_copies_its_rows();
+    void messreihe_compares_runs_in_the_plot();
+    void messreihe_from_a_link();
 
 private:
+    QTableView *open_messreihe();
+    QStringList messreihe_row(int row) const;
     template<typename T> T *control(const char *name) const;
     void type(const QString &a, const QString &b, const QString &k1, const QString &k2, const QString &z);
     QStringList list_lines() const;
@@ -483,13 +495,15 @@ void TestForm1::announces_a_completed_run()
 
     type("100", "0", "0.5", "0.5", "3");
     berechnung->setFocus();
-    for (int run = 1; run <= 2; ++run) { // the same outcome is announced again
+    // The same outcome is announced again; only the first run adds a row.
+    for (const QString &row : {QStringLiteral(" Neu in der Messreihe: Nr. 1."), QString()}) {
         QTest::keyClick(berechnung, Qt::Key_Space);
-        QCOMPARE(counter.shows, run);
         QVERIFY(announcer->isVisible());
-        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33."));
+        QCOMPARE(notice->text(QAccessible::Name),
+                 QStringLiteral("Berechnung fertig: 3 Spielzüge. Nach Spielzug 3 A 67 und B 33.") + row);
         QCOMPARE(QApplication::focusWidget(), berechnung);
     }
+    QCOMPARE(counter.shows, 2);
 
     // A refused run and an empty field announce only their message box.
     for (const QString &turns : {QStringLiteral("2.5"), QString()}) {
@@ -736,6 +750,161 @@ void TestForm1::an_unreadable_link_says_so_and_changes_nothing()
     QCOMPARE(seen.first().text, QStringLiteral("Dieser Link enthält keine Aufgabe, die sich lesen lässt. "
                                                "Bitte den Link prüfen oder die Werte von Hand eingeben."));
     QCOMPARE(field_texts(*form), QStringList({"1", "2", "3", "4", "5"}));
+}
+
+QTableView *TestForm1::open_messreihe()
+{
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    auto *window = form->findChild<QWidget *>(QStringLiteral("messreihe"));
+    if (!window || !window->isVisible())
+        return nullptr;
+    return window->findChild<QTableView *>(QStringLiteral("messreihe_tabelle"));
+}
+
+QStringList TestForm1::messreihe_row(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < MessreiheModel::im_diagramm_spalte; ++column)
+        cells << form->messreihe()->index(row, column).data().toString();
+    return cells;
+}
+
+void TestForm1::messreihe_keeps_a_row_for_each_run()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    // The same numbers again, a refused run and an empty field add nothing.
+    type("100", "0", "0.50", "0.5", "3");
+    click_berechnung();
+    type("100", "0", "0.5", "0.5", "0");
+    QCOMPARE(click_berechnung().size(), 1);
+    type("0", "100", "0.5", "", "3");
+    QCOMPARE(click_berechnung().size(), 1);
+    type("0", "100", "0.5", "0.5", "3");
+    click_berechnung();
+    QCOMPARE(form->messreihe()->rowCount(), 2);
+    QCOMPARE(messreihe_row(0).join('|'), QStringLiteral("1|100|0|0,5|0,5|3|67|33|0,49|noch nicht"));
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+
+    // Its own window, not modal, beside the program's; the focus in the table.
+    QTableView *table = open_messreihe();
+    QVERIFY(table);
+    QWidget *window = table->window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Messreihe"));
+    QVERIFY(!window->isModal());
+    // Beside the window where the screen has room, else at the screen's edge.
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(window->x() >= form->frameGeometry().right() || window->geometry().right() <= screen.right()
+            || window->frameGeometry().width() > screen.width());
+    QVERIFY(window->x() >= screen.left());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), table);
+    // Every heading whole.
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(table->horizontalHeader()->sectionSize(column)
+                     >= table->horizontalHeader()->fontMetrics().horizontalAdvance(heading),
+                 qPrintable(heading));
+    }
+    QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+
+    // A run while it is open adds a row to it.
+    type("100", "0", "0.1", "0.05", "60");
+    click_berechnung();
+    QCOMPARE(table->model()->rowCount(), 3);
+
+    // Delete removes the chosen row; the rows after it are numbered anew.
+    table->setFocus();
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(messreihe_row(1).mid(0, 2).join('|'), QStringLiteral("2|100"));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messreihe_leeren")), Qt::LeftButton);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), table);
+    // Escape closes it; the program's window stays as it was.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.1", "0.05", "60"}));
+}
+
+void TestForm1::messreihe_copies_its_rows()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    type("0", "100", "0.5", "0.5", "3");
+    click_berechnung();
+    QTableView *table = open_messreihe();
+    QVERIFY(table);
+    const QString headings = QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tA am Ende\tB am Ende\tB : A\t"
+                                            "gleich ab Spielzug\n");
+    // Nothing chosen: all rows.
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             headings + "1\t100\t0\t0,5\t0,5\t3\t67\t33\t0,49\tnoch nicht\n"
+                        "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
+        QStringLiteral("<tr><td>2</td><td>0</td><td>100</td><td>0,5</td>")));
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");
+}
+
+void TestForm1::messreihe_compares_runs_in_the_plot()
+{
+    auto *plot = control<CurvePlot>("diagramm");
+    // A flat run at half the height, over half the turns of the current run.
+    type("50", "50", "0", "0", "10");
+    click_berechnung();
+    type("100", "0", "0.5", "0.5", "20");
+    click_berechnung();
+    const QImage alone = plot->bild();
+    const QList<QLineF> current = plot->a_segments();
+    QTableView *table = open_messreihe();
+    QVERIFY(table);
+    // Space on the row's box puts its run into the plot.
+    table->setCurrentIndex(table->model()->index(0, MessreiheModel::im_diagramm_spalte));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(form->messreihe()->reihe().im_diagramm(0));
+    QVERIFY(plot->accessibleDescription().endsWith(
+        QStringLiteral(" Gestrichelt zum Vergleich: Nr. 1 mit A 50, B 50, k1 0 und k2 0, nach Spielzug 10 A 50 und "
+                       "B 50.")));
+    // The current run's curves are where they were: the same scale.
+    QCOMPARE(plot->a_segments(), current);
+
+    // Dashed at mid-height on the left half, nothing on the right half.
+    const QImage compared = plot->bild();
+    const int y = int(compared.height() / 2);
+    int ink = 0, gaps = 0;
+    bool before = false;
+    for (int x = 0; x < compared.width(); ++x) {
+        bool dark = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            dark = dark || (qGray(compared.pixel(x, y + dy)) < 200 && qGray(alone.pixel(x, y + dy)) >= 200);
+        if (dark && x > compared.width() / 2 + 2 * compared.devicePixelRatio())
+            QFAIL("a compared run drawn beyond its turns");
+        ink += dark;
+        gaps += before && !dark && x < compared.width() / 2 - 4;
+        before = dark;
+    }
+    QVERIFY(ink > compared.width() / 5);
+    QVERIFY(gaps >= 5);
+
+    // Unticked, the plot is the current run's alone again.
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(plot->bild(), alone);
+}
+
+void TestForm1::messreihe_from_a_link()
+{
+    type("1", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    form->aufgabe_einsetzen("#a=100&b=0&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3&m=1_0_0.5_0.5_0");
+    // After the row there was; a row whose run is refused stays out.
+    QCOMPARE(form->messreihe()->rowCount(), 3);
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|67|33|0,49|noch nicht"));
+    QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
 }
 
 QTEST_MAIN(TestForm1)

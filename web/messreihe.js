@@ -80,7 +80,8 @@ export class MessreiheTable {
     // The focus goes to the next row's button, else the row's before, else
     // to "Messreihe leeren" when none is left.
     remove(row) {
-        const compared = this.core.messreiheCompared(row);
+        // The compared rows after it are named by new numbers too.
+        const compared = this.core.comparedCount() > 0;
         this.core.messreiheRemove(row);
         this.show(row);
         const next = this.body.rows[Math.min(row, this.count - 1)];
@@ -91,7 +92,7 @@ export class MessreiheTable {
     }
 
     clear() {
-        const compared = [...this.body.querySelectorAll("input")].some((box) => box.checked);
+        const compared = this.core.comparedCount() > 0;
         this.core.messreiheClear();
         this.show(0);
         this.status.textContent = "Die Messreihe ist leer.";

@@ -30,7 +30,10 @@ READY = "performance.getEntriesByName('dornavel-bereit').length > 0"
 
 
 def x_clipboard(target):
-    """The display's clipboard in the given form, as another program reads it."""
+    """The display's clipboard in the given form, as another program reads it:
+    plain text as UTF-8, as an editor asks for it (the bare "text/plain"
+    target may carry other characters as escapes)."""
+    target = "UTF8_STRING" if target == "text/plain" else target
     return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
                           capture_output=True, text=True, check=False).stdout
 

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "messreihe_window.h"
+
+#include "messreihe_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPushButton *add_button(QHBoxLayout &row, const QString &text, const char *name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    row.addWidget(button);
+    return button;
+}
+
+} // namespace
+
+MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , model_(model)
+{
+    setObjectName(QStringLiteral("messreihe"));
+    setWindowTitle(QStringLiteral("Messreihe"));
+
+    leer_ = new QLabel(QStringLiteral("Noch keine Messung: Jede Berechnung fügt hier eine Zeile an."));
+    leer_->setObjectName(QStringLiteral("messreihe_leer"));
+    leer_->setWordWrap(true);
+
+    tabelle_ = new QTableView;
+    tabelle_->setObjectName(QStringLiteral("messreihe_tabelle"));
+    tabelle_->setAccessibleName(QStringLiteral("Messreihe"));
+    tabelle_->setModel(model_);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setTabKeyNavigation(false);
+    tabelle_->verticalHeader()->hide();
+    // Every heading and cell whole: the columns take their contents' width.
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    tabelle_->installEventFilter(this);
+
+    QAction *copy = new QAction(QStringLiteral("Kopieren"), tabelle_);
+    copy->setObjectName(QStringLiteral("messreihe_kopieren_aktion"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &MessreiheWindow::kopieren);
+    QAction *select_all = new QAction(QStringLiteral("Alles auswählen"), tabelle_);
+    select_all->setShortcut(QKeySequence::SelectAll);
+    select_all->setShortcutContext(Qt::WidgetShortcut);
+    connect(select_all, &QAction::triggered, tabelle_, &QTableView::selectAll);
+    QAction *remove = new QAction(QStringLiteral("Zeile entfernen"), tabelle_);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    connect(remove, &QAction::triggered, this, &MessreiheWindow::zeilen_entfernen);
+    tabelle_->addActions({copy, select_all, remove});
+
+    auto *buttons = new QHBoxLayout;
+    kopieren_ = add_button(*buttons, QStringLiteral("Kopieren"), "messreihe_kopieren");
+    entfernen_ = add_button(*buttons, QStringLiteral("Zeile entfernen"), "messreihe_entfernen");
+    leeren_ = add_button(*buttons, QStringLiteral("Messreihe leeren"), "messreihe_leeren");
+    buttons->addStretch();
+    connect(kopieren_, &QPushButton::clicked, this, &MessreiheWindow::kopieren);
+    connect(entfernen_, &QPushButton::clicked, this, &MessreiheWindow::zeilen_entfernen);
+    connect(leeren_, &QPushButton::clicked, this, [this] {
+        model_->leeren();
+        tabelle_->setFocus();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(leer_);
+    layout->addWidget(tabelle_, 1);
+    layout->addLayout(buttons);
+
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &MessreiheWindow::update_state);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &MessreiheWindow::update_state);
+    connect(model_, &QAbstractItemModel::modelReset, this, &MessreiheWindow::update_state);
+    connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MessreiheWindow::update_state);
+    update_state();
+}
+
+void MessreiheWindow::zeigen(const QWidget &beside)
+{
+    const bool first = !placed_;
+    if (first) {
+        placed_ = true;
+        const QMargins margins = layout()->contentsMargins();
+        resize(std::max(tabelle_->horizontalHeader()->length() + 2 * tabelle_->frameWidth() + margins.left()
+                            + margins.right(),
+                        sizeHint().width()),
+               std::max(sizeHint().height(), beside.height()));
+    }
+    show();
+    if (first) {
+        // Beside the program's window, or at the screen's edge where the
+        // screen has no room beside it; with its frame, once it has one.
+        const QRect frame = beside.frameGeometry();
+        QPoint place(frame.right() + 1, frame.top());
+        if (const QScreen *screen = beside.screen()) {
+            const QRect room = screen->availableGeometry();
+            const int width = frameGeometry().width();
+            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width)));
+        }
+        move(place);
+    }
+    raise();
+    activateWindow();
+    tabelle_->setFocus();
+}
+
+QList<int> MessreiheWindow::chosen_rows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : tabelle_->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void MessreiheWindow::kopieren()
+{
+    QModelIndexList cells;
+    QList<int> rows = chosen_rows();
+    if (rows.isEmpty()) {
+        for (int row = 0; row < model_->rowCount(); ++row)
+            rows.append(row);
+    }
+    for (const int row : rows)
+        cells.append(model_->index(row, 0));
+    if (!cells.isEmpty())
+        QApplication::clipboard()->setMimeData(model_->mimeData(cells));
+}
+
+void MessreiheWindow::zeilen_entfernen()
+{
+    const QList<int> rows = chosen_rows();
+    if (rows.isEmpty())
+        return;
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        model_->entfernen(*row);
+    // The cursor stays where the first removed row was.
+    const int next = std::min(rows.first(), model_->rowCount() - 1);
+    if (next >= 0)
+        tabelle_->selectRow(next);
+    tabelle_->setFocus();
+}
+
+void MessreiheWindow::update_state()
+{
+    const bool rows = model_->rowCount() > 0;
+    leer_->setVisible(!rows);
+    kopieren_->setEnabled(rows);
+    leeren_->setEnabled(rows);
+    entfernen_->setEnabled(!chosen_rows().isEmpty());
+}
+
+bool MessreiheWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tabelle_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        kopieren();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MessreiheWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+class MessreiheModel;
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The Messreihe in a window of its own beside the program's window, not
+// modal, so that runs go on while it shows them. A row's box "im Diagramm"
+// (Space, or a click) puts its run into the plot; rows are copied with
+// Ctrl+C or the context menu, all of them when none is selected, and
+// removed with Delete.
+class MessreiheWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MessreiheWindow(MessreiheModel *model, QWidget *parent = nullptr);
+
+    // Shows the window beside `beside` the first time, raised and with the
+    // focus in the table.
+    void zeigen(const QWidget &beside);
+    void kopieren();
+    void zeilen_entfernen();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // The table's Ctrl+C copies whole rows, not the one cell an item view
+    // copies of itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<int> chosen_rows() const;
+    void update_state();
+
+    MessreiheModel *model_;
+    QTableView *tabelle_;
+    QLabel *leer_;
+    QPushButton *entfernen_;
+    QPushButton *leeren_;
+    QPushButton *kopieren_;
+    bool placed_ = false;
+};
