@@ -32,7 +32,7 @@ BERECHNUNG = r"Berechnung.*Berechnet die Spielzüge und zeigt Liste und Kurven"
 HILFE = r"Hilfe.*Zeigt Hinweise zu sinnvollen Eingabewerten"
 EMPTY_LIST = r"Anzahl A und B je Spielzug.*list.*Noch keine Berechnung"
 HEADING = r"Spalten Spielzug, Anzahl A, Anzahl B"
-ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\."
+ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\. Neu in der Messreihe: Nr\. 1\."
 PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
         r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
@@ -70,9 +70,21 @@ def steps(front_end):
     yield ("Space: the message", ("key", "space"), [MESSAGE])
     if page:
         yield ("Return: OK, the focus back on Hilfe", ("key", "Return"), [HILFE])
+        yield ("Tab to the Messreihe", ("key", "Tab"), [r"Messreihe"])
+        yield ("Tab to the row's box", ("key", "Tab"), [r"im Diagramm column header.*Nr\. 1 im Diagramm check ?box"])
+        yield ("the cell before it", ("key", "alt+shift+Left"), [r"\b3\b"])
+        yield ("the cell before that", ("key", "alt+shift+Left"), [r"0,50"])
+        yield ("the cell above it: the heading", ("key", "alt+shift+Up"), [r"B : A"])
+        yield ("the cell before that", ("key", "alt+shift+Left"), [r"B am Ende"])
+        yield ("back down", ("key", "alt+shift+Down"), [r"33"])
+        yield ("Tab to the row's box again", ("key", "Tab"), [r"Nr\. 1 im Diagramm check ?box"])
+        yield ("Tab to Entfernen", ("key", "Tab"), [r"Nr\. 1 entfernen.*button"])
+        yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
+        yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
         yield ("Space: the dialog with the link", ("key", "space"), [SHARE])
         yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
+        yield ("Tab to the second choice", ("key", "Tab"), [r"Messreihe mitgeben.*check ?box"])
         yield ("Tab to QR-Code groß zeigen", ("key", "Tab"), [r"QR-Code groß zeigen.*button"])
         yield ("Space: the code alone", ("key", "space"), [r"QR-Code zur Aufgabe", r"Schließen.*button"])
         # Back in the dialog, the next Tab shows where the focus came back to.
@@ -88,6 +100,11 @@ def steps(front_end):
         # activation when the message closes; a desktop does that itself.
         yield ("Return: OK", ("key", "Return"), [])
         yield ("the window active again: the focus back on Hilfe", ("focus", ""), [HILFE])
+        yield ("Ctrl+M: the Messreihe in its window", ("key", "ctrl+m"), [r"Messreihe.*table with 1 row"])
+        # The first key in the table chooses the row, which is read whole.
+        yield ("Right: the first row", ("key", "Right"), [r"1\. \| 100\. \| 0\. \| 0,5\..*nicht im Diagramm"])
+        yield ("Right: a cell with its heading", ("key", "Right"), [r"\bB column header 0\b"])
+        yield ("Right: the next", ("key", "Right"), [r"\bk1 column header 0,5\b"])
 
 
 class Desktop:
