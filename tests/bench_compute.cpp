@@ -8,8 +8,10 @@
 #include "application_style.h"
 #include "form1.h"
 #include "form_fields.h"
+#include "messreihe_model.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QtTest>
@@ -32,17 +34,22 @@ void BenchCompute::click_until_painted_data()
 {
     QTest::addColumn<QString>("turns");
     QTest::addColumn<bool>("scroll_bar_shown");
-    QTest::newRow("10 turns") << "10" << false;
-    QTest::newRow("1000 turns") << "1000" << false;
-    QTest::newRow("10000 turns") << "10000" << false;
-    QTest::newRow("10 turns, scroll bar shown") << "10" << true;
-    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true;
+    QTest::addColumn<bool>("compared");
+    QTest::newRow("10 turns") << "10" << false << false;
+    QTest::newRow("1000 turns") << "1000" << false << false;
+    QTest::newRow("10000 turns") << "10000" << false << false;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false;
+    // Each click adds a row (another k2 than the one before) and ten runs
+    // of 10000 turns are drawn beside it.
+    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true;
 }
 
 void BenchCompute::click_until_painted()
 {
     QFETCH(QString, turns);
     QFETCH(bool, scroll_bar_shown);
+    QFETCH(bool, compared);
     Form1 form;
     if (scroll_bar_shown) {
         form.findChild<QListView *>(QStringLiteral("list_ausgabe"))
@@ -50,10 +57,24 @@ void BenchCompute::click_until_painted()
     }
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
     auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
+    if (compared) {
+        for (int run = 0; run < 10; ++run) {
+            type_into_fields(form, {"1000", "0", QString::number(0.1 + 0.02 * run), "0.05", turns});
+            berechnung->click();
+        }
+        MessreiheModel *reihe = form.messreihe();
+        for (int row = 0; row < 10; ++row)
+            reihe->setData(reihe->index(row, MessreiheModel::im_diagramm_spalte), Qt::Checked, Qt::CheckStateRole);
+        QCOMPARE(reihe->verglichen().size(), std::size_t(10));
+    }
+    type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
+    auto *k2 = form.findChild<QLineEdit *>(QStringLiteral("text_k2"));
+    int round = 0;
 
     QBENCHMARK {
+        if (compared)
+            k2->setText(++round % 2 ? QStringLiteral("0.06") : QStringLiteral("0.05"));
         berechnung->click();
         // The list lays out its items on a zero timer; that work counts too.
         QCoreApplication::processEvents();

@@ -155,6 +155,11 @@ export class Core {
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 4 * m._core_segment_count());
     }
 
+    // Changes whenever the compared runs' lines would.
+    comparedKey() {
+        return this.module.UTF8ToString(this.module._core_compared_key());
+    }
+
     hasRun() {
         return this.module._core_has_run() !== 0;
     }

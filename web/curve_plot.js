@@ -103,18 +103,41 @@ export class CurvePlot {
         context.lineWidth = 1;
         context.lineJoin = "bevel"; // as the desktop's pen; mitres cost some engines three times the time
         context.strokeStyle = style.color;
-        // Compared runs under the current one: dashed, and lighter where
-        // the colours are the page's own.
-        context.setLineDash([4, 3]);
-        context.globalAlpha = matchMedia("(forced-colors: active)").matches ? 1 : 0.5;
-        for (let run = 0; run < this.compared; ++run)
-            for (const curve of [0, 1])
-                stroke(context, this.core.comparedSegments(run, curve, width, height, pixelRatio));
-        context.setLineDash([]);
-        context.globalAlpha = 1;
+        if (this.compared > 0)
+            this.paintCompared(context, width, height, pixelRatio, style.color);
         if (this.hasRun)
             for (const curve of [0, 1])
                 stroke(context, this.core.segments(curve, width, height, pixelRatio));
+    }
+
+    // Compared runs under the current one: dashed, and lighter where the
+    // colours are the page's own. Drawn once into a layer of their own,
+    // which the next run puts under its curves as it is while the runs, the
+    // scale, the size and the colour stay the same.
+    paintCompared(context, width, height, pixelRatio, color) {
+        const forced = matchMedia("(forced-colors: active)").matches;
+        const key = `${this.core.comparedKey()} ${context.canvas.width}x${context.canvas.height} ${width}x${height} `
+            + `${pixelRatio} ${color} ${forced}`;
+        if (this.layerKey !== key) {
+            this.layer ??= document.createElement("canvas");
+            this.layer.width = context.canvas.width;
+            this.layer.height = context.canvas.height;
+            const layer = this.layer.getContext("2d");
+            layer.setTransform(context.getTransform());
+            layer.lineWidth = 1;
+            layer.lineJoin = "bevel";
+            layer.strokeStyle = color;
+            layer.setLineDash([4, 3]);
+            layer.globalAlpha = forced ? 1 : 0.5;
+            for (let run = 0; run < this.compared; ++run)
+                for (const curve of [0, 1])
+                    stroke(layer, this.core.comparedSegments(run, curve, width, height, pixelRatio));
+            this.layerKey = key;
+        }
+        context.save();
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.drawImage(this.layer, 0, 0);
+        context.restore();
     }
 
     // The curves as a PNG image at the screen's resolution; compared runs

@@ -7,6 +7,7 @@
 // the page hands in a pointer and a length, and each text handed out stays
 // valid until the next call that hands one out.
 #include "compared_runs.h"
+#include "conversions.h"
 #include "compute_command.h"
 #include "curve_geometry.h"
 #include "messreihe.h"
@@ -34,6 +35,7 @@ std::optional<Aufgabe> task;
 QrModules code;
 Messreihe messreihe;
 std::vector<Verlauf> compared; // the runs of the rows ticked "im Diagramm", in their order
+int compared_version = 0;      // changes whenever `compared` does
 
 const char *hand_out(std::string text)
 {
@@ -59,6 +61,7 @@ std::vector<std::size_t> rows_in(const int *rows, int count, std::size_t size)
 
 void compare_again()
 {
+    ++compared_version;
     compared.clear();
     for (std::size_t row = 0; row < messreihe.zeilen(); ++row) {
         if (messreihe.im_diagramm(row)) {
@@ -175,6 +178,15 @@ EMSCRIPTEN_KEEPALIVE const double *core_compared_segments(int run, int curve, do
 EMSCRIPTEN_KEEPALIVE int core_compared_count()
 {
     return int(compared.size());
+}
+
+// What the compared runs' lines depend on besides the area: the runs and
+// the shared scale. The page keeps them drawn while these stay the same.
+EMSCRIPTEN_KEEPALIVE const char *core_compared_key()
+{
+    const Skala skala = scale();
+    return hand_out(std::to_string(compared_version) + " " + format_kuerzest(skala.reference, '.', false) + " "
+                    + std::to_string(skala.right_turn));
 }
 
 EMSCRIPTEN_KEEPALIVE int core_segment_count()
@@ -302,6 +314,7 @@ EMSCRIPTEN_KEEPALIVE void core_messreihe_clear()
 {
     messreihe.leeren();
     compared.clear();
+    ++compared_version;
 }
 
 // The given rows (ascending), with the headings, as the clipboard's text

@@ -4,7 +4,8 @@
 """A benchmark, not a test: how long the page takes from a click on
 "Berechnung" until the list and the curves are painted (performance.now()
 from the click to the second animation frame after it), for 10, 1000 and
-10000 turns, and how long it takes from opening the file until the page can
+10000 turns, also with a row added to the Messreihe and ten 10000-turn
+runs compared in the plot, and how long it takes from opening the file until the page can
 be used (the navigation's start to the page's "dornavel-bereit" mark), also
 from a task link that shows a run at once, as
 medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
@@ -41,6 +42,22 @@ function one() {
     }));
 }
 one();"""
+
+# Ten 10000-turn runs in the Messreihe, all drawn for comparison; then each
+# click runs another k2 than the one before, so that it adds a row too.
+COMPARED = """
+const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => document.getElementById(id));
+for (let run = 0; run < 10; ++run) {
+    ['1000', '0', String(0.1 + 0.02 * run), '0.05', '10000'].forEach((text, i) => { fields[i].value = text; });
+    document.getElementById('berechnung').click();
+}
+for (const box of document.querySelectorAll('#messreihe tbody input'))
+    box.click();
+['1000', '0', '0.1', '0.05', '10000'].forEach((text, i) => { fields[i].value = text; });
+const button = document.getElementById('berechnung');
+let k2 = 0;
+button.addEventListener('click', () => { fields[3].value = ++k2 % 2 ? '0.06' : '0.05'; }, { capture: true });
+return document.querySelectorAll('#messreihe tbody input:checked').length;"""
 
 
 def main():
@@ -81,6 +98,15 @@ def main():
             print(f"{engine}: click on \"Berechnung\" until painted, {turns} turns: median "
                   f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, "
                   f"{within} of {len(times)} within a 60 Hz frame")
+        browser.open(page.as_uri())
+        compared = browser.js(COMPARED)
+        rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+        times = browser.js_async(CLICKS, rounds)
+        added = browser.js("return document.querySelectorAll('#messreihe tbody tr').length") - rows
+        within = sum(t <= 1000 / 60 for t in times)
+        print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, a row added each time ({added} in "
+              f"{len(times)}), {compared} runs of 10000 turns compared: median {statistics.median(times):.1f} ms, "
+              f"fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, {within} of {len(times)} within a 60 Hz frame")
     finally:
         browser.quit()
 
