@@ -186,6 +186,36 @@ std::string written(double x)
     return scientific.size() < plain.size() ? scientific : plain;
 }
 
+// A measured value: a whole turn from 0 to 10000, A and B, either empty.
+std::optional<Messwert> measured_of(std::string_view value)
+{
+    std::array<std::string_view, 3> parts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t end = i + 1 < parts.size() ? value.find('_') : value.size();
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        parts[i] = value.substr(0, end);
+        value.remove_prefix(std::min(end + 1, value.size()));
+    }
+    if (!is_number(parts[0]))
+        return std::nullopt;
+    const double turn = text_zu_zahl(parts[0]);
+    if (!(turn >= 0 && turn <= 10000 && turn == std::floor(turn)))
+        return std::nullopt;
+    Messwert wert{int(turn), std::nullopt, std::nullopt};
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].empty())
+            continue;
+        const double count = text_zu_zahl(parts[i]);
+        if (!is_number(parts[i]) || !std::isfinite(count))
+            return std::nullopt;
+        (i == 1 ? wert.a : wert.b) = count;
+    }
+    if (!wert.a && !wert.b)
+        return std::nullopt;
+    return wert;
+}
+
 std::optional<std::size_t> field_of(std::string_view name)
 {
     const auto found = std::find(aufgabe_namen.begin(), aufgabe_namen.end(), name);
@@ -219,7 +249,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (!name)
             continue;
         const auto field = field_of(*name);
-        if (!field && *name != "berechnung" && *name != "m")
+        if (!field && *name != "berechnung" && *name != "m" && *name != "w")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -231,11 +261,16 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.texte[*field] = *value;
         } else if (*name == "berechnung") {
             aufgabe.berechnen = *value == "1";
-        } else {
+        } else if (*name == "m") {
             const auto row = row_of(*value);
             if (!row)
                 return std::nullopt;
             aufgabe.messreihe.push_back(*row);
+        } else {
+            const auto wert = measured_of(*value);
+            if (!wert || (!aufgabe.messwerte.empty() && wert->spielzug <= aufgabe.messwerte.back().spielzug))
+                return std::nullopt;
+            aufgabe.messwerte.push_back(*wert);
         }
         known = true;
     }
@@ -245,7 +280,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
 }
 
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
-                                 std::span<const std::array<double, 5>> messreihe)
+                                 std::span<const std::array<double, 5>> messreihe,
+                                 std::span<const Messwert> messwerte)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -270,6 +306,12 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         if (value.size() > aufgabe_feld_zeichen)
             return {};
         fragment.append("&m=").append(value);
+    }
+    for (const Messwert &wert : messwerte) {
+        if ((wert.a && !std::isfinite(*wert.a)) || (wert.b && !std::isfinite(*wert.b)))
+            return {};
+        fragment.append("&w=").append(std::to_string(wert.spielzug)).append("_")
+            .append(wert.a ? written(*wert.a) : "").append("_").append(wert.b ? written(*wert.b) : "");
     }
     if (fragment.size() > aufgabe_link_bytes)
         return {};

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "messwerte.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -28,6 +30,11 @@
 // the reading rule reads them back, with a point for the decimals and no
 // "+" ("m=100_0_0.5_0.5_60&m=0_100_0.5_0.5_60"). Pages from before the
 // Messreihe pass these pieces over.
+//
+// Measured values go as one piece "w" for each measured turn, in the order
+// of the turns: the turn, A and B joined by "_", A or B empty where not
+// measured ("w=0_100_0&w=5_81_&w=10__35"); the turns are whole numbers from
+// 0 to 10000, increasing from piece to piece.
 struct Aufgabe
 {
     // In the order text_a, text_b, text_k1, text_k2, text_z; a field the link
@@ -37,6 +44,8 @@ struct Aufgabe
     // The rows of a Messreihe handed on with the task: A, B, k1, k2 and the
     // turns of each run, in the order of the rows.
     std::vector<std::array<double, 5>> messreihe;
+    // Measured values handed on with the task.
+    std::vector<Messwert> messwerte;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -51,15 +60,19 @@ inline constexpr std::size_t aufgabe_link_bytes = 4000;
 // no field, marker or row that the program knows, or one of them with
 // broken percent-encoding, text that is not UTF-8 or holds control
 // characters, or a text longer than aufgabe_feld_zeichen; a row that is not
-// five numbers; or a fragment longer than aufgabe_link_bytes.
+// five numbers; a measured value that is not a turn with A, B or both, or
+// whose turn is not after the one before; or a fragment longer than
+// aufgabe_link_bytes.
 std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 
 // The fragment, without "#", that gives all five fields these texts and
-// hands on these rows of a Messreihe, as aufgabe_aus_link reads it back;
+// hands on these rows of a Messreihe and these measured values, as
+// aufgabe_aus_link reads it back;
 // empty when a text cannot travel in a link (too long, or with control
 // characters) or the whole is longer than aufgabe_link_bytes.
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
-                                 std::span<const std::array<double, 5>> messreihe = {});
+                                 std::span<const std::array<double, 5>> messreihe = {},
+                                 std::span<const Messwert> messwerte = {});
 
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =

@@ -29,6 +29,8 @@ private slots:
     void round_trip();
     void a_messreihe_round_trip();
     void no_link_for_texts_that_cannot_travel();
+    void measured_values_in_a_link_data();
+    void measured_values_in_a_link();
 };
 
 namespace {
@@ -241,6 +243,47 @@ void TestTaskLink::no_link_for_texts_that_cannot_travel()
     const std::string long_text(101, '7');
     QVERIFY(aufgabe_als_fragment({"1", "2", "3", "4", long_text}, false).empty());
     QVERIFY(aufgabe_als_fragment({"1", "2\n", "3", "4", "5"}, false).empty());
+}
+
+void TestTaskLink::measured_values_in_a_link_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("read"); // empty where the link is refused
+
+    QTest::newRow("three turns") << QByteArray("#w=0_100_0&w=5_81_&w=10__35.5") << "0:100:0 5:81:- 10:-:35.5";
+    QTest::newRow("beside a task") << QByteArray("#a=100&w=1_2_3&berechnung=1") << "1:2:3";
+    QTest::newRow("percent-encoded") << QByteArray("#w=1%5F2_3") << "1:2:3";
+    QTest::newRow("neither A nor B") << QByteArray("#w=1__") << "";
+    QTest::newRow("two parts") << QByteArray("#w=1_2") << "";
+    QTest::newRow("four parts") << QByteArray("#w=1_2_3_4") << "";
+    QTest::newRow("a fraction of a turn") << QByteArray("#w=1.5_2_3") << "";
+    QTest::newRow("beyond the last turn") << QByteArray("#w=10001_2_3") << "";
+    QTest::newRow("a turn going back") << QByteArray("#w=5_2_3&w=5_2_3") << "";
+    QTest::newRow("too large to count") << QByteArray("#w=1_1e999_3") << "";
+    QTest::newRow("a decimal comma") << QByteArray("#w=1_2,5_3") << "";
+}
+
+void TestTaskLink::measured_values_in_a_link()
+{
+    QFETCH(QByteArray, link);
+    QFETCH(QString, read);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QCOMPARE(bool(aufgabe), !read.isEmpty());
+    if (!aufgabe)
+        return;
+    QStringList shown_values;
+    const auto number = [](const std::optional<double> &x) { return x ? QString::number(*x) : QStringLiteral("-"); };
+    for (const Messwert &wert : aufgabe->messwerte)
+        shown_values << QStringLiteral("%1:%2:%3").arg(wert.spielzug).arg(number(wert.a), number(wert.b));
+    QCOMPARE(shown_values.join(' '), read);
+
+    // Written and read back, beside a Messreihe.
+    const std::vector<Messwert> werte{{0, 100, 0}, {3, 1.0 / 3, std::nullopt}, {10000, std::nullopt, 1e-300}};
+    const std::string fragment = aufgabe_als_fragment({"1", "2", "3", "4", "5"}, false,
+                                                      std::vector<std::array<double, 5>>{{1, 0, 0.5, 0.5, 3}}, werte);
+    QVERIFY2(QString::fromStdString(fragment).endsWith("&m=1_0_0.5_0.5_3&w=0_100_0&w=3_0.3333333333333333_&w=10000__1e-300"),
+             fragment.c_str());
+    QVERIFY(aufgabe_aus_link(fragment)->messwerte == werte);
 }
 
 QTEST_GUILESS_MAIN(TestTaskLink)

@@ -103,5 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (aufgabe->messreihe.empty()) {
         fail("a task without rows that was read cannot be written", link);
     }
+    // With its measured values: the same values back.
+    const std::string with_values = aufgabe_als_fragment(texts, aufgabe->berechnen, {}, aufgabe->messwerte);
+    if (!with_values.empty()) {
+        const auto values_again = aufgabe_aus_link("#" + with_values);
+        if (!values_again || values_again->messwerte != aufgabe->messwerte)
+            fail("written measured values read back as others", link);
+    }
     return 0;
 }

@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model_fit.h"
+
+#include "conversions.h"
+#include "messreihe.h"
+
+#include <Eigen/Core>
+#include <unsupported/Eigen/LevenbergMarquardt>
+#include <unsupported/Eigen/NumericalDiff>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The measured values against the model's counts, turn by turn, from the
+// given start: the same arithmetic as the simulation's.
+class Problem
+{
+public:
+    Problem(std::span<const Messwert> werte, double a, double b)
+        : werte_(werte)
+        , a_(a)
+        , b_(b)
+    {
+        for (const Messwert &wert : werte)
+            anzahl_ += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    }
+
+    std::size_t anzahl() const { return anzahl_; }
+
+    // Writes model minus measured for every measured value.
+    template<typename Out> void residuals(double k1, double k2, Out &out) const
+    {
+        double a = a_, b = b_;
+        int turn = 0;
+        Eigen::Index i = 0;
+        for (const Messwert &wert : werte_) {
+            for (; turn < wert.spielzug; ++turn) {
+                const double ab = k1 * a;
+                b = b + ab;
+                const double ba = k2 * b;
+                b = b - ba;
+                a = (a - ab) + ba;
+            }
+            if (wert.a)
+                out[i++] = a - *wert.a;
+            if (wert.b)
+                out[i++] = b - *wert.b;
+        }
+    }
+
+    double squares(double k1, double k2) const
+    {
+        std::vector<double> r(anzahl_);
+        residuals(k1, k2, r);
+        double sum = 0.0;
+        for (const double x : r)
+            sum += x * x;
+        return std::isfinite(sum) ? sum : INFINITY;
+    }
+
+private:
+    std::span<const Messwert> werte_;
+    double a_, b_;
+    std::size_t anzahl_ = 0;
+};
+
+double in_bounds(double k)
+{
+    return std::clamp(k, 0.0, 1.0);
+}
+
+// The residuals as Eigen's minimiser asks for them; k1 and k2 held in
+// [0, 1] by clamping, so that the minimiser never leaves the model's range.
+struct Residuals : Eigen::DenseFunctor<double>
+{
+    explicit Residuals(const Problem &problem)
+        : Eigen::DenseFunctor<double>(2, int(problem.anzahl()))
+        , problem(problem)
+    {
+    }
+
+    int operator()(const InputType &x, ValueType &residuals) const
+    {
+        problem.residuals(in_bounds(x[0]), in_bounds(x[1]), residuals);
+        return 0;
+    }
+
+    const Problem &problem;
+};
+
+// Three significant digits, as shown.
+double three_digits(double k)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", k);
+    return text_zu_zahl(text);
+}
+
+std::string shown(double k)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%#.3g", k);
+    std::string result(text);
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
+
+std::string two_decimals(double x)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.2f", x);
+    std::string result(text);
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
+
+} // namespace
+
+std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld)
+{
+    const auto after_start = std::count_if(werte.begin(), werte.end(), [](const Messwert &w) { return w.spielzug > 0; });
+    if (after_start < 2)
+        return std::string("Zu wenige Messwerte zum Anpassen: Bitte nach Spielzug 0 mindestens zwei Spielzüge "
+                           "mit gemessenem A oder B eingeben.");
+    Anpassung fit;
+    const bool start_measured = werte.front().spielzug == 0;
+    fit.a = start_measured && werte.front().a ? *werte.front().a : a_feld;
+    fit.b = start_measured && werte.front().b ? *werte.front().b : b_feld;
+    fit.spielzuege = werte.back().spielzug;
+    const std::span<const Messwert> compared = start_measured ? werte.subspan(1) : werte;
+    const Problem problem(compared, fit.a, fit.b);
+
+    // A coarse search first, so that the minimiser starts near the lowest
+    // valley and not in a local one.
+    constexpr int steps = 20;
+    struct Point
+    {
+        double squares, k1, k2;
+    };
+    std::vector<Point> grid;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            const double k1 = double(i) / steps, k2 = double(j) / steps;
+            grid.push_back({problem.squares(k1, k2), k1, k2});
+        }
+    }
+    std::sort(grid.begin(), grid.end(), [](const Point &x, const Point &y) {
+        return x.squares < y.squares || (x.squares == y.squares && (x.k1 < y.k1 || (x.k1 == y.k1 && x.k2 < y.k2)));
+    });
+    Point best = grid.front();
+    for (std::size_t start = 0; start < 3; ++start) {
+        Residuals residuals(problem);
+        Eigen::NumericalDiff<Residuals> derivatives(residuals);
+        Eigen::LevenbergMarquardt<Eigen::NumericalDiff<Residuals>> minimiser(derivatives);
+        minimiser.setXtol(1e-12);
+        minimiser.setFtol(1e-14);
+        minimiser.setMaxfev(2000);
+        Eigen::VectorXd k(2);
+        k << grid[start].k1, grid[start].k2;
+        minimiser.minimize(k);
+        const Point found{problem.squares(in_bounds(k[0]), in_bounds(k[1])), in_bounds(k[0]), in_bounds(k[1])};
+        if (found.squares < best.squares)
+            best = found;
+    }
+    fit.k1_genau = best.k1;
+    fit.k2_genau = best.k2;
+    fit.k1 = three_digits(best.k1);
+    fit.k2 = three_digits(best.k2);
+    fit.anzahl = problem.anzahl();
+    fit.abweichung = std::sqrt(problem.squares(fit.k1, fit.k2) / double(fit.anzahl));
+    fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
+    return fit;
+}
+
+std::string anpassung_in_worten(const Anpassung &anpassung)
+{
+    std::string text = "Angepasst an " + std::to_string(anpassung.anzahl) + " Messwerte: k1 = " + shown(anpassung.k1)
+        + " und k2 = " + shown(anpassung.k2) + ", mittlere Abweichung "
+        + (std::isfinite(anpassung.abweichung) ? two_decimals(anpassung.abweichung) : std::string("unendlich"));
+    if (anpassung.schlecht)
+        text += "; das Modell folgt diesen Messwerten nur schlecht";
+    return text + ".";
+}
+
+std::array<std::string, 5> anpassung_als_texte(const Anpassung &anpassung)
+{
+    return {format_kuerzest(anpassung.a, '.', false), format_kuerzest(anpassung.b, '.', false),
+            format_kuerzest(anpassung.k1, '.', false), format_kuerzest(anpassung.k2, '.', false),
+            std::to_string(anpassung.spielzuege)};
+}
+
+double mittlere_abweichung(std::span<const Messwert> werte, std::span<const double> a, std::span<const double> b,
+                           std::size_t &anzahl)
+{
+    double sum = 0.0;
+    anzahl = 0;
+    for (const Messwert &wert : werte) {
+        const auto turn = std::size_t(wert.spielzug);
+        if (turn >= a.size())
+            break;
+        for (const auto &[measured, counts] : {std::pair{wert.a, a}, std::pair{wert.b, b}}) {
+            if (measured) {
+                sum += (counts[turn] - *measured) * (counts[turn] - *measured);
+                ++anzahl;
+            }
+        }
+    }
+    return anzahl ? std::sqrt(sum / double(anzahl)) : 0.0;
+}
+
+std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const double> a,
+                                std::span<const double> b)
+{
+    std::size_t drawn = 0;
+    for (const Messwert &wert : werte)
+        drawn += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    if (drawn == 0)
+        return {};
+    std::string text = std::to_string(drawn) + (drawn == 1 ? " Messwert" : " Messwerte")
+        + " als Punkte eingezeichnet, A als Quadrate, B als Kreuze";
+    std::size_t compared = 0;
+    const double deviation = mittlere_abweichung(werte, a, b, compared);
+    if (compared > 0) {
+        text += "; " + std::string(compared == drawn ? "im Mittel " : "die bis zum letzten Spielzug im Mittel ")
+            + (std::isfinite(deviation) ? two_decimals(deviation) : std::string("unendlich"))
+            + " von den Kurven entfernt";
+    }
+    return text + ".";
+}
