@@ -42,6 +42,34 @@ Skala gemeinsame_skala(Skala eigene, std::span<const Verlauf> verglichen)
     return skala;
 }
 
+Skala mit_messwerten(Skala skala, std::span<const Messwert> werte)
+{
+    for (const Messwert &wert : werte) {
+        for (const std::optional<double> &count : {wert.a, wert.b}) {
+            if (count && std::fabs(*count) > std::fabs(skala.reference))
+                skala.reference = std::fabs(*count);
+        }
+        skala.right_turn = std::max(skala.right_turn, std::size_t(wert.spielzug));
+    }
+    return skala;
+}
+
+std::vector<Marke> marken(std::span<const Messwert> werte, const Skala &skala, double width, double height)
+{
+    std::vector<Marke> result;
+    if (skala.right_turn == 0 || skala.reference == 0)
+        return result;
+    const double sx = width / double(skala.right_turn), sy = height / skala.reference;
+    for (const Messwert &wert : werte) {
+        const double x = double(wert.spielzug) * sx;
+        if (wert.a)
+            result.push_back({x, height - *wert.a * sy, true});
+        if (wert.b)
+            result.push_back({x, height - *wert.b * sy, false});
+    }
+    return result;
+}
+
 std::string vergleich_in_worten(const Messreihe &messreihe)
 {
     std::string text;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "messwerte.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -43,6 +45,20 @@ struct Skala
 // largest magnitude and the last turn of the longest run. Alone, a run keeps
 // its own.
 Skala gemeinsame_skala(Skala eigene, std::span<const Verlauf> verglichen);
+
+// The scale widened for measured values drawn as marks: the largest
+// magnitude measured at full height where it exceeds the scale's, the last
+// measured turn on the right edge where it lies beyond.
+Skala mit_messwerten(Skala skala, std::span<const Messwert> werte);
+
+// A measured value's mark on a plot of the given size: its centre, in the
+// plot's own units, and whether it is A's (a square) or B's (a cross).
+struct Marke
+{
+    double x, y;
+    bool ist_a;
+};
+std::vector<Marke> marken(std::span<const Messwert> werte, const Skala &skala, double width, double height);
 
 // The runs of the Messreihe's rows drawn for comparison, in words for a
 // screen reader, to follow the plot's description; empty when none is.

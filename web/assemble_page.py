@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together into one self-contained file: the template with
-the window's texts (escaped for HTML), the style sheet, the core and the
-page's JavaScript modules, inlined. The modules are joined into one: their
+the window's texts (escaped for HTML), the style sheet, the core
+(gzip-compressed) and the page's JavaScript modules, inlined. The modules are joined into one: their
 one-line imports of each other are dropped and their exports become plain
 declarations. The Content-Security-Policy allows exactly these inline
 script and style blocks, by their SHA-256, and nothing from elsewhere. The
@@ -15,6 +15,7 @@ same inputs give the same bytes.
 
 import argparse
 import base64
+import gzip
 import hashlib
 import html
 import json
@@ -85,7 +86,10 @@ def main():
     for value in options.values:
         key, _, text = value.partition("=")
         texts[key] = text
-    texts["core_wasm"] = base64.b64encode(pathlib.Path(options.wasm).read_bytes()).decode("ascii")
+    # The core gzip-compressed, with no time or name in its header, so that
+    # the same core gives the same bytes: half as much for the page to carry.
+    texts["core_wasm"] = base64.b64encode(gzip.compress(pathlib.Path(options.wasm).read_bytes(), compresslevel=9,
+                                                        mtime=0)).decode("ascii")
     texts["gpl_license"] = pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n")
     texts["icon_data_url"] = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
     texts["content_security_policy"] = "; ".join([

@@ -4,27 +4,42 @@
 // The core, compiled from the same C++ as the desktop program: what a click
 // decides, the list's lines, the plot's lines and the words for both. Texts
 // cross as UTF-8 in the core's memory.
+import { inflate } from "./inflate.js";
+
+async function unpacked(gzipped) {
+    if (typeof DecompressionStream === "function") {
+        const stream = new Blob([gzipped]).stream().pipeThrough(new DecompressionStream("gzip"));
+        return new Uint8Array(await new Response(stream).arrayBuffer());
+    }
+    // A gzip member without name or comment: a header of 10 bytes, and the
+    // size last.
+    const end = gzipped.length;
+    const size = (gzipped[end - 4] | (gzipped[end - 3] << 8) | (gzipped[end - 2] << 16) | (gzipped[end - 1] << 24)) >>> 0;
+    return inflate(gzipped.subarray(10, end - 8), size);
+}
+
 export class Core {
     constructor(module) {
         this.module = module;
     }
 
-    // The WebAssembly travels in the page as base64, decoded by the
-    // browser where it can; else in a plain loop, as a mapping function
-    // called for each of its 100000 characters made the longest task of the
-    // page's start on a slow tablet.
+    // The WebAssembly travels in the page gzip-compressed, as base64,
+    // decoded by the browser where it can; else in a plain loop, as a
+    // mapping function called for each of its characters made the longest
+    // task of the page's start on a slow tablet. The browser unpacks it
+    // where it has a DecompressionStream, else the page's own inflate().
     static async load() {
         const base64 = document.getElementById("core_wasm").textContent;
-        let wasmBinary;
+        let packed;
         if (Uint8Array.fromBase64) {
-            wasmBinary = Uint8Array.fromBase64(base64);
+            packed = Uint8Array.fromBase64(base64);
         } else {
             const text = atob(base64);
-            wasmBinary = new Uint8Array(text.length);
+            packed = new Uint8Array(text.length);
             for (let i = 0; i < text.length; ++i)
-                wasmBinary[i] = text.charCodeAt(i);
+                packed[i] = text.charCodeAt(i);
         }
-        return new Core(await dornavelCore({ wasmBinary }));
+        return new Core(await dornavelCore({ wasmBinary: await unpacked(packed) }));
     }
 
     // Calls the core with each text as a pointer and a length in its
@@ -63,7 +78,43 @@ export class Core {
             return null;
         const texts = [0, 1, 2, 3, 4].map((field) =>
             named & (1 << field) ? this.module.UTF8ToString(this.module._core_task_text(field)) : null);
-        return { texts, run: Boolean(named & (1 << 5)), rows: Boolean(named & (1 << 6)) };
+        return { texts, run: Boolean(named & (1 << 5)), rows: Boolean(named & (1 << 6)),
+            measured: Boolean(named & (1 << 7)) };
+    }
+
+    // The measured values of the task last read, drawn from now on; their
+    // text for the "Messwerte" area.
+    taskMeasured() {
+        return this.module.UTF8ToString(this.module._core_task_measured());
+    }
+
+    // The text of the "Messwerte" area: the message, or null when its
+    // values are drawn from now on.
+    readMeasured(text) {
+        const message = this.withTexts([text], this.module._core_read_measured);
+        return message ? this.module.UTF8ToString(message) : null;
+    }
+
+    measuredCount() {
+        return this.module._core_measured_count();
+    }
+
+    // The marks on an area of this CSS size: x, y and 1 for A, 0 for B.
+    marks(width, height) {
+        const m = this.module;
+        const pointer = m._core_marks(width, height);
+        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 3 * m._core_mark_count());
+    }
+
+    // "Modell anpassen": the message, or null with the fit's sentence and
+    // the five texts for the fields.
+    fit(a, b) {
+        const m = this.module;
+        const message = this.withTexts([a, b], m._core_fit);
+        if (message)
+            return { message: m.UTF8ToString(message) };
+        return { sentence: m.UTF8ToString(m._core_fit_sentence()),
+            texts: [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_fit_text(field))) };
     }
 
     // Adds the rows of the task last read to the Messreihe.
@@ -73,9 +124,9 @@ export class Core {
 
     // The fragment of a link that gives the fields these texts, with the
     // Messreihe where asked; "" when one of them cannot travel in a link.
-    taskFragment(texts, run, rows) {
+    taskFragment(texts, run, rows, measured) {
         return this.module.UTF8ToString(this.withTexts(texts, this.module._core_task_fragment, run ? 1 : 0,
-            rows ? 1 : 0));
+            rows ? 1 : 0, measured ? 1 : 0));
     }
 
     // The text as a QR code: { size, dark } with size × size modules, row by

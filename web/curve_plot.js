@@ -13,6 +13,7 @@ export class CurvePlot {
         this.core = core;
         this.hasRun = false;
         this.compared = 0;
+        this.measured = 0;
         this.painted = false; // whether the canvas holds curves
         this.noRunYet = description.textContent;
         this.devicePixels = null; // from the resize observer, where the browser tells them
@@ -41,6 +42,7 @@ export class CurvePlot {
     grafik() {
         this.hasRun = this.core.hasRun();
         this.compared = this.core.comparedCount();
+        this.measured = this.core.measuredCount();
         this.description.textContent = this.core.plotDescription();
         this.draw();
     }
@@ -77,7 +79,7 @@ export class CurvePlot {
     draw() {
         // Before the first run the canvas is left transparent over the area's
         // own background: nothing to allocate or paint while the page starts.
-        const shows = this.hasRun || this.compared > 0;
+        const shows = this.hasRun || this.compared > 0 || this.measured > 0;
         if (!shows && !this.painted)
             return;
         this.painted = shows;
@@ -97,7 +99,7 @@ export class CurvePlot {
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.fillStyle = style.backgroundColor;
         context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-        if (!(this.hasRun || this.compared > 0) || width <= 0 || height <= 0)
+        if (!(this.hasRun || this.compared > 0 || this.measured > 0) || width <= 0 || height <= 0)
             return;
         context.setTransform(context.canvas.width / width, 0, 0, context.canvas.height / height, 0, 0);
         context.lineWidth = 1;
@@ -108,6 +110,32 @@ export class CurvePlot {
         if (this.hasRun)
             for (const curve of [0, 1])
                 stroke(context, this.core.segments(curve, width, height, pixelRatio));
+        if (this.measured > 0)
+            this.paintMarks(context, width, height, pixelRatio);
+    }
+
+    // Measured values over the curves: A's as filled squares, B's as
+    // crosses, on whole device pixels so that they stay crisp.
+    paintMarks(context, width, height, pixelRatio) {
+        const marks = this.core.marks(width, height);
+        const half = 4;
+        const snap = (v) => Math.round(v * pixelRatio) / pixelRatio;
+        const crosses = new Path2D();
+        for (let i = 0; i < marks.length; i += 3) {
+            const x = snap(marks[i]), y = snap(marks[i + 1]);
+            if (marks[i + 2]) {
+                context.fillStyle = context.strokeStyle;
+                context.fillRect(x - half + 1, y - half + 1, 2 * half - 2, 2 * half - 2);
+            } else {
+                crosses.moveTo(x - half, y - half);
+                crosses.lineTo(x + half, y + half);
+                crosses.moveTo(x - half, y + half);
+                crosses.lineTo(x + half, y - half);
+            }
+        }
+        context.lineWidth = 2;
+        context.stroke(crosses);
+        context.lineWidth = 1;
     }
 
     // Compared runs under the current one: dashed, and lighter where the
@@ -150,7 +178,7 @@ export class CurvePlot {
     // Puts the image on the clipboard where the browser allows it; before the
     // first run it does nothing. Returns whether the browser took it.
     async bildKopieren() {
-        if (!this.hasRun && this.compared === 0)
+        if (!this.hasRun && this.compared === 0 && this.measured === 0)
             return true;
         if (!navigator.clipboard?.write || typeof ClipboardItem === "undefined")
             return false;

@@ -10,6 +10,7 @@ import { Core } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
+import { MesswerteArea } from "./messwerte.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
 
@@ -46,6 +47,7 @@ const messages = new MessageBox(byId("meldung"));
 const announcer = new Announcer(byId("announcer"));
 const menu = new ContextMenu(byId("kontextmenue"));
 const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
+const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
 
 function berechnung_Click() {
     list_ausgabe.clear();
@@ -97,6 +99,8 @@ function aufgabeAusLink() {
         core.taskRows();
         messreihe.aktualisieren();
     }
+    if (task.measured)
+        messwerte.fromTask(core.taskMeasured());
     diagramm.leeren();
     announcer.clear();
     teilen.felderGeaendert();

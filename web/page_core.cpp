@@ -11,6 +11,8 @@
 #include "compute_command.h"
 #include "curve_geometry.h"
 #include "messreihe.h"
+#include "messwerte.h"
+#include "model_fit.h"
 #include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
@@ -36,6 +38,9 @@ QrModules code;
 Messreihe messreihe;
 std::vector<Verlauf> compared; // the runs of the rows ticked "im Diagramm", in their order
 int compared_version = 0;      // changes whenever `compared` does
+std::vector<Messwert> measured; // drawn as marks
+std::optional<Anpassung> fit;   // the last fit, for "In die Felder übernehmen"
+std::vector<double> marks;
 
 const char *hand_out(std::string text)
 {
@@ -76,7 +81,7 @@ Skala scale()
     const Skala own = has_run ? Skala{vertical_reference(simulation.anfang_a(), counts(0), counts(1)),
                                       std::size_t(simulation.spielzug())}
                               : Skala{};
-    return gemeinsame_skala(own, compared);
+    return mit_messwerten(gemeinsame_skala(own, compared), measured);
 }
 
 void hand_out_segments(std::span<const double> counts, const Skala &skala, double width, double height,
@@ -199,6 +204,10 @@ EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
     std::string text = has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {});
     if (const std::string words = vergleich_in_worten(messreihe); !words.empty())
         text.append(" ").append(words);
+    const std::span<const double> a = has_run ? counts(0) : std::span<const double>();
+    const std::span<const double> b = has_run ? counts(1) : std::span<const double>();
+    if (const std::string words = messwerte_in_worten(measured, a, b); !words.empty())
+        text.append(" ").append(words);
     return hand_out(std::move(text));
 }
 
@@ -213,13 +222,15 @@ EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
 // The task in a link (UTF-8): -1 when the link holds none the program can
 // read; otherwise bit i (0 to 4) set for each field the link names, whose
 // text core_task_text(i) then hands out, bit 5 when the run is asked for,
-// and bit 6 when it hands on rows of a Messreihe (core_task_rows adds them).
+// bit 6 when it hands on rows of a Messreihe (core_task_rows adds them),
+// and bit 7 when it hands on measured values (core_task_measured).
 EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
 {
     task = aufgabe_aus_link(std::string_view(link, std::size_t(length)));
     if (!task)
         return -1;
-    int named = (task->berechnen ? 1 << 5 : 0) | (task->messreihe.empty() ? 0 : 1 << 6);
+    int named = (task->berechnen ? 1 << 5 : 0) | (task->messreihe.empty() ? 0 : 1 << 6)
+              | (task->messwerte.empty() ? 0 : 1 << 7);
     for (std::size_t i = 0; i < task->texte.size(); ++i)
         named |= task->texte[i] ? 1 << i : 0;
     return named;
@@ -228,6 +239,14 @@ EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
 EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
 {
     return hand_out(task ? task->texte.at(std::size_t(field)).value_or("") : "");
+}
+
+// The measured values of the last task read, drawn from now on, as the text
+// for the "Messwerte" area.
+EMSCRIPTEN_KEEPALIVE const char *core_task_measured()
+{
+    measured = task ? task->messwerte : std::vector<Messwert>{};
+    return hand_out(messwerte_als_text(measured));
 }
 
 // Adds the rows of the last task read to the Messreihe, after those it
@@ -246,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE int core_task_rows()
 EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length, const char *b, int b_length,
                                                     const char *k1, int k1_length, const char *k2, int k2_length,
                                                     const char *z, int z_length, int berechnen,
-                                                    int mit_messreihe)
+                                                    int mit_messreihe, int mit_messwerten)
 {
     return hand_out(aufgabe_als_fragment({std::string_view(a, std::size_t(a_length)),
                                           std::string_view(b, std::size_t(b_length)),
@@ -254,7 +273,8 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
                                           std::string_view(k2, std::size_t(k2_length)),
                                           std::string_view(z, std::size_t(z_length))},
                                          berechnen != 0,
-                                         mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{}));
+                                         mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{},
+                                         mit_messwerten ? measured : std::vector<Messwert>{}));
 }
 
 // The text as a QR code: its modules per side (0 when it does not fit);
@@ -327,6 +347,69 @@ EMSCRIPTEN_KEEPALIVE const char *core_messreihe_text(const int *rows, int count)
 EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count)
 {
     return hand_out(messreihe.als_tabelle(rows_in(rows, count, messreihe.zeilen())));
+}
+
+// The text of the "Messwerte" area read: the message to show, or a null
+// pointer when the values are drawn from now on. A text of blanks only
+// takes the marks away.
+EMSCRIPTEN_KEEPALIVE const char *core_read_measured(const char *text, int length)
+{
+    const std::string_view typed(text, std::size_t(length));
+    if (typed.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        measured.clear();
+        return nullptr;
+    }
+    auto read = messwerte_lesen(typed);
+    if (auto *message = std::get_if<std::string>(&read))
+        return hand_out(std::move(*message));
+    measured = std::move(std::get<std::vector<Messwert>>(read));
+    return nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_measured_count()
+{
+    return int(measured.size());
+}
+
+// The marks of the measured values on an area of the given CSS size, on
+// the plot's scale: three numbers each (x, y, 1 for A and 0 for B);
+// core_mark_count() tells how many.
+EMSCRIPTEN_KEEPALIVE const double *core_marks(double width, double height)
+{
+    marks.clear();
+    for (const Marke &m : marken(measured, scale(), width, height))
+        marks.insert(marks.end(), {m.x, m.y, m.ist_a ? 1.0 : 0.0});
+    return marks.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_mark_count()
+{
+    return int(marks.size() / 3);
+}
+
+// "Modell anpassen" for the values drawn, with the fields' texts for A and
+// B as the start where turn 0 is not measured: the message, or a null
+// pointer when core_fit_sentence() and core_fit_text() tell the fit.
+EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *a, int a_length, const char *b, int b_length)
+{
+    fit.reset();
+    auto result = modell_anpassen(measured, text_zu_zahl(std::string_view(a, std::size_t(a_length))),
+                                  text_zu_zahl(std::string_view(b, std::size_t(b_length))));
+    if (auto *message = std::get_if<std::string>(&result))
+        return hand_out(std::move(*message));
+    fit = std::get<Anpassung>(result);
+    return nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_fit_sentence()
+{
+    return hand_out(fit ? anpassung_in_worten(*fit) : "");
+}
+
+// The text for field 0 to 4 (A, B, k1, k2, Spielzüge) that the fit puts there.
+EMSCRIPTEN_KEEPALIVE const char *core_fit_text(int field)
+{
+    return hand_out(fit ? anpassung_als_texte(*fit).at(std::size_t(field)) : "");
 }
 
 } // extern "C"

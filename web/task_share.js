@@ -14,6 +14,7 @@ export class TaskShare {
         this.link = document.getElementById("teilen_link");
         this.run = document.getElementById("teilen_ergebnis");
         this.rows = document.getElementById("teilen_messreihe");
+        this.measured = document.getElementById("teilen_messwerte");
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
         this.copyButton = document.getElementById("teilen_kopieren");
@@ -24,6 +25,7 @@ export class TaskShare {
         this.code = { size: 0 };
         this.run.addEventListener("change", () => this.update());
         this.rows.addEventListener("change", () => this.update());
+        this.measured.addEventListener("change", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
         this.bigButton.addEventListener("click", () => this.showBig());
@@ -51,15 +53,15 @@ export class TaskShare {
 
     update() {
         const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked,
-            this.rows.checked);
+            this.rows.checked, this.measured.checked);
         const address = location.href.split("#")[0];
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;
         this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
         this.bigButton.disabled = this.code.size === 0;
-        if (!fragment && this.rows.checked)
-            this.status.textContent = "Die Messreihe ist zu lang für einen Link: bitte Zeilen entfernen "
-                + "oder die Aufgabe ohne Messreihe teilen.";
+        if (!fragment && (this.rows.checked || this.measured.checked))
+            this.status.textContent = "Messreihe oder Messwerte sind zu lang für einen Link: bitte Zeilen entfernen "
+                + "oder die Aufgabe ohne sie teilen.";
         else if (!fragment)
             this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
                 + "bitte den Text im Feld kürzen.";

@@ -106,6 +106,10 @@ class Browser:
     def clipboard_types(self):
         return x_clipboard("TARGETS").split()
 
+    def set_clipboard_text(self, text):
+        """Puts text on the display's clipboard, as another program copies it."""
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True, check=True)
+
     def set_text_size(self, pixels):
         raise unittest.SkipTest(f"{self.engine}: the reader's text size cannot be set from a test")
 
@@ -248,6 +252,10 @@ class Chromium(SeleniumBrowser):
                         return done(await (await item.getType(mime)).text());
                 done('');
             }, (e) => done(String(e)));""", mime)
+
+    def set_clipboard_text(self, text):
+        self.grant_clipboard()
+        self.js_async("navigator.clipboard.writeText(arguments[0]).then(() => arguments[1]())", text)
 
     def clipboard_types(self):
         self.grant_clipboard()

@@ -205,7 +205,8 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "messreihe_kopieren", "messreihe_leeren", "aufgabe_teilen", "lizenzen_zeigen"]
+                 "hilfe", "messreihe_kopieren", "messreihe_leeren", "messwerte", "messwerte_zeichnen", "modell_anpassen",
+                 "aufgabe_teilen", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
@@ -1201,6 +1202,128 @@ class Messreihe(PageTest):
                 browser.leave_frame()
             self.shot(f"messreihe-{width}")
         browser.set_viewport(1280, 900)
+
+
+def model(a, b, k1, k2, turns):
+    """The model's counts, turn by turn, with the simulation's arithmetic."""
+    counts = [(a, b)]
+    for _ in range(turns):
+        a_to_b = k1 * a
+        b = b + a_to_b
+        b_to_a = k2 * b
+        b = b - b_to_a
+        a = (a - a_to_b) + b_to_a
+        counts.append((a, b))
+    return counts
+
+
+class Messwerte(PageTest):
+    """A class's own measurements: pasted or typed, drawn as marks over the
+    curves, k1 and k2 fitted to them and put into the fields."""
+
+    MADE = "".join(f"{t}\t{repr(a).replace('.', ',')}\t{repr(b).replace('.', ',')}\n"
+                   for t, (a, b) in enumerate(model(100.0, 0.0, 0.3, 0.1, 20)) if t % 2 == 0)
+
+    def result(self):
+        return browser.js("return document.getElementById('anpassung_ergebnis').textContent")
+
+    def changed_pixels(self, before):
+        return browser.js("""const c = document.getElementById('diagramm');
+            const now = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const before = arguments[0];
+            const changed = [];
+            for (let i = 0; i < now.length; i += 4)
+                if (now[i] !== before[i / 4])
+                    changed.push([(i / 4) % c.width, Math.floor(i / 4 / c.width)]);
+            return { changed, ratio: c.width / c.clientWidth, width: c.clientWidth, height: c.clientHeight };""", before)
+
+    def red_channel(self):
+        return browser.js("""const c = document.getElementById('diagramm');
+            const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            return Array.from({ length: data.length / 4 }, (_, i) => data[4 * i]);""")
+
+    def test_a_pasted_table_drawn_where_the_model_puts_it(self):
+        self.fill("100", "0", "0.5", "0.5", "10")
+        browser.click("berechnung")
+        before = self.red_channel()
+        table = "Spielzug\tA\tB\n0\t100\t0\n5\t50\t50\n10\t80\t\n"
+        browser.set_clipboard_text(table)
+        browser.js("document.getElementById('messwerte').focus()")
+        browser.chord(Keys.CONTROL, "v")
+        browser.wait_for("document.getElementById('messwerte').value.length > 0")
+        self.assertEqual(browser.value("messwerte"), table)
+        browser.click("messwerte_zeichnen")
+        self.assertIsNone(self.message())
+        drawn = self.changed_pixels(before)
+        w, h, r = drawn["width"], drawn["height"], drawn["ratio"]
+        # A at (0, 100), (5, 50), (10, 80); B at (0, 0) and (5, 50): on the
+        # run's own scale, 100 at the top and turn 10 at the right edge.
+        centres = [(0, 0), (w / 2, h / 2), (w, h * 0.2), (0, h)]
+        self.assertTrue(drawn["changed"])
+        for x, y in drawn["changed"]:
+            self.assertTrue(any(abs(x / r - cx) <= 6 and abs(y / r - cy) <= 6 for cx, cy in centres), (x / r, y / r))
+        for cx, cy in centres:
+            near = [1 for x, y in drawn["changed"] if abs(x / r - cx) <= 6 and abs(y / r - cy) <= 6]
+            self.assertTrue(near, (cx, cy))
+        description = browser.js("return document.getElementById('diagramm_beschreibung').textContent")
+        self.assertIn(" 5 Messwerte als Punkte eingezeichnet, A als Quadrate, B als Kreuze; im Mittel ", description)
+        self.shot("messwerte")
+        # Emptied, the marks go.
+        browser.js("document.getElementById('messwerte').value = ''")
+        browser.click("messwerte_zeichnen")
+        self.assertEqual(self.changed_pixels(before)["changed"], [])
+
+    def test_the_fit_goes_into_the_fields_and_runs(self):
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
+        browser.click("modell_anpassen")
+        self.assertIsNone(self.message())
+        self.assertEqual(self.result(), "Angepasst an 20 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00.")
+        browser.wait_for("document.getElementById('announcer').textContent.length > 0")
+        self.assertEqual(browser.js("return document.getElementById('announcer').textContent"), self.result())
+        browser.click("anpassung_uebernehmen")
+        self.assertEqual([browser.value(f) for f in FIELDS], ["100", "0", "0.3", "0.1", "20"])
+        self.assertEqual(self.list_state()["setsize"], 22)
+        self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 1)
+        self.assertEqual(browser.value("messwerte"), self.MADE)
+        self.shot("messwerte-angepasst")
+
+    def test_a_line_that_cannot_be_read(self):
+        typed = "0;100;0\n5;fünfzig;3\n"
+        browser.js("document.getElementById('messwerte').value = arguments[0]", typed)
+        browser.click("modell_anpassen")
+        self.assertEqual(self.message(), ["dornavel_ab", "Messwerte, Zeile 2: „fünfzig“ ist keine Zahl. Jede Zeile: "
+                                          "Spielzug, A und B, getrennt durch Tabulator, Semikolon oder Leerzeichen."])
+        browser.keys(Keys.ENTER)
+        self.assertEqual(browser.value("messwerte"), typed)
+        self.assertEqual(browser.focused(), "modell_anpassen")
+        # Too few to fit: the message, no result.
+        browser.js("document.getElementById('messwerte').value = '0;100;0\\n5;50;50'")
+        browser.click("modell_anpassen")
+        self.assertTrue(self.message()[1].startswith("Zu wenige Messwerte zum Anpassen"))
+        self.assertEqual(self.result(), "")
+
+    def test_measured_values_travel_in_a_link(self):
+        browser.js("document.getElementById('messwerte').value = '0;100;0\\n5;50,5;\\n10;;35'")
+        browser.click("messwerte_zeichnen")
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messwerte")
+        link = browser.value("teilen_link")
+        self.assertTrue(link.endswith("&w=0_100_0&w=5_50.5_&w=10__35"), link)
+        browser.click("teilen_ok")
+        browser.navigate("about:blank")
+        browser.open(link)
+        self.assertEqual(browser.value("messwerte"), "0\t100\t0\n5\t50,5\t\n10\t\t35\n")
+        self.assertIn("4 Messwerte als Punkte eingezeichnet",
+                      browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+
+    def test_axe_finds_nothing_with_values_and_a_fit(self):
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
+        browser.click("modell_anpassen")
+        browser.click("anpassung_uebernehmen")
+        browser.click("modell_anpassen")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, Messwerte): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The class's own measurements: a table typed or pasted into the
+// "Messwerte" area, drawn as marks over the curves, and k1 and k2 fitted to
+// it, which "In die Felder übernehmen" puts into the fields and runs. The
+// text stays exactly as typed; a line that cannot be read is named in a
+// message.
+export class MesswerteArea {
+    constructor(core, fields, messages, announcer, plotChanged, compute) {
+        this.core = core;
+        this.fields = fields;
+        this.messages = messages;
+        this.announcer = announcer;
+        this.plotChanged = plotChanged;
+        this.compute = compute;
+        this.text = document.getElementById("messwerte");
+        this.result = document.getElementById("anpassung_ergebnis");
+        this.take = document.getElementById("anpassung_uebernehmen");
+        this.texts = null;
+        document.getElementById("messwerte_zeichnen").addEventListener("click", () => this.draw());
+        document.getElementById("modell_anpassen").addEventListener("click", () => this.fit());
+        this.take.addEventListener("click", () => this.takeOver());
+    }
+
+    // Reads the area and draws its values; false after a message.
+    draw() {
+        const message = this.core.readMeasured(this.text.value);
+        this.plotChanged();
+        if (message !== null) {
+            this.messages.zeigeMeldung(message);
+            return false;
+        }
+        return true;
+    }
+
+    fit() {
+        this.forget();
+        if (!this.draw())
+            return;
+        const fit = this.core.fit(this.fields[0].value, this.fields[1].value);
+        if (fit.message) {
+            this.messages.zeigeMeldung(fit.message);
+            return;
+        }
+        this.texts = fit.texts;
+        this.result.textContent = fit.sentence;
+        this.take.hidden = false;
+        this.announcer.announce(fit.sentence);
+    }
+
+    forget() {
+        this.texts = null;
+        this.result.textContent = "";
+        this.take.hidden = true;
+    }
+
+    // The fitted run as any other: its texts in the fields, then
+    // "Berechnung", so that the list, the curves and the Messreihe take it.
+    takeOver() {
+        if (!this.texts)
+            return;
+        this.texts.forEach((text, i) => {
+            this.fields[i].value = text;
+        });
+        this.compute();
+        this.text.focus();
+    }
+
+    // Values handed on in a link: into the area, drawn.
+    fromTask(text) {
+        this.forget();
+        this.text.value = text;
+        this.plotChanged();
+    }
+}
