@@ -7,6 +7,7 @@
 #include "context_menu.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
+#include "model_fit.h"
 #include "run_in_words.h"
 #include "simulation.h"
 
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -78,19 +81,29 @@ void CurvePlot::vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_
     update();
 }
 
+void CurvePlot::messwerte(std::vector<Messwert> werte)
+{
+    messwerte_ = std::move(werte);
+    drawing_.reset();
+    describe();
+    update();
+}
+
 void CurvePlot::describe()
 {
     std::string text = plot_description(anzahl_a_, anzahl_b_);
     if (!vergleich_in_worten_.empty())
         text.append(" ").append(vergleich_in_worten_);
+    if (const std::string words = messwerte_in_worten(messwerte_, anzahl_a_, anzahl_b_); !words.empty())
+        text.append(" ").append(words);
     setAccessibleDescription(QString::fromStdString(text));
-    bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty());
+    bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty() || !messwerte_.empty());
 }
 
 Skala CurvePlot::skala() const
 {
     const std::size_t turns = anzahl_a_.empty() ? 0 : anzahl_a_.size() - 1;
-    return gemeinsame_skala({reference_, turns}, verglichen_);
+    return mit_messwerten(gemeinsame_skala({reference_, turns}, verglichen_), messwerte_);
 }
 
 QList<QLineF> CurvePlot::a_segments() const
@@ -126,7 +139,8 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
         const auto drawn = [&](const std::vector<double> &counts) {
             return lines_of(drawn_segments(counts, s.reference, size.width(), size.height(), scale, s.right_turn));
         };
-        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_), {}};
+        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_), {},
+                           marken(messwerte_, s, size.width(), size.height())};
         for (const Verlauf &verlauf : verglichen_) {
             append_stretches(drawing_->verglichen, drawn(verlauf.a));
             append_stretches(drawing_->verglichen, drawn(verlauf.b));
@@ -138,7 +152,7 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
 // Draws the curves on the inner area, whose top-left corner is the origin.
 void CurvePlot::paint_curves(QPainter &painter) const
 {
-    if (anzahl_a_.empty() && verglichen_.empty())
+    if (anzahl_a_.empty() && verglichen_.empty() && messwerte_.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::Text);
@@ -156,11 +170,31 @@ void CurvePlot::paint_curves(QPainter &painter) const
     painter.setPen(QPen(text, 1.0));
     painter.drawLines(drawing().a);
     painter.drawLines(drawing().b);
+    paint_marks(painter, text);
+}
+
+// Measured values: A's as filled squares, B's as crosses, centred on whole
+// device pixels so that they stay crisp.
+void CurvePlot::paint_marks(QPainter &painter, const QColor &color) const
+{
+    const qreal scale = drawing().scale;
+    const auto snap = [scale](double v) { return std::round(v * scale) / scale; };
+    constexpr qreal half = 4.0;
+    painter.setPen(QPen(color, 2.0));
+    for (const Marke &m : drawing().marken) {
+        const QPointF centre(snap(m.x), snap(m.y));
+        if (m.ist_a) {
+            painter.fillRect(QRectF(centre - QPointF(half - 1, half - 1), QSizeF(2 * half - 2, 2 * half - 2)), color);
+        } else {
+            painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
+            painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
+        }
+    }
 }
 
 QImage CurvePlot::bild() const
 {
-    if (anzahl_a_.empty() && verglichen_.empty())
+    if (anzahl_a_.empty() && verglichen_.empty() && messwerte_.empty())
         return QImage();
     const qreal scale = devicePixelRatioF();
     QImage image((QSizeF(contentsRect().size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -37,6 +37,8 @@ public:
     void grafik(const Simulation &simulation);
     // Replaces the compared runs; `in_worten` names them for a screen reader.
     void vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten);
+    // Replaces the measured values drawn as marks over the curves.
+    void messwerte(std::vector<Messwert> werte);
 
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;
@@ -65,10 +67,12 @@ private:
         // Both curves of every compared run, as unbroken stretches, so that
         // the dashes run on along a curve made of short lines.
         QList<QPolygonF> verglichen;
+        std::vector<Marke> marken;
     };
     // Made anew only when the run, the size or the screen's scale changed.
     const Drawing &drawing() const;
     void paint_curves(QPainter &painter) const;
+    void paint_marks(QPainter &painter, const QColor &color) const;
     Skala skala() const;
     void describe();
 
@@ -77,6 +81,7 @@ private:
     std::vector<double> anzahl_b_;
     double reference_ = 0.0; // the count that stands for the full height
     std::vector<Verlauf> verglichen_;
+    std::vector<Messwert> messwerte_;
     std::string vergleich_in_worten_;
     mutable std::optional<Drawing> drawing_;
 };

@@ -7,6 +7,7 @@
 #include "announcer.h"
 #include "application_style.h"
 #include "compute_command.h"
+#include "conversions.h"
 #include "curve_plot.h"
 #include "form_texts.h"
 #include "message_box.h"
@@ -160,15 +161,78 @@ void Form1::aufgabe_einsetzen(std::string_view link)
     }
     if (!aufgabe->messreihe.empty())
         messreihe_->nachrechnen(aufgabe->messreihe);
+    if (!aufgabe->messwerte.empty()) {
+        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));
+        diagramm->messwerte(aufgabe->messwerte);
+    }
     if (aufgabe->berechnen)
         berechnung_Click();
 }
 
+MessreiheWindow *Form1::fenster()
+{
+    if (!messreihe_fenster_) {
+        messreihe_fenster_ = new MessreiheWindow(messreihe_, this);
+        connect(messreihe_fenster_, &MessreiheWindow::einzeichnen_verlangt, this, &Form1::messwerte_einzeichnen);
+        connect(messreihe_fenster_, &MessreiheWindow::anpassen_verlangt, this, &Form1::modell_anpassen);
+        connect(messreihe_fenster_, &MessreiheWindow::uebernehmen_verlangt, this, &Form1::anpassung_uebernehmen);
+    }
+    return messreihe_fenster_;
+}
+
 void Form1::messreihe_zeigen()
 {
-    if (!messreihe_fenster_)
-        messreihe_fenster_ = new MessreiheWindow(messreihe_, this);
-    messreihe_fenster_->zeigen(*this);
+    fenster()->zeigen(*this);
+}
+
+// Draws the values in the "Messwerte" area; a text of blanks only takes
+// the marks away. False after a message.
+bool Form1::messwerte_einzeichnen()
+{
+    const std::string text = fenster()->messwerte_text().toStdString();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        diagramm->messwerte({});
+        return true;
+    }
+    auto read = messwerte_lesen(text);
+    if (const auto *message = std::get_if<std::string>(&read)) {
+        zeige_meldung(fenster(), QString::fromStdString(*message));
+        return false;
+    }
+    diagramm->messwerte(std::get<std::vector<Messwert>>(read));
+    return true;
+}
+
+void Form1::modell_anpassen()
+{
+    anpassung_.reset();
+    fenster()->anpassung_vergessen();
+    if (!messwerte_einzeichnen())
+        return;
+    const auto read = messwerte_lesen(fenster()->messwerte_text().toStdString());
+    const auto *werte = std::get_if<std::vector<Messwert>>(&read);
+    if (!werte)
+        return; // blanks only
+    auto result = ::modell_anpassen(*werte, text_zu_zahl(text_a->text().toStdString()),
+                                    text_zu_zahl(text_b->text().toStdString()));
+    if (const auto *message = std::get_if<std::string>(&result)) {
+        zeige_meldung(fenster(), QString::fromStdString(*message));
+        return;
+    }
+    anpassung_ = std::get<Anpassung>(result);
+    fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*anpassung_)));
+}
+
+// The fitted run as any other: its texts in the fields, then "Berechnung".
+void Form1::anpassung_uebernehmen()
+{
+    if (!anpassung_)
+        return;
+    const std::array<std::string, 5> texts = anpassung_als_texte(*anpassung_);
+    const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::fromStdString(texts[i]));
+    berechnung_Click();
 }
 
 void Form1::hilfe_Click()

@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include "messwerte.h"
+#include "model_fit.h"
 #include "simulation.h"
+
+#include <optional>
+#include <vector>
 
 #include <QWidget>
 
@@ -37,12 +42,17 @@ public:
     // plot's context menus).
     void messreihe_zeigen();
     MessreiheModel *messreihe() const { return messreihe_; }
+    MessreiheWindow *messreihe_fenster() const { return messreihe_fenster_; }
 
 private slots:
     void berechnung_Click();
     void hilfe_Click();
 
 private:
+    MessreiheWindow *fenster();
+    bool messwerte_einzeichnen();
+    void modell_anpassen();
+    void anpassung_uebernehmen();
     void place(QWidget *control, const char *name, const QRect &geometry);
     QLabel *add_label(const char *name, const QRect &geometry);
     QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);
@@ -62,4 +72,5 @@ private:
     Announcer *announcer;
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
+    std::optional<Anpassung> anpassung_;
 };

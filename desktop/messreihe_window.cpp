@@ -3,6 +3,7 @@
 
 #include "messreihe_window.h"
 
+#include "announcer.h"
 #include "messreihe_model.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -53,6 +55,9 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setTabKeyNavigation(false);
     tabelle_->verticalHeader()->hide();
+    tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->setWordWrap(false);
+    tabelle_->setTextElideMode(Qt::ElideNone);
     // Every heading and cell whole: the columns take their contents' width.
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -86,10 +91,45 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
         tabelle_->setFocus();
     });
 
+    auto *messwerte_label = new QLabel(QStringLiteral("&Messwerte"));
+    auto *hinweis = new QLabel(QStringLiteral("Je Zeile Spielzug, A und B: aus einer Tabelle eingefügt oder "
+                                              "getrennt durch Semikolon oder Leerzeichen."));
+    hinweis->setWordWrap(true);
+    messwerte_ = new QPlainTextEdit;
+    messwerte_->setObjectName(QStringLiteral("messwerte"));
+    messwerte_->setAccessibleName(QStringLiteral("Messwerte"));
+    messwerte_->setAccessibleDescription(hinweis->text());
+    messwerte_->setTabChangesFocus(true);
+    messwerte_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    messwerte_label->setBuddy(messwerte_);
+    auto *fit_buttons = new QHBoxLayout;
+    QPushButton *zeichnen = add_button(*fit_buttons, QStringLiteral("Einzeichnen"), "messwerte_zeichnen");
+    QPushButton *anpassen = add_button(*fit_buttons, QStringLiteral("Modell anpassen"), "modell_anpassen");
+    fit_buttons->addStretch();
+    connect(zeichnen, &QPushButton::clicked, this, &MessreiheWindow::einzeichnen_verlangt);
+    connect(anpassen, &QPushButton::clicked, this, &MessreiheWindow::anpassen_verlangt);
+    ergebnis_ = new QLabel;
+    ergebnis_->setObjectName(QStringLiteral("anpassung_ergebnis"));
+    ergebnis_->setWordWrap(true);
+    ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *take_row = new QHBoxLayout;
+    uebernehmen_ = add_button(*take_row, QStringLiteral("In die Felder übernehmen"), "anpassung_uebernehmen");
+    take_row->addStretch();
+    uebernehmen_->hide();
+    connect(uebernehmen_, &QPushButton::clicked, this, &MessreiheWindow::uebernehmen_verlangt);
+    announcer_ = new Announcer(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(leer_);
     layout->addWidget(tabelle_, 1);
     layout->addLayout(buttons);
+    layout->addSpacing(8);
+    layout->addWidget(messwerte_label);
+    layout->addWidget(hinweis);
+    layout->addWidget(messwerte_);
+    layout->addLayout(fit_buttons);
+    layout->addWidget(ergebnis_);
+    layout->addLayout(take_row);
 
     connect(model_, &QAbstractItemModel::rowsInserted, this, &MessreiheWindow::update_state);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &MessreiheWindow::update_state);
@@ -166,11 +206,39 @@ void MessreiheWindow::zeilen_entfernen()
 
 void MessreiheWindow::update_state()
 {
+    // A new row's numbers may be wider than the column so far.
+    tabelle_->resizeColumnsToContents();
     const bool rows = model_->rowCount() > 0;
     leer_->setVisible(!rows);
     kopieren_->setEnabled(rows);
     leeren_->setEnabled(rows);
     entfernen_->setEnabled(!chosen_rows().isEmpty());
+}
+
+QString MessreiheWindow::messwerte_text() const
+{
+    return messwerte_->toPlainText();
+}
+
+void MessreiheWindow::messwerte_setzen(const QString &text)
+{
+    messwerte_->setPlainText(text);
+    anpassung_vergessen();
+}
+
+void MessreiheWindow::anpassung_zeigen(const QString &sentence)
+{
+    ergebnis_->setText(sentence);
+    uebernehmen_->show();
+    announcer_->announce(sentence);
+}
+
+void MessreiheWindow::anpassung_vergessen()
+{
+    ergebnis_->clear();
+    if (uebernehmen_->hasFocus())
+        messwerte_->setFocus();
+    uebernehmen_->hide();
 }
 
 bool MessreiheWindow::eventFilter(QObject *watched, QEvent *event)

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+class Announcer;
 class MessreiheModel;
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -15,7 +17,9 @@ class QTableView;
 // modal, so that runs go on while it shows them. A row's box "im Diagramm"
 // (Space, or a click) puts its run into the plot; rows are copied with
 // Ctrl+C or the context menu, all of them when none is selected, and
-// removed with Delete.
+// removed with Delete. Under the table the class's own measurements are
+// typed or pasted, drawn over the curves ("Einzeichnen") and the model
+// fitted to them ("Modell anpassen"); the program's window does the work.
 class MessreiheWindow : public QWidget
 {
     Q_OBJECT
@@ -28,6 +32,17 @@ public:
     void zeigen(const QWidget &beside);
     void kopieren();
     void zeilen_entfernen();
+
+    QString messwerte_text() const;
+    void messwerte_setzen(const QString &text);
+    // Shows and announces the fitted values, with "In die Felder übernehmen".
+    void anpassung_zeigen(const QString &sentence);
+    void anpassung_vergessen();
+
+signals:
+    void einzeichnen_verlangt();
+    void anpassen_verlangt();
+    void uebernehmen_verlangt();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,5 +60,9 @@ private:
     QPushButton *entfernen_;
     QPushButton *leeren_;
     QPushButton *kopieren_;
+    QPlainTextEdit *messwerte_;
+    QLabel *ergebnis_;
+    QPushButton *uebernehmen_;
+    Announcer *announcer_;
     bool placed_ = false;
 };

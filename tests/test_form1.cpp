@@ -5,6 +5,7 @@
 #include "curve_plot.h"
 #include "form1.h"
 #include "messreihe_model.h"
+#include "messreihe_window.h"
 #include "form_fields.h"
 #include "modal_box_watcher.h"
 #include "process_locale.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,8 @@ private slots:
     void messreihe_copies_its_rows();
     void messreihe_compares_runs_in_the_plot();
     void messreihe_from_a_link();
+    void measured_values_drawn_and_fitted();
+    void measured_values_that_cannot_be_read();
 
 private:
     QTableView *open_messreihe();
@@ -905,6 +909,96 @@ void TestForm1::messreihe_from_a_link()
     QCOMPARE(form->messreihe()->rowCount(), 3);
     QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|67|33|0,49|noch nicht"));
     QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+}
+
+void TestForm1::measured_values_drawn_and_fitted()
+{
+    auto *plot = control<CurvePlot>("diagramm");
+    type("100", "0", "0.5", "0.5", "10");
+    click_berechnung();
+    const QImage alone = plot->bild();
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    auto *text = window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"));
+    // Pasted as a spreadsheet copies it.
+    QApplication::clipboard()->setText(QStringLiteral("Spielzug\tA\tB\n0\t100\t0\n5\t50\t50\n10\t80\t\n"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Spielzug\tA\tB\n0\t100\t0\n5\t50\t50\n10\t80\t\n"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messwerte_zeichnen")), Qt::LeftButton);
+    QVERIFY(plot->accessibleDescription().contains(
+        QStringLiteral(" 5 Messwerte als Punkte eingezeichnet, A als Quadrate, B als Kreuze; im Mittel ")));
+    // The marks where the model puts them: only near the measured points.
+    const QImage marked = plot->bild();
+    const qreal ratio = marked.devicePixelRatio();
+    const QSizeF area = QSizeF(marked.size()) / ratio;
+    const QList<QPointF> centres{{0, 0}, {area.width() / 2, area.height() / 2}, {area.width(), area.height() * 0.2},
+                                 {0, area.height()}};
+    QSet<int> seen;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == alone.pixel(x, y))
+                continue;
+            const QPointF at(x / ratio, y / ratio);
+            bool near = false;
+            for (int i = 0; i < centres.size(); ++i) {
+                if (qAbs(at.x() - centres[i].x()) <= 6 && qAbs(at.y() - centres[i].y()) <= 6)
+                    near = true, seen.insert(i);
+            }
+            QVERIFY2(near, qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+        }
+    }
+    QCOMPARE(seen.size(), 4);
+
+    // Values the model made with k1 = 0.3, k2 = 0.1: fitted, taken into the
+    // fields and run, with a row in the Messreihe.
+    Simulation made;
+    made.berechne_spielzuege(100, 0, 0.3, 0.1, 20);
+    QString table;
+    for (int turn = 0; turn <= 20; turn += 2)
+        table += QStringLiteral("%1;%2;%3\n").arg(turn).arg(made.anzahl_a()[std::size_t(turn)], 0, 'g', 17)
+                     .arg(made.anzahl_b()[std::size_t(turn)], 0, 'g', 17);
+    text->setPlainText(table);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"))->text(),
+             QStringLiteral("Angepasst an 20 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00."));
+    auto *take = window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"));
+    QVERIFY(take->isVisible());
+    const int rows = form->messreihe()->rowCount();
+    QTest::mouseClick(take, Qt::LeftButton);
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.3", "0.1", "20"}));
+    QCOMPARE(list_lines().size(), 22);
+    QCOMPARE(form->messreihe()->rowCount(), rows + 1);
+    QCOMPARE(text->toPlainText(), table);
+    // Every cell whole, the new row's too.
+    auto *view = window->findChild<QTableView *>(QStringLiteral("messreihe_tabelle"));
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < MessreiheModel::im_diagramm_spalte; ++column) {
+            const QString cell = view->model()->index(row, column).data().toString();
+            QVERIFY2(view->columnWidth(column) >= view->fontMetrics().horizontalAdvance(cell), qPrintable(cell));
+        }
+    }
+}
+
+void TestForm1::measured_values_that_cannot_be_read()
+{
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    auto *text = window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"));
+    text->setPlainText(QStringLiteral("0;100;0\n5;fünfzig;3\n"));
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    const QList<ModalBoxWatcher::Seen> seen = watcher.seen();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().text, QStringLiteral("Messwerte, Zeile 2: „fünfzig“ ist keine Zahl. Jede Zeile: Spielzug, "
+                                               "A und B, getrennt durch Tabulator, Semikolon oder Leerzeichen."));
+    QCOMPARE(text->toPlainText(), QStringLiteral("0;100;0\n5;fünfzig;3\n"));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"))->isVisible());
+
+    // From a link: into the area and onto the plot.
+    form->aufgabe_einsetzen("#a=100&w=0_100_0&w=5_50.5_&w=10__35");
+    QCOMPARE(text->toPlainText(), QStringLiteral("0\t100\t0\n5\t50,5\t\n10\t\t35\n"));
+    QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("4 Messwerte als Punkte")));
 }
 
 QTEST_MAIN(TestForm1)
