@@ -94,30 +94,44 @@ struct Residuals : Eigen::DenseFunctor<double>
     const Problem &problem;
 };
 
+// A number the C library printed in the process's locale, with `separator`
+// for whatever decimal separator the locale put there (bytes that are
+// neither digits, signs nor an exponent's "e").
+std::string with_separator(const char *printed, char separator)
+{
+    std::string text;
+    bool placed = false;
+    for (const char *c = printed; *c; ++c) {
+        const bool plain = (*c >= '0' && *c <= '9') || *c == '-' || *c == '+' || *c == 'e';
+        if (plain)
+            text += *c;
+        else if (!placed)
+            text += separator, placed = true;
+    }
+    return text;
+}
+
+std::string printed(const char *format, double x, char separator)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, format, x);
+    return with_separator(text, separator);
+}
+
 // Three significant digits, as shown.
 double three_digits(double k)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", k);
-    return text_zu_zahl(text);
+    return text_zu_zahl(printed("%.3g", k, '.'));
 }
 
 std::string shown(double k)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%#.3g", k);
-    std::string result(text);
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
+    return printed("%#.3g", k, ',');
 }
 
 std::string two_decimals(double x)
 {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.2f", x);
-    std::string result(text);
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
+    return printed("%.2f", x, ',');
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // them.
 #include "conversions.h"
 #include "model_fit.h"
+#include "process_locale.h"
 #include "simulation.h"
 
 #include <QtTest>
@@ -19,6 +20,9 @@ class TestModelFit : public QObject
     Q_OBJECT
 
 private slots:
+    // The C library prints numbers in the locale's notation; the fit's
+    // numbers and sentence do not follow it.
+    void initTestCase() { adopt_environment_locale(); }
     void reads_measured_values_data();
     void reads_measured_values();
     void refuses_with_the_line_and_the_fault_data();
