@@ -8,7 +8,9 @@
 // patterns), its description and the announcement; and the five texts as a
 // task link: the link written for them, the task read from it and from the
 // texts taken as links themselves, and the link's QR code; each run's row in
-// a Messreihe of all the cases, and its last rows in a link. Built natively
+// a Messreihe of all the cases, and its last rows in a link; and for runs
+// of up to 200 turns, k1 and k2 fitted to ten of its turns, rounded to a
+// tenth, and those values in a link. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -20,6 +22,7 @@
 #include "conversions.h"
 #include "curve_geometry.h"
 #include "messreihe.h"
+#include "model_fit.h"
 #include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
@@ -27,6 +30,7 @@
 #include "turn_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -96,6 +100,30 @@ std::string row_outcome(const Simulation &simulation, const CaseTexts &fields)
     return text + "\nrows #" + aufgabe_als_fragment({"", "", "", "", ""}, false, last) + "\n";
 }
 
+// The run's counts at ten of its turns, rounded to a tenth as a class
+// might measure them, fitted again.
+std::string fit_outcome(const Simulation &simulation, const CaseTexts &fields)
+{
+    const int last = simulation.spielzug();
+    if (last > 200)
+        return {};
+    std::vector<Messwert> werte;
+    for (int turn = 0; turn <= last; turn += std::max(1, last / 10)) {
+        const double a = simulation.anzahl_a()[std::size_t(turn)], b = simulation.anzahl_b()[std::size_t(turn)];
+        if (std::isfinite(a) && std::isfinite(b) && std::fabs(a) < 1e12 && std::fabs(b) < 1e12)
+            werte.push_back({turn, std::round(a * 10) / 10, std::round(b * 10) / 10});
+    }
+    std::string text = "fit #" + aufgabe_als_fragment({"", "", "", "", ""}, false, {}, werte) + "\n";
+    const auto fit = modell_anpassen(werte, text_zu_zahl(fields[0]), text_zu_zahl(fields[1]));
+    if (const auto *message = std::get_if<std::string>(&fit))
+        return text + *message + "\n";
+    const Anpassung &anpassung = std::get<Anpassung>(fit);
+    text += anpassung_in_worten(anpassung) + "\n" + bits(anpassung.k1_genau) + bits(anpassung.k2_genau) + "\n";
+    for (const std::string &field : anpassung_als_texte(anpassung))
+        text += field + "\t";
+    return text + "\n";
+}
+
 std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
 {
     const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
@@ -124,7 +152,7 @@ std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
             text += "--\n";
         }
     }
-    return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n";
+    return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n" + fit_outcome(simulation, fields);
 }
 
 } // namespace
