@@ -56,12 +56,12 @@ package() { # id name version supplier licence copyright comment [file checksum]
     for release in "${releases[@]}"; do
         n=$((n + 1))
         case "$kind" in
-            web) licenses="GPL-3.0-or-later AND MIT AND (Apache-2.0 WITH LLVM-exception)"
-                 parts="Dornavel fast-float qrcodegen Emscripten-runtime" ;;
-            windows) licenses="GPL-3.0-or-later AND OFL-1.1"
-                     parts="Dornavel fast-float Font Qt MinGW-w64 GCC-runtime" ;;
-            *) licenses="GPL-3.0-or-later AND OFL-1.1"
-               parts="Dornavel fast-float Font" ;;
+            web) licenses="GPL-3.0-or-later AND MIT AND MPL-2.0 AND (Apache-2.0 WITH LLVM-exception)"
+                 parts="Dornavel fast-float Eigen qrcodegen Emscripten-runtime" ;;
+            windows) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0"
+                     parts="Dornavel fast-float Eigen Font Qt MinGW-w64 GCC-runtime" ;;
+            *) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0"
+               parts="Dornavel fast-float Eigen Font" ;;
         esac
         package "Release-$n" "$release" "$version" "$team" "$licenses" "<text>2026 Dornavel-Team</text>" \
             "Release file, built from commit $commit." \
@@ -78,6 +78,12 @@ package() { # id name version supplier licence copyright comment [file checksum]
         "Header-only, compiled into the program, from Debian's libfast-float-dev $(debian_version libfast-float-dev)."
     printf 'PackageOriginator: Person: Daniel Lemire\n'
 
+    # The minimiser that fits k1 and k2 to measured values, header-only.
+    package Eigen "Eigen" "$(debian_version libeigen3-dev | sed 's/^[0-9]*://; s/-[^-]*$//')" "$debian" \
+        "MPL-2.0" "<text>2006-2021 Benoit Jacob, Gael Guennebaud and the Eigen authors; Levenberg-Marquardt from MINPACK, Argonne National Laboratory</text>" \
+        "Header-only, compiled into the program, from Debian's libeigen3-dev $(debian_version libeigen3-dev): its Levenberg-Marquardt minimiser, whose algorithm comes from MINPACK (This product includes software developed by the University of Chicago, as Operator of Argonne National Laboratory)."
+    printf 'PackageOriginator: Organization: The Eigen authors\n'
+
     if [ "$kind" = web ]; then
         # The QR code maker of the page's "Aufgabe teilen".
         qrcodegen=$(apt-cache show libqrcodegen-dev | sed -n 's/^Version: //p' | head -n 1)
@@ -86,11 +92,11 @@ package() { # id name version supplier licence copyright comment [file checksum]
             "Compiled into the page's WebAssembly from the upstream source that Debian ships as qr-code-generator $qrcodegen."
         printf 'PackageOriginator: Person: Project Nayuki\n'
         # What Emscripten compiles into the page besides the program.
-        package Emscripten-runtime "Emscripten runtime (musl, dlmalloc, libc++, libc++abi, compiler-rt, JavaScript loader)" \
+        package Emscripten-runtime "Emscripten runtime (musl, emmalloc, libc++, libc++abi, compiler-rt, JavaScript loader)" \
             "$(debian_version emscripten | sed 's/~.*//')" "$debian" \
             "MIT AND (Apache-2.0 WITH LLVM-exception) AND CC0-1.0" \
             "<text>2010-2022 The Emscripten Authors; 2005-2020 Rich Felker, et al.; the LLVM project's contributors</text>" \
-            "Compiled into the page's WebAssembly and JavaScript by Debian's emscripten $(debian_version emscripten): musl (MIT), dlmalloc (public domain), libc++, libc++abi and compiler-rt (Apache-2.0 WITH LLVM-exception), Emscripten's loader (MIT)."
+            "Compiled into the page's WebAssembly and JavaScript by Debian's emscripten $(debian_version emscripten): musl (MIT), emmalloc (MIT), libc++, libc++abi and compiler-rt (Apache-2.0 WITH LLVM-exception), Emscripten's loader (MIT)."
         printf 'PackageOriginator: Organization: The Emscripten Authors\n'
     fi
 

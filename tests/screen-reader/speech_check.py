@@ -36,6 +36,8 @@ ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\
 PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
         r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
+MEASURED = "0;100;0\n2;56;44\n4;38,5;61,5"
+FITTED = r"Angepasst an 4 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
 SHARE = (r"dornavel_ab.*Dieser Link öffnet das Programm mit den Werten, die jetzt in den fünf Feldern stehen\."
          r".*Link zur Aufgabe.*#a=100&b=0&k1=0\.5&k2=0\.5&z=20")
 
@@ -81,10 +83,13 @@ def steps(front_end):
         yield ("Tab to Entfernen", ("key", "Tab"), [r"Nr\. 1 entfernen.*button"])
         yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
+        yield from measured_values()
+        yield ("Tab to In die Felder übernehmen", ("key", "Tab"), [r"In die Felder übernehmen.*button"])
         yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
         yield ("Space: the dialog with the link", ("key", "space"), [SHARE])
         yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
         yield ("Tab to the second choice", ("key", "Tab"), [r"Messreihe mitgeben.*check ?box"])
+        yield ("Tab to the third choice", ("key", "Tab"), [r"Messwerte mitgeben.*check ?box"])
         yield ("Tab to QR-Code groß zeigen", ("key", "Tab"), [r"QR-Code groß zeigen.*button"])
         yield ("Space: the code alone", ("key", "space"), [r"QR-Code zur Aufgabe", r"Schließen.*button"])
         # Back in the dialog, the next Tab shows where the focus came back to.
@@ -105,6 +110,22 @@ def steps(front_end):
         yield ("Right: the first row", ("key", "Right"), [r"1\. \| 100\. \| 0\. \| 0,5\..*nicht im Diagramm"])
         yield ("Right: a cell with its heading", ("key", "Right"), [r"\bB column header 0\b"])
         yield ("Right: the next", ("key", "Right"), [r"\bk1 column header 0,5\b"])
+        yield ("Tab to Kopieren", ("key", "Tab"), [r"Kopieren.*button"])
+        yield ("Tab to Zeile entfernen", ("key", "Tab"), [r"Zeile entfernen.*button"])
+        yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
+        yield from measured_values()
+
+
+def measured_values():
+    """The "Messwerte" area, a table typed into it, and the fit's sentence."""
+    yield ("Tab to the Messwerte", ("key", "Tab"), [r"Messwerte"])
+    for number, line in enumerate(MEASURED.split("\n")):
+        if number:
+            yield ("Return", ("key", "Return"), [])
+        yield (f"type {line}", ("type", line), [line[-1]])
+    yield ("Tab to Einzeichnen", ("key", "Tab"), [r"Einzeichnen.*button"])
+    yield ("Tab to Modell anpassen", ("key", "Tab"), [r"Modell anpassen.*button"])
+    yield ("Space: the fit is announced", ("key", "space"), [FITTED])
 
 
 class Desktop:
