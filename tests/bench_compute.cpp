@@ -9,8 +9,12 @@
 #include "form1.h"
 #include "form_fields.h"
 #include "messreihe_model.h"
+#include "model_fit.h"
 
 #include <QClipboard>
+
+#include <cmath>
+#include <utility>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -25,6 +29,7 @@ private slots:
     void click_until_painted_data();
     void click_until_painted();
     void copy_all_lines();
+    void fit_hundred_turns();
 };
 
 // A list longer than its box gets a scroll bar, and painting that costs
@@ -97,6 +102,26 @@ void BenchCompute::copy_all_lines()
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     }
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 10002);
+}
+
+// The fit for 100 measured turns up to turn 1000, with a little noise.
+void BenchCompute::fit_hundred_turns()
+{
+    Simulation made;
+    made.berechne_spielzuege(1000, 0, 0.013, 0.004, 1000);
+    std::vector<Messwert> werte;
+    for (int turn = 0; turn <= 1000; turn += 10) {
+        const double wobble = 1.0 + 0.01 * ((turn * 7919) % 13 - 6) / 6.0;
+        werte.push_back({turn, std::round(made.anzahl_a()[std::size_t(turn)] * wobble),
+                         std::round(made.anzahl_b()[std::size_t(turn)] * wobble)});
+    }
+    QBENCHMARK {
+        const auto fit = modell_anpassen(werte, 1000, 0);
+        QVERIFY(std::holds_alternative<Anpassung>(fit));
+    }
+    static bool told = false;
+    if (!std::exchange(told, true))
+        qInfo("%s", anpassung_in_worten(std::get<Anpassung>(modell_anpassen(werte, 1000, 0))).c_str());
 }
 
 QTEST_MAIN(BenchCompute)

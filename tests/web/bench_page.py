@@ -60,6 +60,46 @@ button.addEventListener('click', () => { fields[3].value = ++k2 % 2 ? '0.06' : '
 return document.querySelectorAll('#messreihe tbody input:checked').length;"""
 
 
+def fit_table():
+    """100 measured turns up to turn 1000, from the model with a little noise
+    and rounded, as the desktop's benchmark makes them."""
+    a, b, lines = 1000.0, 0.0, []
+    for turn in range(1001):
+        if turn % 10 == 0:
+            wobble = 1.0 + 0.01 * ((turn * 7919) % 13 - 6) / 6.0
+            lines.append(f"{turn};{round_away(a * wobble)};{round_away(b * wobble)}")
+        a_to_b = 0.013 * a
+        b = b + a_to_b
+        b_to_a = 0.004 * b
+        b = b - b_to_a
+        a = (a - a_to_b) + b_to_a
+    return "\n".join(lines)
+
+
+def round_away(x):
+    return int(x + 0.5) if x >= 0 else -int(-x + 0.5)
+
+
+FIT_TABLE = fit_table()
+
+FIT_CLICKS = """
+const [rounds, done] = arguments;
+const button = document.getElementById('modell_anpassen');
+const times = [];
+function one() {
+    const start = performance.now();
+    button.click();
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+        times.push(performance.now() - start);
+        if (times.length < rounds)
+            setTimeout(one, 30);
+        else
+            done(times);
+    }));
+}
+one();"""
+
+
 def main():
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
@@ -107,6 +147,14 @@ def main():
         print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, a row added each time ({added} in "
               f"{len(times)}), {compared} runs of 10000 turns compared: median {statistics.median(times):.1f} ms, "
               f"fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, {within} of {len(times)} within a 60 Hz frame")
+        # "Modell anpassen" for 100 measured turns up to turn 1000, from the
+        # click until the sentence is shown and painted.
+        browser.open(page.as_uri())
+        browser.js("document.getElementById('messwerte').value = arguments[0]", FIT_TABLE)
+        times = browser.js_async(FIT_CLICKS, rounds)
+        sentence = browser.js("return document.getElementById('anpassung_ergebnis').textContent")
+        print(f"{engine}: \"Modell anpassen\" for 100 measured turns up to turn 1000 until painted: median "
+              f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms ({sentence})")
     finally:
         browser.quit()
 
