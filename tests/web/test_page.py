@@ -611,6 +611,23 @@ class NoNetwork(PageTest):
         # The icon travels inside the page as a data: address, which asks nothing of the network.
         self.assertEqual([url for url in requested if url != PAGE.as_uri() and not url.startswith("data:")], [])
 
+    def test_the_core_unpacks_without_a_decompression_stream(self):
+        """A browser without DecompressionStream unpacks the core with the
+        page's own inflate(): the same list as with it."""
+        if ENGINE != "chromium":
+            self.skipTest("only Chromium lets a script run before the page's own")
+        script = browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                             {"source": "delete globalThis.DecompressionStream;"})["identifier"]
+        try:
+            browser.navigate("about:blank")
+            browser.open(PAGE.as_uri())
+            self.assertFalse(browser.js("return 'DecompressionStream' in globalThis"))
+            self.fill("100", "0", "0.5", "0.5", "3")
+            browser.click("berechnung")
+            self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
+        finally:
+            browser.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
     def test_the_policy_allows_nothing_from_elsewhere(self):
         policy = browser.js("""return document.querySelector('meta[http-equiv=Content-Security-Policy]').content""")
         directives = dict(d.strip().split(" ", 1) for d in policy.split(";"))
