@@ -1188,6 +1188,23 @@ class Messreihe(PageTest):
                                                       "noch nicht"]])
         self.assertEqual(self.list_state()["elements"], 0)
 
+    def test_ten_rows_in_a_code_read_at_a_quarter(self):
+        rows = [("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"), ("100", "0", "0.2", "0.05", "60"),
+                ("100", "0", "0.1", "0.1", "60"), ("50", "50", "0.1", "0.05", "60"), ("100", "0", "0.3", "0.05", "60"),
+                ("100", "0", "0.1", "0.02", "60"), ("1000", "0", "0.1", "0.05", "100"),
+                ("100", "0", "0.05", "0.05", "60"), ("100", "0", "0.1", "0.05", "30")]
+        for texts in rows:
+            self.compute(*texts)
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messreihe")
+        link = browser.value("teilen_link")
+        self.assertEqual(link.count("&m="), 10)
+        read = QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen")
+        self.assertEqual(read, [link, link])
+        # The code alone, for the back of the room.
+        browser.click("teilen_gross")
+        self.assertEqual(QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen-gross"), [link, link])
+
     def test_axe_finds_nothing_with_rows_and_compared_runs(self):
         for texts in (("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"),
                       ("100", "0", "0.2", "0.05", "60")):
