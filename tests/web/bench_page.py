@@ -26,9 +26,11 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Firefox, open_browser  # noqa: E402
 
+# Clicks on a button, each timed from the click to the second animation
+# frame after it.
 CLICKS = """
-const [rounds, done] = arguments;
-const button = document.getElementById('berechnung');
+const rounds = arguments[0], done = arguments[arguments.length - 1];
+const button = document.getElementById(arguments.length > 2 ? arguments[1] : 'berechnung');
 const times = [];
 function one() {
     const start = performance.now();
@@ -82,22 +84,7 @@ def round_away(x):
 
 FIT_TABLE = fit_table()
 
-FIT_CLICKS = """
-const [rounds, done] = arguments;
-const button = document.getElementById('modell_anpassen');
-const times = [];
-function one() {
-    const start = performance.now();
-    button.click();
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-        times.push(performance.now() - start);
-        if (times.length < rounds)
-            setTimeout(one, 30);
-        else
-            done(times);
-    }));
-}
-one();"""
+
 
 
 def main():
@@ -151,7 +138,7 @@ def main():
         # click until the sentence is shown and painted.
         browser.open(page.as_uri())
         browser.js("document.getElementById('messwerte').value = arguments[0]", FIT_TABLE)
-        times = browser.js_async(FIT_CLICKS, rounds)
+        times = browser.js_async(CLICKS, rounds, "modell_anpassen")
         sentence = browser.js("return document.getElementById('anpassung_ergebnis').textContent")
         print(f"{engine}: \"Modell anpassen\" for 100 measured turns up to turn 1000 until painted: median "
               f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms ({sentence})")
