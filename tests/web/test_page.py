@@ -689,8 +689,9 @@ class SchoolServer(PageTest):
         self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
         sizes = browser.js("""const n = performance.getEntriesByType('navigation')[0];
             return n ? [n.encodedBodySize, n.decodedBodySize] : [0, 0]""")
+        # The core inside the page is compressed already; the rest shrinks.
         if sizes[0]:
-            self.assertLess(sizes[0], sizes[1] / 2, sizes)
+            self.assertLess(sizes[0], sizes[1] * 0.6, sizes)
 
 
 class TaskLinks(PageTest):
