@@ -1190,21 +1190,32 @@ class Messreihe(PageTest):
         self.assertEqual(self.list_state()["elements"], 0)
 
     def test_ten_rows_in_a_code_read_at_a_quarter(self):
+        """Ten rows in the link of a school's server (here one on 127.0.0.1,
+        so that the address's length does not hang on the checkout's path):
+        the dialog's code read at full size, and the code alone, as the
+        projector shows it, at full size and at a quarter. (The dialog's code
+        at a quarter of a 1280 x 900 window has about a pixel a module.)"""
         rows = [("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"), ("100", "0", "0.2", "0.05", "60"),
                 ("100", "0", "0.1", "0.1", "60"), ("50", "50", "0.1", "0.05", "60"), ("100", "0", "0.3", "0.05", "60"),
                 ("100", "0", "0.1", "0.02", "60"), ("1000", "0", "0.1", "0.05", "100"),
                 ("100", "0", "0.05", "0.05", "60"), ("100", "0", "0.1", "0.05", "30")]
-        for texts in rows:
-            self.compute(*texts)
-        browser.click("aufgabe_teilen")
-        browser.click("teilen_messreihe")
-        link = browser.value("teilen_link")
-        self.assertEqual(link.count("&m="), 10)
-        read = QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen")
-        self.assertEqual(read, [link, link])
-        # The code alone, for the back of the room.
-        browser.click("teilen_gross")
-        self.assertEqual(QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen-gross"), [link, link])
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
+            QuietHandler, directory=str(PAGE.parent / "site")))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            browser.open(f"http://127.0.0.1:{server.server_address[1]}/")
+            for texts in rows:
+                self.compute(*texts)
+            browser.click("aufgabe_teilen")
+            browser.click("teilen_messreihe")
+            link = browser.value("teilen_link")
+            self.assertEqual(link.count("&m="), 10)
+            self.assertEqual(QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen")[0], link)
+            browser.click("teilen_gross")
+            self.assertEqual(QrCodeForTheBackRow.read_code(self, "teilen-zehn-zeilen-gross"), [link, link])
+        finally:
+            server.shutdown()
+            server.server_close()
 
     def test_axe_finds_nothing_with_rows_and_compared_runs(self):
         for texts in (("100", "0", "0.1", "0.05", "60"), ("0", "100", "0.1", "0.05", "60"),
