@@ -64,7 +64,6 @@ export class MesswerteArea {
             this.fields[i].value = text;
         });
         this.compute();
-        this.text.focus();
     }
 
     // Values handed on in a link: into the area, drawn.

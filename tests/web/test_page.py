@@ -1327,6 +1327,7 @@ class Messwerte(PageTest):
         browser.wait_for("document.getElementById('announcer').textContent.length > 0")
         self.assertEqual(browser.js("return document.getElementById('announcer').textContent"), self.result())
         browser.click("anpassung_uebernehmen")
+        self.assertEqual(browser.focused(), "anpassung_uebernehmen")
         self.assertEqual([browser.value(f) for f in FIELDS], ["100", "0", "0.3", "0.1", "20"])
         self.assertEqual(self.list_state()["setsize"], 22)
         self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 1)
