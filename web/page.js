@@ -28,7 +28,8 @@ function focusFirstField() {
 requestAnimationFrame(focusFirstField);
 
 // The start is cut into short tasks, so that a slow tablet answers a touch
-// between them: the core, then the controls, then a task from the link. A
+// between them: the core, then the window's controls, then the Messreihe's
+// and the rest, then a task from the link. A
 // button pressed before its handler is there is pressed again once it is.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 let pressedEarly = null;
@@ -46,6 +47,7 @@ const diagramm = new CurvePlot(byId("diagramm"), byId("diagramm_beschreibung"), 
 const messages = new MessageBox(byId("meldung"));
 const announcer = new Announcer(byId("announcer"));
 const menu = new ContextMenu(byId("kontextmenue"));
+await nextTask();
 const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
 const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
 
