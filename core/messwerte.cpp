@@ -147,6 +147,13 @@ std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_vie
     return werte;
 }
 
+std::variant<std::vector<Messwert>, std::string> messwerte_im_feld(std::string_view text)
+{
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return std::vector<Messwert>{};
+    return messwerte_lesen(text);
+}
+
 std::string messwerte_als_text(std::span<const Messwert> werte)
 {
     std::string text;

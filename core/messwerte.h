@@ -30,6 +30,11 @@ struct Messwert
 // line that cannot be read and what is wrong with it.
 std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_view text);
 
+// The "Messwerte" area as the program reads it: as messwerte_lesen does,
+// except that a text of blanks only holds no values (its marks go) rather
+// than asking for some.
+std::variant<std::vector<Messwert>, std::string> messwerte_im_feld(std::string_view text);
+
 // The values as a text that messwerte_lesen reads back as the same: one
 // line each, cells separated by tabs, numbers with a decimal comma.
 std::string messwerte_als_text(std::span<const Messwert> werte);

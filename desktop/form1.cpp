@@ -186,33 +186,25 @@ void Form1::messreihe_zeigen()
 }
 
 // Draws the values in the "Messwerte" area; a text of blanks only takes
-// the marks away. False after a message.
-bool Form1::messwerte_einzeichnen()
+// the marks away. None after a message.
+std::optional<std::vector<Messwert>> Form1::messwerte_einzeichnen()
 {
-    const std::string text = fenster()->messwerte_text().toStdString();
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        diagramm->messwerte({});
-        return true;
-    }
-    auto read = messwerte_lesen(text);
+    auto read = messwerte_im_feld(fenster()->messwerte_text().toStdString());
     if (const auto *message = std::get_if<std::string>(&read)) {
         zeige_meldung(fenster(), QString::fromStdString(*message));
-        return false;
+        return std::nullopt;
     }
     diagramm->messwerte(std::get<std::vector<Messwert>>(read));
-    return true;
+    return std::get<std::vector<Messwert>>(std::move(read));
 }
 
 void Form1::modell_anpassen()
 {
     anpassung_.reset();
     fenster()->anpassung_vergessen();
-    if (!messwerte_einzeichnen())
-        return;
-    const auto read = messwerte_lesen(fenster()->messwerte_text().toStdString());
-    const auto *werte = std::get_if<std::vector<Messwert>>(&read);
+    const std::optional<std::vector<Messwert>> werte = messwerte_einzeichnen();
     if (!werte)
-        return; // blanks only
+        return;
     auto result = ::modell_anpassen(*werte, text_zu_zahl(text_a->text().toStdString()),
                                     text_zu_zahl(text_b->text().toStdString()));
     if (const auto *message = std::get_if<std::string>(&result)) {

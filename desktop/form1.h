@@ -50,7 +50,7 @@ private slots:
 
 private:
     MessreiheWindow *fenster();
-    bool messwerte_einzeichnen();
+    std::optional<std::vector<Messwert>> messwerte_einzeichnen();
     void modell_anpassen();
     void anpassung_uebernehmen();
     void place(QWidget *control, const char *name, const QRect &geometry);

@@ -354,12 +354,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count
 // takes the marks away.
 EMSCRIPTEN_KEEPALIVE const char *core_read_measured(const char *text, int length)
 {
-    const std::string_view typed(text, std::size_t(length));
-    if (typed.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        measured.clear();
-        return nullptr;
-    }
-    auto read = messwerte_lesen(typed);
+    auto read = messwerte_im_feld(std::string_view(text, std::size_t(length)));
     if (auto *message = std::get_if<std::string>(&read))
         return hand_out(std::move(*message));
     measured = std::move(std::get<std::vector<Messwert>>(read));
