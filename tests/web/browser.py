@@ -87,6 +87,18 @@ class Browser:
         if text:
             self.keys(text)
 
+    def open(self, url):
+        # The page before still carries its ready mark; a driver that returns
+        # before a new document has replaced it would find that mark. A link
+        # that differs only in its fragment stays in the same document.
+        try:
+            before = self.js("window.dornavelVorher = true; return location.href")
+        except Exception:
+            before = ""
+        same_document = "#" in url and before.split("#")[0] == url.split("#")[0]
+        self.navigate(url)
+        self.wait_for(READY if same_document else READY + " && !window.dornavelVorher")
+
     def open_in_frame(self, url, width, height):
         """The page in a frame of this many CSS pixels, for sizes below the
         smallest window the engine's browser opens; the frame is the page's
@@ -128,10 +140,6 @@ class SeleniumBrowser(Browser):
 
     def quit(self):
         self.driver.quit()
-
-    def open(self, url):
-        self.driver.get(url)
-        self.wait_for(READY)
 
     def navigate(self, url):
         self.driver.get(url)
@@ -279,9 +287,37 @@ class WebKit(SeleniumBrowser):
     def set_viewport(self, width, height, scale=1):
         if scale != 1:
             raise unittest.SkipTest("webkit: its scale is the display's")
-        self.driver.set_window_size(width, height)
-        inner = self.js("return [innerWidth, innerHeight]")
-        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+        # The window's frame is not known beforehand, and the page learns of a
+        # new size a little after the driver returns: sized until the page
+        # itself has the viewport asked for, and left alone where it has.
+        wanted = [width, height]
+        inner = self.viewport()
+        outer = wanted
+        for _ in range(5):
+            if inner == wanted:
+                return
+            self.driver.set_window_size(*outer)
+            inner = self.new_viewport(inner, wanted)
+            outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
+        raise AssertionError(f"webkit: a viewport of {inner} where {width} × {height} was asked for")
+
+    def viewport(self):
+        return self.js("return [innerWidth, innerHeight]")
+
+    def new_viewport(self, before, wanted):
+        """The page's viewport after a resize: the one wanted, or a changed one that keeps its size a while."""
+        end = time.monotonic() + 3
+        last, same = None, 0
+        while time.monotonic() < end:
+            inner = self.viewport()
+            if inner == wanted:
+                return inner
+            same = same + 1 if inner == last else 0
+            if inner != before and same >= 3:
+                return inner
+            last = inner
+            time.sleep(0.05)
+        return inner
 
 
 class Firefox(Browser):
@@ -425,10 +461,6 @@ class Firefox(Browser):
     def navigate(self, url):
         self.context = self.top
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
-
-    def open(self, url):
-        self.navigate(url)
-        self.wait_for(READY)
 
     def enter_frame(self):
         tree = self.command("browsingContext.getTree", {"root": self.top})
