@@ -85,8 +85,6 @@ def round_away(x):
 FIT_TABLE = fit_table()
 
 
-
-
 def main():
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
