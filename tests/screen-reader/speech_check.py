@@ -185,8 +185,18 @@ class Desktop:
         def shown():
             found[:] = self.run(["xdotool", "search", "--onlyvisible", "--name", title]).stdout.split()
             return bool(found)
-        self.until(shown, f"a window titled {title}", 60)
+        # A program's first start on a machine busy with builds can take long.
+        self.until(shown, f"a window titled {title}", 120)
         return found[0]
+
+    def tell_logs(self):
+        """What the desktop's programs wrote, for a check that could not go on."""
+        for log in sorted(self.work.glob("*.log")):
+            lines = log.read_text(encoding="utf-8", errors="replace").splitlines()
+            print(f"--- {log.name}, its last lines:", *lines[-15:], sep="\n", file=sys.stderr)
+        windows = self.run(["xdotool", "search", "--name", "."]).stdout.split()
+        titles = [self.run(["xdotool", "getwindowname", w]).stdout.strip() for w in windows]
+        print(f"--- windows on {self.display}: {[t for t in titles if t]}", file=sys.stderr)
 
     def stop(self):
         for process in reversed(self.processes):
@@ -281,6 +291,9 @@ def check(front_end, target):
         rules = [s for s in heard if re.search(r"-{3,}|minus minus|dash dash", s)]
         if rules:
             failures.append(f"a line of hyphens was spoken: {rules}")
+    except RuntimeError:
+        desktop.tell_logs()
+        raise
     finally:
         desktop.stop()
         if failures and os.environ.get("DORNAVEL_KEEP_SPEECH"):
