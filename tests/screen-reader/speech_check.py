@@ -185,7 +185,7 @@ class Desktop:
         def shown():
             found[:] = self.run(["xdotool", "search", "--onlyvisible", "--name", title]).stdout.split()
             return bool(found)
-        # A program's first start on a machine busy with builds can take long.
+        # Two minutes: once, on a new machine busy with builds, one was not enough.
         self.until(shown, f"a window titled {title}", 120)
         return found[0]
 
