@@ -78,7 +78,7 @@ echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version")
 (cd "$work" && dpkg-source -x ./qt6-base_*.dsc qtbase >/dev/null 2>&1)
 
-echo "windows-qt: building the static Qt into $prefix (about eleven minutes on two cores)"
+echo "windows-qt: building the static Qt into $prefix (eleven to twenty-five minutes on two cores, by the machine)"
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/toolchain.cmake"
 cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
