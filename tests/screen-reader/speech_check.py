@@ -36,6 +36,7 @@ ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\
 PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
         r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
+BACK = {"Tab": "shift+Tab", "shift+Tab": "Tab"}
 MEASURED = "0;100;0\n2;56;44\n4;38,5;61,5"
 FITTED = r"Angepasst an 4 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
 SHARE = (r"dornavel_ab.*Dieser Link öffnet das Programm mit den Werten, die jetzt in den fünf Feldern stehen\."
@@ -232,6 +233,17 @@ class Orca:
     def focus_on(self, name):
         return any("locusOfFocus: [" in line and name in line for line in self.lines())
 
+    def took_caret_for_focus(self, start):
+        """Chromium tells of the caret in a field it tabs to just before it
+        tells of the focus. When Orca reads the caret's event before the
+        field says it is focused, it moves its own focus there without a
+        word, and then finds the focus event nothing new: the field's name
+        is never spoken (seen now and then on a busy machine)."""
+        lines = self.lines()[start:]
+        return (any(re.search(r"Changing locusOfFocus from .* to \[entry \| .*\]\. Notify: False", line)
+                    for line in lines)
+                and any("Setting locusOfFocus to existing locusOfFocus" in line for line in lines))
+
 
 def launch(front_end, target, desktop):
     """The program under test, in a window titled Dornavel; returns the title's pattern."""
@@ -276,11 +288,20 @@ def check(front_end, target):
             else:
                 desktop.run(["xdotool", "windowfocus", "--sync", window])
             end = time.monotonic() + WAIT
+            again = 2
             while True:
                 said = " | ".join(orca.spoken_since(start))
                 missing = [pattern for pattern in expected if not re.search(pattern, said, re.S)]
                 if not missing or time.monotonic() > end:
                     break
+                if again and argument in BACK and orca.took_caret_for_focus(start):
+                    # What a listener does who heard nothing: out of the field and back in.
+                    again -= 1
+                    print(f"{front_end} {number:02d} Orca kept silent on the caret's event: back and forth")
+                    desktop.run(["xdotool", "key", "--clearmodifiers", BACK[argument]])
+                    time.sleep(0.5)
+                    start = len(orca.lines())
+                    desktop.run(["xdotool", "key", "--clearmodifiers", argument])
                 time.sleep(0.1)
             time.sleep(0.3)  # what Orca adds to the same step
             said = " | ".join(orca.spoken_since(start))
