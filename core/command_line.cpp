@@ -38,9 +38,17 @@ std::string befehlszeile_hilfe()
            "Ein Aufgabenlink (der ganze Link oder nur sein Teil ab #) setzt seine Werte\n"
            "in die f\u00fcnf Felder; mit berechnung=1 l\u00e4uft die Berechnung gleich, zum Beispiel:\n"
            "  dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'\n"
+           "Teile des Links:\n"
+           "  a, b, k1, k2, z       die Texte der f\u00fcnf Felder\n"
+           "  berechnung=1          danach einmal berechnen\n"
+           "  m=A_B_k1_k2_Z         eine Zeile der Messreihe, neu berechnet (mehrmals m\u00f6glich)\n"
+           "  w=Spielzug_A_B        ein Messwert, A oder B auch leer (mehrmals m\u00f6glich)\n"
+           "Unbekannte Teile werden \u00fcbergangen.\n"
            "\n"
            "  -h, --help     diese Hilfe zeigen\n"
-           "      --version  die Version zeigen\n";
+           "      --version  die Version zeigen\n"
+           "  --             Ende der Optionen: danach kommt der Aufgabenlink,\n"
+           "                 auch wenn er mit - beginnt\n";
 }
 
 std::string befehlszeile_version()

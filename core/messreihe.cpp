@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -99,13 +100,40 @@ std::vector<std::array<double, 5>> Messreihe::alle_werte() const
 
 void Messreihe::entfernen(std::size_t zeile)
 {
-    if (zeile < messungen_.size())
-        messungen_.erase(messungen_.begin() + std::ptrdiff_t(zeile));
+    entfernen(std::span(&zeile, 1));
+}
+
+void Messreihe::entfernen(std::span<const std::size_t> zeilen)
+{
+    std::vector<std::size_t> sorted(zeilen.begin(), zeilen.end());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    while (!sorted.empty() && sorted.back() >= messungen_.size())
+        sorted.pop_back();
+    if (sorted.empty())
+        return;
+    entfernt_.clear();
+    for (const std::size_t zeile : sorted)
+        entfernt_.emplace_back(zeile, messungen_[zeile]);
+    for (auto zeile = sorted.rbegin(); zeile != sorted.rend(); ++zeile)
+        messungen_.erase(messungen_.begin() + std::ptrdiff_t(*zeile));
 }
 
 void Messreihe::leeren()
 {
-    messungen_.clear();
+    std::vector<std::size_t> alle(messungen_.size());
+    std::iota(alle.begin(), alle.end(), std::size_t(0));
+    entfernen(alle);
+}
+
+bool Messreihe::rueckgaengig()
+{
+    if (entfernt_.empty())
+        return false;
+    for (auto &[zeile, messung] : entfernt_)
+        messungen_.insert(messungen_.begin() + std::ptrdiff_t(std::min(zeile, messungen_.size())), std::move(messung));
+    entfernt_.clear();
+    return true;
 }
 
 std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const

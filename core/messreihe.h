@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Simulation;
@@ -45,7 +46,13 @@ public:
     // where the run is refused or repeats the last row.
     bool nachrechnen(const std::array<double, 5> &werte);
     void entfernen(std::size_t zeile);
+    // Removes the given rows (in any order) at once.
+    void entfernen(std::span<const std::size_t> zeilen);
     void leeren();
+    // Brings back the rows of the last removal or emptying, each at the
+    // place it had, before rows added since; false when there is none.
+    bool rueckgaengig();
+    bool rueckgaengig_moeglich() const { return !entfernt_.empty(); }
 
     bool im_diagramm(std::size_t zeile) const { return messungen_.at(zeile).im_diagramm; }
     void im_diagramm_setzen(std::size_t zeile, bool gezeigt);
@@ -68,6 +75,9 @@ private:
     std::vector<std::string> zellen(std::size_t zeile) const;
 
     std::vector<Messung> messungen_;
+    // The rows the last removal or emptying took, by their places then,
+    // ascending.
+    std::vector<std::pair<std::size_t, Messung>> entfernt_;
 };
 
 // What a screen reader hears after the run's announcement when the run

@@ -6,13 +6,15 @@
 #include "conversions.h"
 #include "messreihe.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
 
 bool is_blank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\r';
 }
 
 std::string_view trimmed(std::string_view text)
@@ -24,8 +26,28 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// Spreadsheets write blanks between digits as no-break spaces (U+00A0,
+// U+202F); they separate values as a space does.
+std::string with_plain_blanks(std::string_view line)
+{
+    std::string text;
+    text.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line.substr(i, 2) == "\xC2\xA0")
+            text += ' ', i += 1;
+        else if (line.substr(i, 3) == "\xE2\x80\xAF")
+            text += ' ', i += 2;
+        else
+            text += line[i];
+    }
+    return text;
+}
+
 // The cells of a line: split at tabs where it has any, else at semicolons,
-// else at runs of blanks. A missing cell is an empty one.
+// else at runs of blanks. With tabs or semicolons each separator starts a
+// cell, as in a spreadsheet's row, so that an empty first cell is a missing
+// turn and not the next column's value; empty cells after the third are
+// what a spreadsheet copies of an empty column.
 std::vector<std::string_view> cells_of(std::string_view line, bool &by_blanks)
 {
     std::vector<std::string_view> cells;
@@ -43,7 +65,26 @@ std::vector<std::string_view> cells_of(std::string_view line, bool &by_blanks)
         if (by_blanks)
             line = trimmed(line);
     }
+    while (cells.size() > 3 && cells.back().empty())
+        cells.pop_back();
     return cells;
+}
+
+bool all_empty(const std::vector<std::string_view> &cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); });
+}
+
+// A text whose numbers have a decimal comma somewhere (a comma between two
+// digits): a point in it may be a German thousands point.
+bool with_decimal_comma(std::string_view text)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1]))
+            && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            return true;
+    }
+    return false;
 }
 
 // A number as a person writes it: an optional sign, digits with a decimal
@@ -102,18 +143,23 @@ std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_vie
     const std::string hint = " Jede Zeile: Spielzug, A und B, getrennt durch Tabulator, Semikolon oder Leerzeichen.";
     if (text.size() > messwerte_bytes)
         return "Die Messwerte sind zu lang: höchstens 10001 Zeilen mit je einem Spielzug, A und B.";
+    const bool decimal_comma = with_decimal_comma(text);
     std::vector<Messwert> werte;
     bool first_line = true;
     for (std::size_t number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
+        const std::string line = with_plain_blanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty())
-            continue;
-        const std::string where = "Messwerte, Zeile " + std::to_string(number) + ": ";
         bool by_blanks = false;
         const std::vector<std::string_view> cells = cells_of(line, by_blanks);
-        const bool heading = first_line && !number_in(cells.front());
+        if (all_empty(cells))
+            continue;
+        const std::string where = "Messwerte, Zeile " + std::to_string(number) + ": ";
+        const auto is_number = [](std::string_view cell) { return number_in(cell).has_value(); };
+        // A heading's first cell is a word; above a column of turns it may
+        // be empty, when no cell of the line is a number.
+        const bool heading = first_line
+            && (cells.front().empty() ? std::none_of(cells.begin(), cells.end(), is_number) : !is_number(cells.front()));
         first_line = false;
         if (heading)
             continue;
@@ -121,6 +167,13 @@ std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_vie
             return where + "mehr als drei Werte." + hint;
         if (by_blanks && cells.size() < 3)
             return where + "zu wenige Werte. Um A oder B leer zu lassen, Semikolon oder Tabulator verwenden." + hint;
+        for (const std::string_view cell : cells) {
+            if (decimal_comma && cell.find('.') != std::string_view::npos && is_number(cell))
+                return where + quoted(cell) + ": Diese Messwerte haben ein Dezimalkomma. Bitte Tausender ohne Punkt "
+                               "schreiben (1000 statt 1.000) und Dezimalstellen mit Komma (2,5 statt 2.5).";
+        }
+        if (cells[0].empty())
+            return where + "der Spielzug fehlt: Die erste Spalte ist leer." + hint;
         const std::optional<double> turn = number_in(cells[0]);
         if (!turn)
             return where + quoted(cells[0]) + " ist keine Zahl." + hint;

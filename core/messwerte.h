@@ -23,9 +23,12 @@ struct Messwert
 // The measured values in a text, as a spreadsheet copies them (cells
 // separated by tabs) or as a person types them (by semicolons or blanks):
 // a turn, A and B on each line, decimal comma or point, blank lines passed
-// over, and a first line that does not start with a number taken as the
-// heading. With tabs or semicolons A or B may be left empty; with blanks a
-// line needs all three. Turns are whole numbers from 0 to 10000 in
+// over, and a first line without a number where the turn should be taken as
+// the heading. With tabs or semicolons each separator starts the next
+// column, so A or B may be left empty and an empty first cell is a missing
+// turn; with blanks a line needs all three. No-break spaces count as
+// blanks. In a text with a decimal comma, a number with a point is refused:
+// it may be a thousands point. Turns are whole numbers from 0 to 10000 in
 // increasing order. Either the values or the message that names the first
 // line that cannot be read and what is wrong with it.
 std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_view text);

@@ -146,6 +146,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     const bool start_measured = werte.front().spielzug == 0;
     fit.a = start_measured && werte.front().a ? *werte.front().a : a_feld;
     fit.b = start_measured && werte.front().b ? *werte.front().b : b_feld;
+    fit.anfang_aus_feldern = !(start_measured && werte.front().a && werte.front().b);
     fit.spielzuege = werte.back().spielzug;
     const std::span<const Messwert> compared = start_measured ? werte.subspan(1) : werte;
     const Problem problem(compared, fit.a, fit.b);
@@ -186,10 +187,40 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.k2_genau = best.k2;
     fit.k1 = three_digits(best.k1);
     fit.k2 = three_digits(best.k2);
-    fit.anzahl = problem.anzahl();
-    fit.abweichung = std::sqrt(problem.squares(fit.k1, fit.k2) / double(fit.anzahl));
+    // Counted and measured as the plot's description does: every value
+    // drawn, those at turn 0 too.
+    const Problem drawn(werte, fit.a, fit.b);
+    fit.anzahl = drawn.anzahl();
+    fit.abweichung = std::sqrt(drawn.squares(fit.k1, fit.k2) / double(fit.anzahl));
     fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
+    fit.werte.assign(werte.begin(), werte.end());
     return fit;
+}
+
+std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, std::string_view feld_a,
+                                                     std::string_view feld_b)
+{
+    const bool start_measured = !werte.empty() && werte.front().spielzug == 0;
+    const auto blank = [](std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; };
+    const bool a_missing = !(start_measured && werte.front().a) && blank(feld_a);
+    const bool b_missing = !(start_measured && werte.front().b) && blank(feld_b);
+    const auto after_start = std::count_if(werte.begin(), werte.end(), [](const Messwert &w) { return w.spielzug > 0; });
+    if ((a_missing || b_missing) && after_start >= 2)
+        return "Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder "
+            + std::string(a_missing && b_missing ? "A und B" : a_missing ? "A" : "B") + " ins Feld eingeben.";
+    return modell_anpassen(werte, text_zu_zahl(feld_a), text_zu_zahl(feld_b));
+}
+
+bool anpassung_gilt(const Anpassung &anpassung, std::span<const Messwert> gezeichnet, std::string_view text_im_feld)
+{
+    const auto same = [&anpassung](std::span<const Messwert> werte) {
+        return std::equal(werte.begin(), werte.end(), anpassung.werte.begin(), anpassung.werte.end());
+    };
+    if (!same(gezeichnet))
+        return false;
+    const auto im_feld = messwerte_im_feld(text_im_feld);
+    const auto *werte = std::get_if<std::vector<Messwert>>(&im_feld);
+    return werte && same(*werte);
 }
 
 std::string anpassung_in_worten(const Anpassung &anpassung)
@@ -199,7 +230,10 @@ std::string anpassung_in_worten(const Anpassung &anpassung)
         + (std::isfinite(anpassung.abweichung) ? two_decimals(anpassung.abweichung) : std::string("unendlich"));
     if (anpassung.schlecht)
         text += "; das Modell folgt diesen Messwerten nur schlecht";
-    return text + ".";
+    text += ".";
+    if (anpassung.anfang_aus_feldern)
+        text += " Anfang aus den Feldern: A " + zahl_deutsch(anpassung.a) + " und B " + zahl_deutsch(anpassung.b) + ".";
+    return text;
 }
 
 std::array<std::string, 5> anpassung_als_texte(const Anpassung &anpassung)
@@ -246,4 +280,14 @@ std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const
             + " von den Kurven entfernt";
     }
     return text + ".";
+}
+
+std::string eingezeichnet_in_worten(std::span<const Messwert> werte)
+{
+    std::size_t drawn = 0;
+    for (const Messwert &wert : werte)
+        drawn += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    if (drawn == 0)
+        return "Keine Messwerte eingezeichnet: Das Feld „Messwerte“ ist leer.";
+    return std::to_string(drawn) + (drawn == 1 ? " Messwert" : " Messwerte") + " eingezeichnet.";
 }

@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 // The model fitted to measured values: the k1 and k2 in [0, 1] for which the
 // run from the measured start comes closest to every measured value (least
@@ -27,12 +29,18 @@ struct Anpassung
     double b = 0.0;
     int spielzuege = 0;
     // The root mean square of the differences between the model, run with
-    // the rounded k1 and k2, and the measured values, and how many they are.
+    // the rounded k1 and k2, and the measured values, and how many they are:
+    // every value, those at turn 0 too, as messwerte_in_worten counts them
+    // for the fitted run.
     double abweichung = 0.0;
     std::size_t anzahl = 0;
     // The model follows the values poorly: the deviation is more than a
     // tenth of the start's A + B.
     bool schlecht = false;
+    // A or B of the start came from the fields, not from turn 0.
+    bool anfang_aus_feldern = false;
+    // The values it was fitted to: it belongs to them alone.
+    std::vector<Messwert> werte;
 };
 
 // Fits k1 and k2: first a coarse search over [0, 1]², then Eigen's
@@ -41,6 +49,16 @@ struct Anpassung
 // message where the values are too few (fewer than two measured turns after
 // turn 0).
 std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld);
+
+// Whether the fit still belongs to what the class sees: to the values drawn
+// and to the values the "Messwerte" area's text holds. Where it does not,
+// its sentence goes and it is not taken over.
+bool anpassung_gilt(const Anpassung &anpassung, std::span<const Messwert> gezeichnet, std::string_view text_im_feld);
+
+// As above, with the fields' texts for A and B: where the start must come
+// from a field that is empty, the message asks for it.
+std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, std::string_view feld_a,
+                                                     std::string_view feld_b);
 
 // The fitted values in one sentence, for the screen and a screen reader.
 std::string anpassung_in_worten(const Anpassung &anpassung);
@@ -59,3 +77,7 @@ double mittlere_abweichung(std::span<const Messwert> werte, std::span<const doub
 // and how far they lie from the run's counts at the same turns.
 std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const double> a,
                                 std::span<const double> b);
+
+// What "Einzeichnen" says once the values are drawn: how many, or that the
+// area holds none.
+std::string eingezeichnet_in_worten(std::span<const Messwert> werte);

@@ -39,6 +39,7 @@ public:
     void vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten);
     // Replaces the measured values drawn as marks over the curves.
     void messwerte(std::vector<Messwert> werte);
+    const std::vector<Messwert> &gezeichnete_messwerte() const { return messwerte_; }
 
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;

@@ -162,8 +162,8 @@ void Form1::aufgabe_einsetzen(std::string_view link)
     if (!aufgabe->messreihe.empty())
         messreihe_->nachrechnen(aufgabe->messreihe);
     if (!aufgabe->messwerte.empty()) {
-        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));
         diagramm->messwerte(aufgabe->messwerte);
+        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));
     }
     if (aufgabe->berechnen)
         berechnung_Click();
@@ -173,7 +173,8 @@ MessreiheWindow *Form1::fenster()
 {
     if (!messreihe_fenster_) {
         messreihe_fenster_ = new MessreiheWindow(messreihe_, this);
-        connect(messreihe_fenster_, &MessreiheWindow::einzeichnen_verlangt, this, &Form1::messwerte_einzeichnen);
+        connect(messreihe_fenster_, &MessreiheWindow::einzeichnen_verlangt, this, &Form1::einzeichnen_Click);
+        connect(messreihe_fenster_, &MessreiheWindow::messwerte_geaendert, this, &Form1::anpassung_pruefen);
         connect(messreihe_fenster_, &MessreiheWindow::anpassen_verlangt, this, &Form1::modell_anpassen);
         connect(messreihe_fenster_, &MessreiheWindow::uebernehmen_verlangt, this, &Form1::anpassung_uebernehmen);
     }
@@ -195,7 +196,23 @@ std::optional<std::vector<Messwert>> Form1::messwerte_einzeichnen()
         return std::nullopt;
     }
     diagramm->messwerte(std::get<std::vector<Messwert>>(read));
+    anpassung_pruefen();
     return std::get<std::vector<Messwert>>(std::move(read));
+}
+
+void Form1::einzeichnen_Click()
+{
+    if (messwerte_einzeichnen())
+        fenster()->ansagen(QString::fromStdString(eingezeichnet_in_worten(diagramm->gezeichnete_messwerte())));
+}
+
+void Form1::anpassung_pruefen()
+{
+    if (anpassung_ && !anpassung_gilt(*anpassung_, diagramm->gezeichnete_messwerte(),
+                                      fenster()->messwerte_text().toStdString())) {
+        anpassung_.reset();
+        fenster()->anpassung_vergessen();
+    }
 }
 
 void Form1::modell_anpassen()
@@ -205,8 +222,7 @@ void Form1::modell_anpassen()
     const std::optional<std::vector<Messwert>> werte = messwerte_einzeichnen();
     if (!werte)
         return;
-    auto result = ::modell_anpassen(*werte, text_zu_zahl(text_a->text().toStdString()),
-                                    text_zu_zahl(text_b->text().toStdString()));
+    auto result = ::modell_anpassen(*werte, text_a->text().toStdString(), text_b->text().toStdString());
     if (const auto *message = std::get_if<std::string>(&result)) {
         zeige_meldung(fenster(), QString::fromStdString(*message));
         return;
@@ -218,6 +234,7 @@ void Form1::modell_anpassen()
 // The fitted run as any other: its texts in the fields, then "Berechnung".
 void Form1::anpassung_uebernehmen()
 {
+    anpassung_pruefen();
     if (!anpassung_)
         return;
     const std::array<std::string, 5> texts = anpassung_als_texte(*anpassung_);

@@ -51,6 +51,9 @@ private slots:
 private:
     MessreiheWindow *fenster();
     std::optional<std::vector<Messwert>> messwerte_einzeichnen();
+    void einzeichnen_Click();
+    // The fit goes once it no longer belongs to the values drawn and typed.
+    void anpassung_pruefen();
     void modell_anpassen();
     void anpassung_uebernehmen();
     void place(QWidget *control, const char *name, const QRect &geometry);

@@ -102,6 +102,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     messwerte_->setTabChangesFocus(true);
     messwerte_->setLineWrapMode(QPlainTextEdit::NoWrap);
     messwerte_label->setBuddy(messwerte_);
+    connect(messwerte_, &QPlainTextEdit::textChanged, this, &MessreiheWindow::messwerte_geaendert);
     auto *fit_buttons = new QHBoxLayout;
     QPushButton *zeichnen = add_button(*fit_buttons, QStringLiteral("Einzeichnen"), "messwerte_zeichnen");
     QPushButton *anpassen = add_button(*fit_buttons, QStringLiteral("Modell anpassen"), "modell_anpassen");
@@ -231,6 +232,11 @@ void MessreiheWindow::anpassung_zeigen(const QString &sentence)
     ergebnis_->setText(sentence);
     uebernehmen_->show();
     announcer_->announce(sentence);
+}
+
+void MessreiheWindow::ansagen(const QString &text)
+{
+    announcer_->announce(text);
 }
 
 void MessreiheWindow::anpassung_vergessen()

@@ -38,11 +38,14 @@ public:
     // Shows and announces the fitted values, with "In die Felder übernehmen".
     void anpassung_zeigen(const QString &sentence);
     void anpassung_vergessen();
+    // Says the text to a screen reader, as a notification.
+    void ansagen(const QString &text);
 
 signals:
     void einzeichnen_verlangt();
     void anpassen_verlangt();
     void uebernehmen_verlangt();
+    void messwerte_geaendert();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

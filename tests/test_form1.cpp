@@ -961,7 +961,7 @@ void TestForm1::measured_values_drawn_and_fitted()
     text->setPlainText(table);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"))->text(),
-             QStringLiteral("Angepasst an 20 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00."));
+             QStringLiteral("Angepasst an 22 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00."));
     auto *take = window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"));
     QVERIFY(take->isVisible());
     const int rows = form->messreihe()->rowCount();

@@ -34,6 +34,7 @@ private slots:
     void ratios();
     void copies_with_the_headings();
     void rows_from_a_link_are_computed_again();
+    void the_last_removal_undone();
     void compared_runs_share_one_scale();
     void compared_runs_in_words();
 };
@@ -192,6 +193,40 @@ void TestMessreihe::copies_with_the_headings()
     QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
     QVERIFY(table.contains("<tr><td>2</td><td>1000</td><td>0</td><td>0,1</td><td>0,05</td>"));
     QCOMPARE(table.count("<tr>"), 2);
+}
+
+// Removing and emptying, then undoing: the rows come back at their places,
+// ticked as before, before the rows added since; only the last is undone.
+void TestMessreihe::the_last_removal_undone()
+{
+    Messreihe reihe;
+    for (const double a : {10.0, 20.0, 30.0, 40.0})
+        QVERIFY(reihe.nachrechnen({a, 0, 0.5, 0.5, 3}));
+    const auto firsts = [&reihe] {
+        QStringList a;
+        for (std::size_t zeile = 0; zeile < reihe.zeilen(); ++zeile)
+            a << QString::fromStdString(reihe.zelle(zeile, 1));
+        return a.join(' ');
+    };
+    QVERIFY(!reihe.rueckgaengig_moeglich());
+    QVERIFY(!reihe.rueckgaengig());
+    reihe.im_diagramm_setzen(3, true);
+    const std::vector<std::size_t> some{3, 1, 3};
+    reihe.entfernen(some);
+    QCOMPARE(firsts(), QStringLiteral("10 30"));
+    QVERIFY(reihe.nachrechnen({50, 0, 0.5, 0.5, 3}));
+    QVERIFY(reihe.rueckgaengig());
+    QCOMPARE(firsts(), QStringLiteral("10 20 30 40 50"));
+    QVERIFY(reihe.im_diagramm(3));
+    QVERIFY(!reihe.rueckgaengig());
+
+    reihe.entfernen(0);
+    reihe.leeren();
+    QCOMPARE(reihe.zeilen(), std::size_t(0));
+    QVERIFY(reihe.rueckgaengig());
+    QCOMPARE(firsts(), QStringLiteral("20 30 40 50"));
+    reihe.entfernen(9); // nothing removed: the undo before stays gone
+    QVERIFY(!reihe.rueckgaengig_moeglich());
 }
 
 void TestMessreihe::rows_from_a_link_are_computed_again()

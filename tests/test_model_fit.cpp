@@ -35,6 +35,9 @@ private slots:
     void values_the_model_cannot_follow();
     void fitted_texts_read_back();
     void drawn_values_in_words();
+    void fit_and_plot_count_and_measure_alike();
+    void the_start_from_the_fields();
+    void a_fit_belongs_to_its_values();
 };
 
 namespace {
@@ -94,6 +97,12 @@ void TestModelFit::reads_measured_values_data()
     QTest::newRow("B missing at the end") << "4\t50" << std::vector{wert(4, 50, std::nullopt)};
     QTest::newRow("an exponent, a sign") << "0;1e3;-2,5E-1" << std::vector{wert(0, 1000, -0.25)};
     QTest::newRow("the last turn") << "10000;1;1" << std::vector{wert(10000, 1, 1)};
+    QTest::newRow("a heading over an empty corner") << "\tA\tB\n0\t50\t0" << std::vector{wert(0, 50, 0)};
+    QTest::newRow("an empty spreadsheet row and column") << "0\t50\t0\t\t\n\t\t\n1\t40\t10\t"
+                                                         << std::vector{wert(0, 50, 0), wert(1, 40, 10)};
+    QTest::newRow("no-break spaces as blanks") << "0\u00A050\u202F0\n1\u00A0\u00A040,5 9,5\n2\t\u00A035\u00A0\t15"
+                                               << std::vector{wert(0, 50, 0), wert(1, 40.5, 9.5), wert(2, 35, 15)};
+    QTest::newRow("points alone are decimal points") << "0;1.000;0" << std::vector{wert(0, 1, 0)};
 }
 
 void TestModelFit::reads_measured_values()
@@ -129,6 +138,14 @@ void TestModelFit::refuses_with_the_line_and_the_fault_data()
                                            << "Messwerte, Zeile 1: „abcdefghijklmnopqrs…“ ist keine Zahl.";
     QTest::newRow("nothing") << "" << "Keine Messwerte: Bitte je Zeile Spielzug, A und B eingeben";
     QTest::newRow("a heading only") << "Spielzug\tA\tB\n" << "Keine Messwerte:";
+    QTest::newRow("the turn missing in the first row") << "\t47\t53"
+        << "Messwerte, Zeile 1: der Spielzug fehlt: Die erste Spalte ist leer.";
+    QTest::newRow("the turn missing further down") << "0\t50\t0\n\t47\t53\n2\t45\t5"
+        << "Messwerte, Zeile 2: der Spielzug fehlt";
+    QTest::newRow("a turn alone, with tabs") << "0\t50\t0\n2\t\t" << "Messwerte, Zeile 2: weder A noch B angegeben.";
+    QTest::newRow("a thousands point among decimal commas") << "0\t1.000\t0\n1\t990,5\t9,5"
+        << "Messwerte, Zeile 1: „1.000“: Diese Messwerte haben ein Dezimalkomma. Bitte Tausender ohne Punkt schreiben "
+           "(1000 statt 1.000) und Dezimalstellen mit Komma (2,5 statt 2.5).";
 }
 
 void TestModelFit::refuses_with_the_line_and_the_fault()
@@ -178,7 +195,7 @@ void TestModelFit::recovers_k1_and_k2()
     QCOMPARE(fit.a, 100.0);
     QCOMPARE(fit.b, 0.0);
     QCOMPARE(fit.spielzuege, 30);
-    QCOMPARE(fit.anzahl, std::size_t(30));
+    QCOMPARE(fit.anzahl, std::size_t(32)); // turn 0 counted too
     if (noise == 0)
         QVERIFY(fit.abweichung < 0.01);
 }
@@ -216,8 +233,8 @@ void TestModelFit::a_tube_experiment_no_worse_than_a_grid()
           fit.k1_genau, fit.k2_genau, fit.abweichung, found, grid_best);
     QVERIFY(found <= grid_best);
     QVERIFY(!fit.schlecht);
-    QCOMPARE(anpassung_in_worten(fit), std::string("Angepasst an 22 Messwerte: k1 = 0,190 und k2 = 0,109, "
-                                                   "mittlere Abweichung 0,34."));
+    QCOMPARE(anpassung_in_worten(fit), std::string("Angepasst an 24 Messwerte: k1 = 0,190 und k2 = 0,109, "
+                                                   "mittlere Abweichung 0,33."));
 }
 
 void TestModelFit::too_few_values()
@@ -268,6 +285,73 @@ void TestModelFit::drawn_values_in_words()
     QCOMPARE(messwerte_in_worten(std::vector{wert(1, 75, 25), wert(9, 1, 1)}, a, b),
              std::string("4 Messwerte als Punkte eingezeichnet, A als Quadrate, B als Kreuze; die bis zum letzten "
                          "Spielzug im Mittel 0,00 von den Kurven entfernt."));
+}
+
+// The fit's sentence and the plot's description of the fitted run name the
+// same number of values and the same deviation, turn 0 counted in both.
+void TestModelFit::fit_and_plot_count_and_measure_alike()
+{
+    const std::vector werte{wert(0, 100, 0),  wert(2, 30, 70),  wert(4, 60, 40),  wert(6, 20, 80),
+                            wert(8, 70, 30)};
+    const Anpassung fit = fitted(werte, 100, 0);
+    const std::array<std::string, 5> texts = anpassung_als_texte(fit);
+    auto simulation = std::make_unique<Simulation>();
+    simulation->berechne_spielzuege(text_zu_zahl(texts[0]), text_zu_zahl(texts[1]), text_zu_zahl(texts[2]),
+                                    text_zu_zahl(texts[3]), text_zu_zahl(texts[4]));
+    const auto last = std::size_t(simulation->spielzug()) + 1;
+    const QString plot = QString::fromStdString(messwerte_in_worten(
+        werte, std::span(simulation->anzahl_a()).first(last), std::span(simulation->anzahl_b()).first(last)));
+    const QString sentence = QString::fromStdString(anpassung_in_worten(fit));
+    QCOMPARE(fit.anzahl, std::size_t(10));
+    QVERIFY2(sentence.startsWith(QStringLiteral("Angepasst an 10 Messwerte")), qPrintable(sentence));
+    QVERIFY2(plot.startsWith(QStringLiteral("10 Messwerte")), qPrintable(plot));
+    const QString deviation = sentence.section(QStringLiteral("mittlere Abweichung "), 1).section(QLatin1Char(';'), 0, 0)
+                                  .remove(QLatin1Char('.'));
+    QVERIFY2(plot.contains(QStringLiteral("im Mittel ") + deviation + QStringLiteral(" von den Kurven")),
+             qPrintable(plot + QStringLiteral(" | ") + sentence));
+}
+
+// Without turn 0 the start comes from the fields: the sentence names it,
+// and a field it needs that is empty is asked for.
+void TestModelFit::the_start_from_the_fields()
+{
+    const std::vector werte{wert(2, 68.75, 31.25), wert(4, 66.796875, 33.203125)};
+    const auto said = [](const std::variant<Anpassung, std::string> &result) {
+        return QString::fromStdString(std::holds_alternative<std::string>(result)
+                                          ? std::get<std::string>(result)
+                                          : anpassung_in_worten(std::get<Anpassung>(result)));
+    };
+    QVERIFY(said(modell_anpassen(werte, "100", "0")).endsWith(QStringLiteral(" Anfang aus den Feldern: A 100 und B 0.")));
+    QCOMPARE(said(modell_anpassen(werte, "", " ")),
+             QStringLiteral("Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder A und B ins Feld "
+                            "eingeben."));
+    QCOMPARE(said(modell_anpassen(std::vector{wert(0, 100, std::nullopt), wert(2, 68.75, 31.25), wert(4, 67, 33)},
+                                  "100", "")),
+             QStringLiteral("Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder B ins Feld "
+                            "eingeben."));
+    // Measured at turn 0: the fields are not needed, and not named.
+    const QString measured = said(modell_anpassen(std::vector{wert(0, 100, 0), wert(2, 68.75, 31.25), wert(4, 67, 33)},
+                                                  "", ""));
+    QVERIFY2(measured.startsWith(QStringLiteral("Angepasst an 6 Messwerte")) && !measured.contains(QStringLiteral("Feldern")),
+             qPrintable(measured));
+    // Too few values say so first.
+    QVERIFY(said(modell_anpassen(std::vector{wert(2, 1, 1)}, "", "")).startsWith(QStringLiteral("Zu wenige")));
+}
+
+void TestModelFit::a_fit_belongs_to_its_values()
+{
+    const std::vector werte{wert(0, 100, 0), wert(2, 30, 70), wert(4, 60, 40)};
+    const Anpassung fit = fitted(werte);
+    const std::string text = "0\t100\t0\n2\t30\t70\n4\t60\t40\n";
+    QVERIFY(anpassung_gilt(fit, werte, text));
+    QVERIFY(anpassung_gilt(fit, werte, "Spielzug;A;B\n0;100;0\n2;30;70\n\n4;60;40")); // written otherwise
+    QVERIFY(!anpassung_gilt(fit, std::vector{wert(0, 100, 0), wert(2, 30, 70)}, text));  // other values drawn
+    QVERIFY(!anpassung_gilt(fit, werte, "0\t100\t0\n2\t30\t70\n4\t60\t41\n"));      // the text changed
+    QVERIFY(!anpassung_gilt(fit, werte, "0\t100\t0\n2\tdreißig"));                        // or no longer reads
+    QVERIFY(!anpassung_gilt(fit, werte, ""));                                               // or is emptied
+    QCOMPARE(eingezeichnet_in_worten(werte), std::string("6 Messwerte eingezeichnet."));
+    QCOMPARE(eingezeichnet_in_worten(std::vector{wert(3, std::nullopt, 1)}), std::string("1 Messwert eingezeichnet."));
+    QCOMPARE(eingezeichnet_in_worten({}), std::string("Keine Messwerte eingezeichnet: Das Feld „Messwerte“ ist leer."));
 }
 
 QTEST_GUILESS_MAIN(TestModelFit)

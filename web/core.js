@@ -95,6 +95,17 @@ export class Core {
         return message ? this.module.UTF8ToString(message) : null;
     }
 
+    // What "Einzeichnen" says of the values drawn.
+    measuredWords() {
+        return this.module.UTF8ToString(this.module._core_measured_words());
+    }
+
+    // Whether the last fit still belongs to the values drawn and to this
+    // text of the area; one that no longer does is forgotten.
+    fitHolds(text) {
+        return this.withTexts([text], this.module._core_fit_holds) !== 0;
+    }
+
     measuredCount() {
         return this.module._core_measured_count();
     }

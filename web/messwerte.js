@@ -18,20 +18,33 @@ export class MesswerteArea {
         this.result = document.getElementById("anpassung_ergebnis");
         this.take = document.getElementById("anpassung_uebernehmen");
         this.texts = null;
-        document.getElementById("messwerte_zeichnen").addEventListener("click", () => this.draw());
+        document.getElementById("messwerte_zeichnen").addEventListener("click", () => {
+            if (this.draw())
+                this.announcer.announce(this.core.measuredWords());
+        });
         document.getElementById("modell_anpassen").addEventListener("click", () => this.fit());
         this.take.addEventListener("click", () => this.takeOver());
+        // A fit belongs to the values it was made from.
+        this.text.addEventListener("input", () => this.checkFit());
     }
 
     // Reads the area and draws its values; false after a message.
     draw() {
         const message = this.core.readMeasured(this.text.value);
+        this.checkFit();
         this.plotChanged();
         if (message !== null) {
             this.messages.zeigeMeldung(message);
             return false;
         }
         return true;
+    }
+
+    // The fit's sentence and button go once the values drawn or the
+    // area's text are no longer those it was made from.
+    checkFit() {
+        if (this.texts && !this.core.fitHolds(this.text.value))
+            this.forget();
     }
 
     fit() {
@@ -50,6 +63,8 @@ export class MesswerteArea {
     }
 
     forget() {
+        if (document.activeElement === this.take)
+            this.text.focus();
         this.texts = null;
         this.result.textContent = "";
         this.take.hidden = true;
@@ -58,6 +73,7 @@ export class MesswerteArea {
     // The fitted run as any other: its texts in the fields, then
     // "Berechnung", so that the list, the curves and the Messreihe take it.
     takeOver() {
+        this.checkFit();
         if (!this.texts)
             return;
         this.texts.forEach((text, i) => {

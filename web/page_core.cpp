@@ -246,6 +246,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
 EMSCRIPTEN_KEEPALIVE const char *core_task_measured()
 {
     measured = task ? task->messwerte : std::vector<Messwert>{};
+    fit.reset();
     return hand_out(messwerte_als_text(measured));
 }
 
@@ -361,6 +362,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_read_measured(const char *text, int length
     return nullptr;
 }
 
+// What "Einzeichnen" says of the values drawn.
+EMSCRIPTEN_KEEPALIVE const char *core_measured_words()
+{
+    return hand_out(eingezeichnet_in_worten(measured));
+}
+
 EMSCRIPTEN_KEEPALIVE int core_measured_count()
 {
     return int(measured.size());
@@ -388,12 +395,21 @@ EMSCRIPTEN_KEEPALIVE int core_mark_count()
 EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *a, int a_length, const char *b, int b_length)
 {
     fit.reset();
-    auto result = modell_anpassen(measured, text_zu_zahl(std::string_view(a, std::size_t(a_length))),
-                                  text_zu_zahl(std::string_view(b, std::size_t(b_length))));
+    auto result = modell_anpassen(measured, std::string_view(a, std::size_t(a_length)),
+                                  std::string_view(b, std::size_t(b_length)));
     if (auto *message = std::get_if<std::string>(&result))
         return hand_out(std::move(*message));
     fit = std::get<Anpassung>(result);
     return nullptr;
+}
+
+// Whether the last fit still belongs to the values drawn and to the area's
+// text; one that no longer does is forgotten.
+EMSCRIPTEN_KEEPALIVE int core_fit_holds(const char *text, int length)
+{
+    if (fit && !anpassung_gilt(*fit, measured, std::string_view(text, std::size_t(length))))
+        fit.reset();
+    return fit ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_fit_sentence()

@@ -38,7 +38,7 @@ PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
 BACK = {"Tab": "shift+Tab", "shift+Tab": "Tab"}
 MEASURED = "0;100;0\n2;56;44\n4;38,5;61,5"
-FITTED = r"Angepasst an 4 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
+FITTED = r"Angepasst an 6 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
 SHARE = (r"dornavel_ab.*Dieser Link öffnet das Programm mit den Werten, die jetzt in den fünf Feldern stehen\."
          r".*Link zur Aufgabe.*#a=100&b=0&k1=0\.5&k2=0\.5&z=20")
 

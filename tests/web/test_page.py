@@ -1323,7 +1323,7 @@ class Messwerte(PageTest):
         browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
         browser.click("modell_anpassen")
         self.assertIsNone(self.message())
-        self.assertEqual(self.result(), "Angepasst an 20 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00.")
+        self.assertEqual(self.result(), "Angepasst an 22 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00.")
         browser.wait_for("document.getElementById('announcer').textContent.length > 0")
         self.assertEqual(browser.js("return document.getElementById('announcer').textContent"), self.result())
         browser.click("anpassung_uebernehmen")
