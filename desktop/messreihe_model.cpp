@@ -47,6 +47,25 @@ void MessreiheModel::entfernen(int row)
         compare_again();
 }
 
+void MessreiheModel::entfernen(const QList<int> &rows)
+{
+    if (rows.size() == 1) {
+        entfernen(rows.first());
+        return;
+    }
+    const bool compared = !verglichen_.empty();
+    std::vector<std::size_t> chosen;
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount())
+            chosen.push_back(std::size_t(row));
+    }
+    beginResetModel();
+    reihe_.entfernen(chosen);
+    endResetModel();
+    if (compared)
+        compare_again();
+}
+
 void MessreiheModel::leeren()
 {
     const bool compared = !verglichen_.empty();
@@ -55,6 +74,25 @@ void MessreiheModel::leeren()
     endResetModel();
     if (compared)
         compare_again();
+}
+
+bool MessreiheModel::rueckgaengig()
+{
+    if (!reihe_.rueckgaengig_moeglich())
+        return false;
+    beginResetModel();
+    reihe_.rueckgaengig();
+    endResetModel();
+    compare_again();
+    return true;
+}
+
+void MessreiheModel::im_diagramm_umschalten(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    setData(index(row, im_diagramm_spalte), reihe_.im_diagramm(std::size_t(row)) ? Qt::Unchecked : Qt::Checked,
+            Qt::CheckStateRole);
 }
 
 void MessreiheModel::compare_again()

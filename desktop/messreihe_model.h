@@ -30,7 +30,13 @@ public:
     // Adds the rows a link hands on, their runs computed again.
     void nachrechnen(const std::vector<std::array<double, 5>> &zeilen);
     void entfernen(int row);
+    // Removes the given rows at once, so that one undo brings them back.
+    void entfernen(const QList<int> &rows);
     void leeren();
+    // Brings back the rows of the last removal or emptying.
+    bool rueckgaengig();
+    // Ticks or unticks "im Diagramm" for the row.
+    void im_diagramm_umschalten(int row);
 
     const Messreihe &reihe() const { return reihe_; }
     // The runs of the rows ticked "im Diagramm", in their order.

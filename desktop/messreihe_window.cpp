@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,7 +84,17 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     kopieren_ = add_button(*buttons, QStringLiteral("Kopieren"), "messreihe_kopieren");
     entfernen_ = add_button(*buttons, QStringLiteral("Zeile entfernen"), "messreihe_entfernen");
     leeren_ = add_button(*buttons, QStringLiteral("Messreihe leeren"), "messreihe_leeren");
+    rueckgaengig_ = add_button(*buttons, QStringLiteral("Rückgängig"), "messreihe_rueckgaengig");
     buttons->addStretch();
+    connect(rueckgaengig_, &QPushButton::clicked, this, &MessreiheWindow::rueckgaengig);
+    // Anywhere in the window but in the "Messwerte" area, which undoes its
+    // own typing.
+    QAction *undo = new QAction(QStringLiteral("Rückgängig"), this);
+    undo->setObjectName(QStringLiteral("messreihe_rueckgaengig_aktion"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QAction::triggered, this, &MessreiheWindow::rueckgaengig);
+    addAction(undo);
     connect(kopieren_, &QPushButton::clicked, this, &MessreiheWindow::kopieren);
     connect(entfernen_, &QPushButton::clicked, this, &MessreiheWindow::zeilen_entfernen);
     connect(leeren_, &QPushButton::clicked, this, [this] {
@@ -163,9 +174,27 @@ void MessreiheWindow::zeigen(const QWidget &beside)
         }
         move(place);
     }
+    fit_on_screen();
     raise();
     activateWindow();
     tabelle_->setFocus();
+}
+
+// No larger than the screen, frame included, so that every button stays
+// reachable; the table and the area scroll inside.
+void MessreiheWindow::fit_on_screen()
+{
+    const QScreen *shown_on = screen();
+    if (!shown_on)
+        return;
+    const QRect room = shown_on->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize most = room.size() - frame;
+    if (width() > most.width() || height() > most.height())
+        resize(std::min(width(), most.width()), std::min(height(), most.height()));
+    const QRect now = frameGeometry();
+    move(std::clamp(now.left(), room.left(), std::max(room.left(), room.right() + 1 - now.width())),
+         std::clamp(now.top(), room.top(), std::max(room.top(), room.bottom() + 1 - now.height())));
 }
 
 QList<int> MessreiheWindow::chosen_rows() const
@@ -196,12 +225,20 @@ void MessreiheWindow::zeilen_entfernen()
     const QList<int> rows = chosen_rows();
     if (rows.isEmpty())
         return;
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        model_->entfernen(*row);
-    // The cursor stays where the first removed row was.
+    model_->entfernen(rows);
+    // The cursor stays where the first removed row was, choosing none: a
+    // copy then takes every row, as before any was chosen.
+    tabelle_->clearSelection();
     const int next = std::min(rows.first(), model_->rowCount() - 1);
     if (next >= 0)
-        tabelle_->selectRow(next);
+        tabelle_->selectionModel()->setCurrentIndex(model_->index(next, 0), QItemSelectionModel::NoUpdate);
+    tabelle_->setFocus();
+}
+
+void MessreiheWindow::rueckgaengig()
+{
+    if (!model_->rueckgaengig())
+        return;
     tabelle_->setFocus();
 }
 
@@ -214,6 +251,7 @@ void MessreiheWindow::update_state()
     kopieren_->setEnabled(rows);
     leeren_->setEnabled(rows);
     entfernen_->setEnabled(!chosen_rows().isEmpty());
+    rueckgaengig_->setEnabled(model_->reihe().rueckgaengig_moeglich());
 }
 
 QString MessreiheWindow::messwerte_text() const
@@ -223,7 +261,10 @@ QString MessreiheWindow::messwerte_text() const
 
 void MessreiheWindow::messwerte_setzen(const QString &text)
 {
-    messwerte_->setPlainText(text);
+    // As one edit, so that Ctrl+Z in the area brings back what was typed.
+    QTextCursor cursor(messwerte_->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
     anpassung_vergessen();
 }
 
@@ -249,10 +290,17 @@ void MessreiheWindow::anpassung_vergessen()
 
 bool MessreiheWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tabelle_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        kopieren();
-        return true;
+    if (watched == tabelle_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            kopieren();
+            return true;
+        }
+        // Space ticks "im Diagramm" for the current row, whichever cell.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && tabelle_->currentIndex().isValid()) {
+            model_->im_diagramm_umschalten(tabelle_->currentIndex().row());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

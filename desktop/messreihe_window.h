@@ -17,7 +17,7 @@ class QTableView;
 // modal, so that runs go on while it shows them. A row's box "im Diagramm"
 // (Space, or a click) puts its run into the plot; rows are copied with
 // Ctrl+C or the context menu, all of them when none is selected, and
-// removed with Delete. Under the table the class's own measurements are
+// removed with Delete; Ctrl+Z brings back the last removed. Under the table the class's own measurements are
 // typed or pasted, drawn over the curves ("Einzeichnen") and the model
 // fitted to them ("Modell anpassen"); the program's window does the work.
 class MessreiheWindow : public QWidget
@@ -32,6 +32,8 @@ public:
     void zeigen(const QWidget &beside);
     void kopieren();
     void zeilen_entfernen();
+    // The last removal or emptying undone (Ctrl+Z, "Rückgängig").
+    void rueckgaengig();
 
     QString messwerte_text() const;
     void messwerte_setzen(const QString &text);
@@ -55,6 +57,7 @@ protected:
 
 private:
     QList<int> chosen_rows() const;
+    void fit_on_screen();
     void update_state();
 
     MessreiheModel *model_;
@@ -62,6 +65,7 @@ private:
     QLabel *leer_;
     QPushButton *entfernen_;
     QPushButton *leeren_;
+    QPushButton *rueckgaengig_;
     QPushButton *kopieren_;
     QPlainTextEdit *messwerte_;
     QLabel *ergebnis_;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announcer.h"
 #include "application_style.h"
 #include "curve_plot.h"
 #include "form1.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <cmath>
@@ -78,6 +80,9 @@ private slots:
     void messreihe_from_a_link();
     void measured_values_drawn_and_fitted();
     void measured_values_that_cannot_be_read();
+    void a_fit_goes_with_its_values();
+    void messreihe_undo_space_and_copies_after_delete();
+    void messreihe_window_within_the_screen();
 
 private:
     QTableView *open_messreihe();
@@ -811,7 +816,9 @@ void TestForm1::messreihe_keeps_a_row_for_each_run()
                      >= table->horizontalHeader()->fontMetrics().horizontalAdvance(heading),
                  qPrintable(heading));
     }
-    QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+    // Where the screen leaves room, the table shows every column at once.
+    if (window->frameGeometry().width() < screen.width())
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
 
     // A run while it is open adds a row to it.
     type("100", "0", "0.1", "0.05", "60");
@@ -995,10 +1002,153 @@ void TestForm1::measured_values_that_cannot_be_read()
     QCOMPARE(text->toPlainText(), QStringLiteral("0;100;0\n5;fünfzig;3\n"));
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"))->isVisible());
 
-    // From a link: into the area and onto the plot.
+    // From a link: into the area and onto the plot; Ctrl+Z in the area
+    // brings back what was typed.
     form->aufgabe_einsetzen("#a=100&w=0_100_0&w=5_50.5_&w=10__35");
     QCOMPARE(text->toPlainText(), QStringLiteral("0\t100\t0\n5\t50,5\t\n10\t\t35\n"));
     QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("4 Messwerte als Punkte")));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), QStringLiteral("0;100;0\n5;fünfzig;3\n"));
+}
+
+// Fitted to one set of values, then other values drawn or typed: the fit's
+// sentence and button go, and the button never runs the old fit.
+void TestForm1::a_fit_goes_with_its_values()
+{
+    type("100", "0", "0.1", "0.05", "20");
+    click_berechnung();
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    auto *text = window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"));
+    auto *result = window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"));
+    auto *take = window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"));
+    const auto made = [](double k1, double k2, int last) {
+        Simulation run;
+        run.berechne_spielzuege(100, 0, k1, k2, last);
+        QString table;
+        for (int turn = 0; turn <= last; turn += 2)
+            table += QStringLiteral("%1;%2;%3\n").arg(turn).arg(run.anzahl_a()[std::size_t(turn)], 0, 'g', 17)
+                         .arg(run.anzahl_b()[std::size_t(turn)], 0, 'g', 17);
+        return table;
+    };
+    const auto fit = [&] {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+        return take->isVisible();
+    };
+    // Other values drawn with Einzeichnen.
+    text->setPlainText(made(0.3, 0.1, 20));
+    QVERIFY(fit());
+    text->setPlainText(made(0.05, 0.02, 30));
+    QVERIFY(take->isHidden());
+    QVERIFY(result->text().isEmpty());
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messwerte_zeichnen")), Qt::LeftButton);
+    QVERIFY(take->isHidden());
+    // Written otherwise, the same values keep it; one value changed does not.
+    text->setPlainText(made(0.3, 0.1, 20));
+    QVERIFY(fit());
+    text->setPlainText(made(0.3, 0.1, 20).replace(';', '\t'));
+    QVERIFY(take->isVisible());
+    QVERIFY(fit());
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral("22;1;1"));
+    QVERIFY(take->isHidden());
+    // The area emptied; values from a link.
+    text->setPlainText(made(0.3, 0.1, 20));
+    QVERIFY(fit());
+    text->clear();
+    QVERIFY(take->isHidden());
+    text->setPlainText(made(0.3, 0.1, 20));
+    QVERIFY(fit());
+    form->aufgabe_einsetzen("#w=0_100_0&w=2_50_50&w=4_40_60");
+    QVERIFY(take->isHidden());
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.1", "0.05", "20"}));
+    // Einzeichnen says what it drew.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messwerte_zeichnen")), Qt::LeftButton);
+    const QList<Announcer *> announcers = window->findChildren<Announcer *>();
+    QCOMPARE(announcers.size(), 1);
+    QCOMPARE(announcers.first()->accessibleName(), QStringLiteral("6 Messwerte eingezeichnet."));
+}
+
+void TestForm1::messreihe_undo_space_and_copies_after_delete()
+{
+    for (const char *a : {"10", "20", "30"}) {
+        type(QString::fromLatin1(a), "0", "0.5", "0.5", "3");
+        click_berechnung();
+    }
+    QTableView *table = open_messreihe();
+    QVERIFY(table);
+    QWidget *window = table->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *undo = window->findChild<QPushButton *>(QStringLiteral("messreihe_rueckgaengig"));
+    const auto firsts = [this] {
+        QStringList a;
+        for (int row = 0; row < form->messreihe()->rowCount(); ++row)
+            a << messreihe_row(row).at(1);
+        return a.join(' ');
+    };
+    QVERIFY(!undo->isEnabled());
+    // Space ticks the row's box from any of its cells, and unticks it.
+    table->setCurrentIndex(table->model()->index(1, 3));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(form->messreihe()->reihe().im_diagramm(1));
+    QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("Nr. 2 mit A 20")));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(!form->messreihe()->reihe().im_diagramm(1));
+    // Delete chooses no row: Ctrl+C then copies every row that is left.
+    QApplication::setActiveWindow(window);
+    table->setFocus();
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(firsts(), QStringLiteral("10 30"));
+    QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(table->currentIndex().row(), 1);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().count('\n'), 3);
+    // Ctrl+Z brings the row back at its place; emptying is undone as well.
+    QVERIFY(undo->isEnabled());
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firsts(), QStringLiteral("10 20 30"));
+    QVERIFY(!undo->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messreihe_leeren")), Qt::LeftButton);
+    QCOMPARE(form->messreihe()->rowCount(), 0);
+    type("40", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(firsts(), QStringLiteral("10 20 30 40"));
+    QCOMPARE(QApplication::focusWidget(), table);
+    // In the "Messwerte" area Ctrl+Z undoes the typing, not the Messreihe.
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    auto *text = window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("0;1;2"));
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(text->toPlainText() != QStringLiteral("0;1;2"));
+    QCOMPARE(firsts(), QStringLiteral("20 30 40"));
+}
+
+// Whatever the scale, the window stands on the screen with every button in
+// it; the table and the area scroll inside.
+void TestForm1::messreihe_window_within_the_screen()
+{
+    for (int run = 0; run < 40; ++run) {
+        type(QString::number(run + 1), "0", "0.5", "0.5", "3");
+        click_berechnung();
+    }
+    QTableView *table = open_messreihe();
+    QVERIFY(table);
+    QWidget *window = table->window();
+    const QRect room = window->screen()->availableGeometry();
+    qInfo("screen %dx%d, window %dx%d, at least %dx%d", room.width(), room.height(), window->width(), window->height(),
+          window->minimumSizeHint().width(), window->minimumSizeHint().height());
+    QVERIFY(room.contains(window->frameGeometry()));
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isHidden())
+            continue;
+        const QRect where(button->mapTo(window, QPoint(0, 0)), button->size());
+        QVERIFY2(window->rect().contains(where), qPrintable(button->text()));
+    }
 }
 
 QTEST_MAIN(TestForm1)

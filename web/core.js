@@ -205,6 +205,11 @@ export class Core {
         this.module._core_messreihe_clear();
     }
 
+    // The last removal or emptying undone: false when there was none.
+    messreiheUndo() {
+        return this.module._core_messreihe_undo() !== 0;
+    }
+
     comparedCount() {
         return this.module._core_compared_count();
     }

@@ -15,9 +15,18 @@ export class MessreiheTable {
         this.copyButton = document.getElementById("messreihe_kopieren");
         this.clearButton = document.getElementById("messreihe_leeren");
         this.status = document.getElementById("messreihe_status");
+        this.undoButton = document.getElementById("messreihe_rueckgaengig");
         this.copyAsked = false;
         this.copyButton.addEventListener("click", () => this.copyAll());
         this.clearButton.addEventListener("click", () => this.clear());
+        this.undoButton.addEventListener("click", () => this.undo());
+        section.addEventListener("keydown", (event) => {
+            if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey
+                && event.key.toLowerCase() === "z" && !this.undoButton.hidden) {
+                event.preventDefault();
+                this.undo();
+            }
+        });
         this.body.addEventListener("change", (event) => {
             const row = event.target.closest("tr")?.rowIndex - 1;
             this.core.messreiheCompare(row, event.target.checked);
@@ -86,17 +95,39 @@ export class MessreiheTable {
         this.show(row);
         const next = this.body.rows[Math.min(row, this.count - 1)];
         (next?.querySelector("button") ?? this.clearButton).focus();
-        this.status.textContent = `Nr. ${row + 1} ist entfernt.`;
+        this.status.textContent = `Nr. ${row + 1} ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.`;
+        this.undoButton.hidden = false;
         if (compared)
             this.vergleichGeaendert();
     }
 
     clear() {
         const compared = this.core.comparedCount() > 0;
+        const had = this.count > 0;
         this.core.messreiheClear();
         this.show(0);
-        this.status.textContent = "Die Messreihe ist leer.";
+        this.status.textContent = had ? "Die Messreihe ist leer. Strg+Z oder „Rückgängig“ holt die Zeilen zurück."
+            : "Die Messreihe ist leer.";
+        if (had)
+            this.undoButton.hidden = false;
         if (compared)
+            this.vergleichGeaendert();
+    }
+
+    // The rows of the last removal or emptying back where they were; the
+    // focus goes into the table, as the button goes.
+    undo() {
+        const before = this.count;
+        if (!this.core.messreiheUndo())
+            return;
+        const inSection = this.undoButton.contains(document.activeElement) || document.activeElement === document.body;
+        this.undoButton.hidden = true;
+        this.show(0);
+        const back = this.count - before;
+        this.status.textContent = back === 1 ? "Die Zeile ist wieder da." : `${back} Zeilen sind wieder da.`;
+        if (inSection)
+            this.frame.focus();
+        if (this.core.comparedCount() > 0)
             this.vergleichGeaendert();
     }
 

@@ -17,7 +17,12 @@ export class MesswerteArea {
         this.text = document.getElementById("messwerte");
         this.result = document.getElementById("anpassung_ergebnis");
         this.take = document.getElementById("anpassung_uebernehmen");
+        this.status = document.getElementById("messwerte_status");
+        this.undoButton = document.getElementById("messwerte_rueckgaengig");
         this.texts = null;
+        // What a link's values replaced, until it is brought back or typed over.
+        this.replaced = null;
+        this.undoButton.addEventListener("click", () => this.undo());
         document.getElementById("messwerte_zeichnen").addEventListener("click", () => {
             if (this.draw())
                 this.announcer.announce(this.core.measuredWords());
@@ -25,7 +30,10 @@ export class MesswerteArea {
         document.getElementById("modell_anpassen").addEventListener("click", () => this.fit());
         this.take.addEventListener("click", () => this.takeOver());
         // A fit belongs to the values it was made from.
-        this.text.addEventListener("input", () => this.checkFit());
+        this.text.addEventListener("input", () => {
+            this.checkFit();
+            this.forgetReplaced();
+        });
     }
 
     // Reads the area and draws its values; false after a message.
@@ -83,9 +91,40 @@ export class MesswerteArea {
     }
 
     // Values handed on in a link: into the area, drawn.
+    // Text the student typed is not lost: "Rückgängig" brings it back.
     fromTask(text) {
         this.forget();
+        const before = this.text.value;
         this.text.value = text;
+        this.forgetReplaced();
+        if (before.trim() !== "" && before !== text) {
+            this.replaced = before;
+            this.undoButton.hidden = false;
+            this.status.textContent = "Die Messwerte kommen aus dem Link. „Rückgängig“ holt die Werte zurück, "
+                + "die vorher im Feld standen.";
+        }
         this.plotChanged();
+    }
+
+    forgetReplaced() {
+        if (this.replaced === null)
+            return;
+        this.replaced = null;
+        if (document.activeElement === this.undoButton)
+            this.text.focus();
+        this.undoButton.hidden = true;
+        this.status.textContent = "";
+    }
+
+    // The text from before the link, back in the area and drawn.
+    undo() {
+        const before = this.replaced;
+        if (before === null)
+            return;
+        this.text.value = before;
+        this.forgetReplaced();
+        this.text.focus();
+        this.status.textContent = "Die Werte von vorher stehen wieder im Feld.";
+        this.draw();
     }
 }

@@ -83,6 +83,9 @@ async function bildKopieren() {
 // "Berechnung" runs if the link asks for it. A second link opened in the same tab, or Back and Forward between
 // two, changes only the address's fragment. The share dialog, if open,
 // shows the link for the new task.
+// A link's rows join the Messreihe once: Back and Forward to it again add
+// none.
+const rowsApplied = new Set();
 function aufgabeAusLink() {
     if (location.hash.length <= 1)
         return;
@@ -97,7 +100,8 @@ function aufgabeAusLink() {
     });
     core.forgetRun();
     list_ausgabe.clear();
-    if (task.rows) {
+    if (task.rows && !rowsApplied.has(location.hash)) {
+        rowsApplied.add(location.hash);
         core.taskRows();
         messreihe.aktualisieren();
     }

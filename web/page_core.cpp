@@ -334,8 +334,17 @@ EMSCRIPTEN_KEEPALIVE void core_messreihe_remove(int row)
 EMSCRIPTEN_KEEPALIVE void core_messreihe_clear()
 {
     messreihe.leeren();
-    compared.clear();
-    ++compared_version;
+    compare_again();
+}
+
+// Brings back the rows of the last removal or emptying: 1 when there were
+// any.
+EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
+{
+    if (!messreihe.rueckgaengig())
+        return 0;
+    compare_again();
+    return 1;
 }
 
 // The given rows (ascending), with the headings, as the clipboard's text
