@@ -105,11 +105,11 @@ void Messreihe::entfernen(std::size_t zeile)
 
 void Messreihe::entfernen(std::span<const std::size_t> zeilen)
 {
-    std::vector<std::size_t> sorted(zeilen.begin(), zeilen.end());
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    while (!sorted.empty() && sorted.back() >= messungen_.size())
-        sorted.pop_back();
+    std::vector<std::size_t> sorted;
+    for (const std::size_t zeile : zeilen) {
+        if (zeile < messungen_.size() && (sorted.empty() || zeile > sorted.back()))
+            sorted.push_back(zeile);
+    }
     if (sorted.empty())
         return;
     entfernt_.clear();

@@ -46,7 +46,7 @@ public:
     // where the run is refused or repeats the last row.
     bool nachrechnen(const std::array<double, 5> &werte);
     void entfernen(std::size_t zeile);
-    // Removes the given rows (in any order) at once.
+    // Removes the given rows (ascending) at once.
     void entfernen(std::span<const std::size_t> zeilen);
     void leeren();
     // Brings back the rows of the last removal or emptying, each at the

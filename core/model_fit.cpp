@@ -188,27 +188,29 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.k1 = three_digits(best.k1);
     fit.k2 = three_digits(best.k2);
     // Counted and measured as the plot's description does: every value
-    // drawn, those at turn 0 too.
-    const Problem drawn(werte, fit.a, fit.b);
-    fit.anzahl = drawn.anzahl();
-    fit.abweichung = std::sqrt(drawn.squares(fit.k1, fit.k2) / double(fit.anzahl));
+    // drawn, those at turn 0 too, which the start always meets exactly.
+    fit.anzahl = 0;
+    for (const Messwert &wert : werte)
+        fit.anzahl += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    fit.abweichung = std::sqrt(problem.squares(fit.k1, fit.k2) / double(fit.anzahl));
     fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
     fit.werte.assign(werte.begin(), werte.end());
     return fit;
 }
 
-std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, std::string_view feld_a,
-                                                     std::string_view feld_b)
+std::optional<std::string> anfang_fehlt(std::span<const Messwert> werte, std::string_view feld_a,
+                                        std::string_view feld_b)
 {
     const bool start_measured = !werte.empty() && werte.front().spielzug == 0;
     const auto blank = [](std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; };
     const bool a_missing = !(start_measured && werte.front().a) && blank(feld_a);
     const bool b_missing = !(start_measured && werte.front().b) && blank(feld_b);
     const auto after_start = std::count_if(werte.begin(), werte.end(), [](const Messwert &w) { return w.spielzug > 0; });
-    if ((a_missing || b_missing) && after_start >= 2)
-        return "Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder "
-            + std::string(a_missing && b_missing ? "A und B" : a_missing ? "A" : "B") + " ins Feld eingeben.";
-    return modell_anpassen(werte, text_zu_zahl(feld_a), text_zu_zahl(feld_b));
+    // Too few values are said first, by the fit.
+    if (!(a_missing || b_missing) || after_start < 2)
+        return std::nullopt;
+    return "Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder "
+        + std::string(a_missing && b_missing ? "A und B" : a_missing ? "A" : "B") + " ins Feld eingeben.";
 }
 
 bool anpassung_gilt(const Anpassung &anpassung, std::span<const Messwert> gezeichnet, std::string_view text_im_feld)

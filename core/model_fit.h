@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,10 +56,10 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
 // its sentence goes and it is not taken over.
 bool anpassung_gilt(const Anpassung &anpassung, std::span<const Messwert> gezeichnet, std::string_view text_im_feld);
 
-// As above, with the fields' texts for A and B: where the start must come
-// from a field that is empty, the message asks for it.
-std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, std::string_view feld_a,
-                                                     std::string_view feld_b);
+// Before a fit, with the fields' texts for A and B: where the start must
+// come from a field that is empty, the message that asks for it.
+std::optional<std::string> anfang_fehlt(std::span<const Messwert> werte, std::string_view feld_a,
+                                        std::string_view feld_b);
 
 // The fitted values in one sentence, for the screen and a screen reader.
 std::string anpassung_in_worten(const Anpassung &anpassung);

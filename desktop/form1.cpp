@@ -222,7 +222,12 @@ void Form1::modell_anpassen()
     const std::optional<std::vector<Messwert>> werte = messwerte_einzeichnen();
     if (!werte)
         return;
-    auto result = ::modell_anpassen(*werte, text_a->text().toStdString(), text_b->text().toStdString());
+    const std::string field_a = text_a->text().toStdString(), field_b = text_b->text().toStdString();
+    if (const std::optional<std::string> message = anfang_fehlt(*werte, field_a, field_b)) {
+        zeige_meldung(fenster(), QString::fromStdString(*message));
+        return;
+    }
+    auto result = ::modell_anpassen(*werte, text_zu_zahl(field_a), text_zu_zahl(field_b));
     if (const auto *message = std::get_if<std::string>(&result)) {
         zeige_meldung(fenster(), QString::fromStdString(*message));
         return;

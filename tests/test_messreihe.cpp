@@ -211,7 +211,7 @@ void TestMessreihe::the_last_removal_undone()
     QVERIFY(!reihe.rueckgaengig_moeglich());
     QVERIFY(!reihe.rueckgaengig());
     reihe.im_diagramm_setzen(3, true);
-    const std::vector<std::size_t> some{3, 1, 3};
+    const std::vector<std::size_t> some{1, 3, 3};
     reihe.entfernen(some);
     QCOMPARE(firsts(), QStringLiteral("10 30"));
     QVERIFY(reihe.nachrechnen({50, 0, 0.5, 0.5, 3}));

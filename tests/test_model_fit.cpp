@@ -316,26 +316,27 @@ void TestModelFit::fit_and_plot_count_and_measure_alike()
 void TestModelFit::the_start_from_the_fields()
 {
     const std::vector werte{wert(2, 68.75, 31.25), wert(4, 66.796875, 33.203125)};
-    const auto said = [](const std::variant<Anpassung, std::string> &result) {
+    const auto said = [](const std::vector<Messwert> &values, std::string_view a, std::string_view b) {
+        if (const std::optional<std::string> message = anfang_fehlt(values, a, b))
+            return QString::fromStdString(*message);
+        const auto result = modell_anpassen(values, text_zu_zahl(a), text_zu_zahl(b));
         return QString::fromStdString(std::holds_alternative<std::string>(result)
                                           ? std::get<std::string>(result)
                                           : anpassung_in_worten(std::get<Anpassung>(result)));
     };
-    QVERIFY(said(modell_anpassen(werte, "100", "0")).endsWith(QStringLiteral(" Anfang aus den Feldern: A 100 und B 0.")));
-    QCOMPARE(said(modell_anpassen(werte, "", " ")),
+    QVERIFY(said(werte, "100", "0").endsWith(QStringLiteral(" Anfang aus den Feldern: A 100 und B 0.")));
+    QCOMPARE(said(werte, "", " "),
              QStringLiteral("Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder A und B ins Feld "
                             "eingeben."));
-    QCOMPARE(said(modell_anpassen(std::vector{wert(0, 100, std::nullopt), wert(2, 68.75, 31.25), wert(4, 67, 33)},
-                                  "100", "")),
+    QCOMPARE(said(std::vector{wert(0, 100, std::nullopt), wert(2, 68.75, 31.25), wert(4, 67, 33)}, "100", ""),
              QStringLiteral("Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B messen oder B ins Feld "
                             "eingeben."));
     // Measured at turn 0: the fields are not needed, and not named.
-    const QString measured = said(modell_anpassen(std::vector{wert(0, 100, 0), wert(2, 68.75, 31.25), wert(4, 67, 33)},
-                                                  "", ""));
+    const QString measured = said(std::vector{wert(0, 100, 0), wert(2, 68.75, 31.25), wert(4, 67, 33)}, "", "");
     QVERIFY2(measured.startsWith(QStringLiteral("Angepasst an 6 Messwerte")) && !measured.contains(QStringLiteral("Feldern")),
              qPrintable(measured));
     // Too few values say so first.
-    QVERIFY(said(modell_anpassen(std::vector{wert(2, 1, 1)}, "", "")).startsWith(QStringLiteral("Zu wenige")));
+    QVERIFY(said(std::vector{wert(2, 1, 1)}, "", "").startsWith(QStringLiteral("Zu wenige")));
 }
 
 void TestModelFit::a_fit_belongs_to_its_values()

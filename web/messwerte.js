@@ -95,8 +95,12 @@ export class MesswerteArea {
     fromTask(text) {
         this.forget();
         const before = this.text.value;
-        this.text.value = text;
-        this.forgetReplaced();
+        // Back and Forward to the same values keep the offer to bring back
+        // what was typed before them.
+        if (before !== text) {
+            this.text.value = text;
+            this.forgetReplaced();
+        }
         if (before.trim() !== "" && before !== text) {
             this.replaced = before;
             this.undoButton.hidden = false;

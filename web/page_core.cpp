@@ -404,8 +404,10 @@ EMSCRIPTEN_KEEPALIVE int core_mark_count()
 EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *a, int a_length, const char *b, int b_length)
 {
     fit.reset();
-    auto result = modell_anpassen(measured, std::string_view(a, std::size_t(a_length)),
-                                  std::string_view(b, std::size_t(b_length)));
+    const std::string_view field_a(a, std::size_t(a_length)), field_b(b, std::size_t(b_length));
+    if (std::optional<std::string> message = anfang_fehlt(measured, field_a, field_b))
+        return hand_out(std::move(*message));
+    auto result = modell_anpassen(measured, text_zu_zahl(field_a), text_zu_zahl(field_b));
     if (auto *message = std::get_if<std::string>(&result))
         return hand_out(std::move(*message));
     fit = std::get<Anpassung>(result);

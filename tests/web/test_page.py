@@ -1104,7 +1104,7 @@ class Messreihe(PageTest):
         self.assertEqual([row[:2] for row in self.rows()], [["1", "100"], ["2", "100"]])
         self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 entfernen")
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
-                         "Nr. 2 ist entfernt.")
+                         "Nr. 2 ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.")
         browser.click("messreihe_leeren")
         self.assertEqual(self.rows(), [])
         self.assertEqual(browser.focused(), "messreihe_leeren")
@@ -1188,6 +1188,56 @@ class Messreihe(PageTest):
         self.assertEqual(self.rows(), [self.WORKED, ["2", "0", "100", "0,5", "0,5", "3", "66", "34", "0,52",
                                                       "noch nicht"]])
         self.assertEqual(self.list_state()["elements"], 0)
+
+    def test_removal_and_emptying_undone(self):
+        for a in ("10", "20", "30"):
+            self.compute(a, "0", "0.5", "0.5", "3")
+        self.assertTrue(browser.js("return document.getElementById('messreihe_rueckgaengig').hidden"))
+        self.row_button(1, "input")
+        self.row_button(1, "button")
+        self.assertEqual([row[1] for row in self.rows()], ["10", "30"])
+        self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
+                         "Nr. 2 ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.")
+        # Ctrl+Z where the focus went: the row at its place, ticked as it was,
+        # and drawn again.
+        self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 entfernen")
+        browser.chord(Keys.CONTROL, "z")
+        self.assertEqual([row[1] for row in self.rows()], ["10", "20", "30"])
+        self.assertTrue(browser.js("return document.querySelectorAll('#messreihe tbody input')[1].checked"))
+        self.assertIn("Nr. 2 mit A 20", browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+        self.assertTrue(browser.js("return document.getElementById('messreihe_rueckgaengig').hidden"))
+        # Emptied, a run added, then "Rückgängig": the rows before the new one.
+        browser.click("messreihe_leeren")
+        self.assertEqual(self.rows(), [])
+        self.compute("40", "0", "0.5", "0.5", "3")
+        browser.click("messreihe_rueckgaengig")
+        self.assertEqual([row[1] for row in self.rows()], ["10", "20", "30", "40"])
+        self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
+                         "3 Zeilen sind wieder da.")
+        self.assertEqual(browser.js("return document.activeElement.className"), "messreihe_rahmen")
+
+    def test_a_link_s_rows_join_once_through_back_and_forward(self):
+        self.compute("1", "0", "0.5", "0.5", "3")
+        browser.js("document.getElementById('messwerte').value = '0;1;2'")
+        rows = "m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3&m=50_50_0.5_0.5_3&w=0_100_0&w=2_60_40"
+        browser.navigate(f"{PAGE.as_uri()}#a=100&b=0&{rows}")
+        browser.wait_for("document.querySelectorAll('#messreihe tbody tr').length === 4")
+        # The student's own values are not lost.
+        self.assertEqual(browser.value("messwerte"), "0\t100\t0\n2\t60\t40\n")
+        self.assertEqual(browser.js("return document.getElementById('messwerte_status').textContent"),
+                         "Die Messwerte kommen aus dem Link. „Rückgängig“ holt die Werte zurück, die vorher im Feld "
+                         "standen.")
+        browser.navigate(f"{PAGE.as_uri()}#a=7&b=0&k1=0.1&k2=0.05&z=5")
+        browser.wait_for("document.getElementById('text_a').value === '7'")
+        for step in ("back", "forward", "back"):
+            browser.js(f"history.{step}()")
+            browser.wait_for(f"document.getElementById('text_a').value === '{'100' if step == 'back' else '7'}'")
+        self.assertEqual(len(self.rows()), 4)
+        browser.click("messwerte_rueckgaengig")
+        self.assertEqual(browser.value("messwerte"), "0;1;2")
+        self.assertEqual(browser.focused(), "messwerte")
+        self.assertEqual(browser.js("return document.getElementById('messwerte_status').textContent"),
+                         "Die Werte von vorher stehen wieder im Feld.")
 
     def test_ten_rows_in_a_code_read_at_a_quarter(self):
         """Ten rows in the link of a school's server (here one on 127.0.0.1,
@@ -1333,6 +1383,45 @@ class Messwerte(PageTest):
         self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 1)
         self.assertEqual(browser.value("messwerte"), self.MADE)
         self.shot("messwerte-angepasst")
+
+    def test_a_fit_goes_with_its_values(self):
+        self.fill("100", "0", "0.1", "0.05", "20")
+        browser.click("berechnung")
+        taken = lambda: not browser.js("return document.getElementById('anpassung_uebernehmen').hidden")
+        other = "".join(f"{t};{a!r};{b!r}\n" for t, (a, b) in enumerate(model(100.0, 0.0, 0.05, 0.02, 30)))
+        # Other values drawn with Einzeichnen: the sentence and the button go.
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
+        browser.click("modell_anpassen")
+        self.assertTrue(taken())
+        browser.js("document.getElementById('messwerte').value = arguments[0]", other)
+        browser.click("messwerte_zeichnen")
+        self.assertFalse(taken())
+        self.assertEqual(self.result(), "")
+        browser.wait_for("document.getElementById('announcer').textContent === '62 Messwerte eingezeichnet.'")
+        # A value typed into the text: gone at once, and nothing to take over.
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
+        browser.click("modell_anpassen")
+        self.assertTrue(taken())
+        browser.send_keys("messwerte", "22;1;1")
+        self.assertFalse(taken())
+        self.assertEqual([browser.value(f) for f in FIELDS], ["100", "0", "0.1", "0.05", "20"])
+        # Emptied, the same.
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
+        browser.click("modell_anpassen")
+        browser.js("const t = document.getElementById('messwerte'); t.value = '';"
+                   "t.dispatchEvent(new InputEvent('input', { bubbles: true }))")
+        self.assertFalse(taken())
+
+    def test_a_fit_without_turn_0_names_its_start(self):
+        self.fill("", "0", "0.1", "0.05", "20")
+        browser.js("document.getElementById('messwerte').value = arguments[0]", "2;40;60\n4;30;70")
+        browser.click("modell_anpassen")
+        self.assertEqual(self.message(), ["dornavel_ab", "Zum Anpassen fehlt der Anfang: Bitte bei Spielzug 0 A und B "
+                                                         "messen oder A ins Feld eingeben."])
+        browser.keys(Keys.ENTER)
+        self.fill("100", "0", "0.1", "0.05", "20")
+        browser.click("modell_anpassen")
+        self.assertTrue(self.result().endswith(" Anfang aus den Feldern: A 100 und B 0."), self.result())
 
     def test_a_line_that_cannot_be_read(self):
         typed = "0;100;0\n5;fünfzig;3\n"
