@@ -317,3 +317,31 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         return {};
     return fragment;
 }
+
+std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool berechnen,
+                              std::span<const std::array<double, 5>> messreihe, std::span<const Messwert> messwerte)
+{
+    if (!aufgabe_als_fragment(texte, berechnen, messreihe, messwerte).empty())
+        return {};
+    constexpr std::array<std::string_view, 5> felder{"A", "B", "k1", "k2", "Spielzüge"};
+    for (std::size_t field = 0; field < texte.size(); ++field) {
+        const auto characters = utf8_characters(texte[field]);
+        const std::string name = "Das Feld „" + std::string(felder[field]) + "“";
+        if (!characters)
+            return name + " enthält ein Steuerzeichen: bitte den Text im Feld neu eingeben.";
+        if (*characters > aufgabe_feld_zeichen)
+            return name + " ist zu lang für einen Link (" + std::to_string(*characters) + " Zeichen, höchstens "
+                + std::to_string(aufgabe_feld_zeichen) + "): bitte den Text im Feld kürzen.";
+    }
+    const bool rows_fit = !aufgabe_als_fragment(texte, berechnen, messreihe, {}).empty();
+    const bool values_fit = !aufgabe_als_fragment(texte, berechnen, {}, messwerte).empty();
+    const std::string rows = "Die Messreihe (" + std::to_string(messreihe.size())
+        + (messreihe.size() == 1 ? " Zeile)" : " Zeilen)");
+    if (!rows_fit)
+        return rows + " ist zu lang für einen Link: bitte Zeilen entfernen oder die Aufgabe ohne Messreihe teilen.";
+    if (!values_fit)
+        return "Die Messwerte (" + std::to_string(messwerte.size())
+            + " Spielzüge) sind zu lang für einen Link: bitte die Aufgabe ohne Messwerte teilen.";
+    return rows + " und die Messwerte sind zusammen zu lang für einen Link: bitte Zeilen entfernen oder die "
+                  "Aufgabe ohne eines von beiden teilen.";
+}

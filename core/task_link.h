@@ -74,6 +74,13 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const std::array<double, 5>> messreihe = {},
                                  std::span<const Messwert> messwerte = {});
 
+// Why aufgabe_als_fragment made no fragment of the same arguments, in one
+// message that names what is too long (a field, the rows, the values) and
+// what helps; empty where it makes one.
+std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool berechnen,
+                              std::span<const std::array<double, 5>> messreihe = {},
+                              std::span<const Messwert> messwerte = {});
+
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =
     "Dieser Link enthält keine Aufgabe, die sich lesen lässt. "

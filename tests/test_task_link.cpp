@@ -29,6 +29,7 @@ private slots:
     void round_trip();
     void a_messreihe_round_trip();
     void no_link_for_texts_that_cannot_travel();
+    void says_what_is_too_long_for_a_link();
     void measured_values_in_a_link_data();
     void measured_values_in_a_link();
 };
@@ -243,6 +244,38 @@ void TestTaskLink::no_link_for_texts_that_cannot_travel()
     const std::string long_text(101, '7');
     QVERIFY(aufgabe_als_fragment({"1", "2", "3", "4", long_text}, false).empty());
     QVERIFY(aufgabe_als_fragment({"1", "2\n", "3", "4", "5"}, false).empty());
+}
+
+// Each reason a task makes no link is named, with what helps.
+void TestTaskLink::says_what_is_too_long_for_a_link()
+{
+    const std::string long_text(101, '7');
+    const std::vector<std::array<double, 5>> no_rows, five_rows(5, {100, 0, 0.5, 0.5, 3}),
+        many_rows(130, {100.125, 0.5, 0.125, 0.0625, 10000});
+    std::vector<Messwert> values;
+    for (int turn = 0; turn < 250; ++turn)
+        values.push_back({turn, 10.125 + turn, 20.125});
+    const auto said = [&](std::array<std::string_view, 5> texts, const std::vector<std::array<double, 5>> &rows,
+                          const std::vector<Messwert> &measured) {
+        return QString::fromStdString(aufgabe_ohne_link(texts, true, rows, measured));
+    };
+    QCOMPARE(said({"100", "0", "0.5", "0.5", "3"}, five_rows, {}), QString());
+    QCOMPARE(said({long_text, "0", "0.5", "0.5", "3"}, no_rows, {}),
+             QStringLiteral("Das Feld „A“ ist zu lang für einen Link (101 Zeichen, höchstens 100): bitte den Text im "
+                            "Feld kürzen."));
+    QCOMPARE(said({"1", "0", "0.5\x01", "0.5", "3"}, five_rows, {}),
+             QStringLiteral("Das Feld „k1“ enthält ein Steuerzeichen: bitte den Text im Feld neu eingeben."));
+    QCOMPARE(said({"100", "0", "0.5", "0.5", "3"}, many_rows, {}),
+             QStringLiteral("Die Messreihe (130 Zeilen) ist zu lang für einen Link: bitte Zeilen entfernen oder die "
+                            "Aufgabe ohne Messreihe teilen."));
+    QCOMPARE(said({"100", "0", "0.5", "0.5", "3"}, no_rows, values),
+             QStringLiteral("Die Messwerte (250 Spielzüge) sind zu lang für einen Link: bitte die Aufgabe ohne "
+                            "Messwerte teilen."));
+    const std::vector<std::array<double, 5>> half_rows(many_rows.begin(), many_rows.begin() + 100);
+    const std::vector<Messwert> half_values(values.begin(), values.begin() + 80);
+    QCOMPARE(said({"100", "0", "0.5", "0.5", "3"}, half_rows, half_values),
+             QStringLiteral("Die Messreihe (100 Zeilen) und die Messwerte sind zusammen zu lang für einen Link: bitte "
+                            "Zeilen entfernen oder die Aufgabe ohne eines von beiden teilen."));
 }
 
 void TestTaskLink::measured_values_in_a_link_data()

@@ -140,6 +140,11 @@ export class Core {
             rows ? 1 : 0, measured ? 1 : 0));
     }
 
+    // Why the last taskFragment() was empty: what is too long, what helps.
+    taskNoLink() {
+        return this.module.UTF8ToString(this.module._core_task_no_link());
+    }
+
     // The text as a QR code: { size, dark } with size × size modules, row by
     // row, 1 for dark; size 0 when it does not fit.
     qrCode(text) {

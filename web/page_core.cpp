@@ -34,6 +34,7 @@ std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
 std::vector<double> segments;
 std::optional<Aufgabe> task;
+std::string no_link_why; // of the last fragment asked for
 QrModules code;
 Messreihe messreihe;
 std::vector<Verlauf> compared; // the runs of the rows ticked "im Diagramm", in their order
@@ -268,14 +269,23 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
                                                     const char *z, int z_length, int berechnen,
                                                     int mit_messreihe, int mit_messwerten)
 {
-    return hand_out(aufgabe_als_fragment({std::string_view(a, std::size_t(a_length)),
-                                          std::string_view(b, std::size_t(b_length)),
-                                          std::string_view(k1, std::size_t(k1_length)),
-                                          std::string_view(k2, std::size_t(k2_length)),
-                                          std::string_view(z, std::size_t(z_length))},
-                                         berechnen != 0,
-                                         mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{},
-                                         mit_messwerten ? measured : std::vector<Messwert>{}));
+    const std::array<std::string_view, 5> texts{
+        std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
+        std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
+        std::string_view(z, std::size_t(z_length))};
+    const auto rows = mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{};
+    const std::span<const Messwert> values = mit_messwerten ? std::span<const Messwert>(measured)
+                                                            : std::span<const Messwert>();
+    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values);
+    no_link_why = fragment.empty() ? aufgabe_ohne_link(texts, berechnen != 0, rows, values) : std::string();
+    return hand_out(std::move(fragment));
+}
+
+// Why the last core_task_fragment made no fragment: what is too long and
+// what helps.
+EMSCRIPTEN_KEEPALIVE const char *core_task_no_link()
+{
+    return hand_out(no_link_why);
 }
 
 // The text as a QR code: its modules per side (0 when it does not fit);

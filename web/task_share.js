@@ -59,12 +59,8 @@ export class TaskShare {
         this.copyButton.disabled = !fragment;
         this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
         this.bigButton.disabled = this.code.size === 0;
-        if (!fragment && (this.rows.checked || this.measured.checked))
-            this.status.textContent = "Messreihe oder Messwerte sind zu lang für einen Link: bitte Zeilen entfernen "
-                + "oder die Aufgabe ohne sie teilen.";
-        else if (!fragment)
-            this.status.textContent = "Ein Feld ist zu lang für einen Link oder enthält ein Steuerzeichen: "
-                + "bitte den Text im Feld kürzen.";
+        if (!fragment)
+            this.status.textContent = this.core.taskNoLink();
         else if (this.code.size === 0)
             this.status.textContent = "Der Link ist zu lang für einen QR-Code: bitte die Texte in den Feldern "
                 + "kürzen oder den Link kopieren und so weitergeben.";

@@ -949,7 +949,11 @@ class OrdersOfActions(PageTest):
         browser.click("aufgabe_teilen")
         link, hidden, status, disabled, colour = browser.js(states)
         self.assertEqual((link, hidden, disabled), ("", True, True))
-        self.assertIn("zu lang für einen Link", status)
+        self.assertEqual(status, "Das Feld „Spielzüge“ ist zu lang für einen Link (101 Zeichen, höchstens 100): "
+                                 "bitte den Text im Feld kürzen.")
+        # Ticking an empty Messreihe names the field still.
+        browser.click("teilen_messreihe")
+        self.assertEqual(browser.js(states)[2], status)
         self.assertNotEqual(colour, enabled[4])
         self.shot("teilen-ohne-link")
         browser.click("teilen_ok")
@@ -960,6 +964,23 @@ class OrdersOfActions(PageTest):
         link, hidden, status, disabled, _ = browser.js(states)
         self.assertTrue(link and hidden and not disabled, (link, hidden, disabled))
         self.assertIn("zu lang für einen QR-Code", status)
+        browser.click("teilen_ok")
+        # Short fields and a long Messreihe: the rows are named.
+        browser.js("""const ids = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'];
+            for (let run = 0; run < 130; ++run) {
+                ['100.125', '0.5', '0.125', '0.0625', String(9000 + run)].forEach(
+                    (text, i) => { document.getElementById(ids[i]).value = text; });
+                document.getElementById('berechnung').click();
+            }""")
+        browser.click("aufgabe_teilen")
+        self.assertTrue(browser.js("return document.getElementById('teilen_messreihe').checked"))
+        link, hidden, status, disabled, _ = browser.js(states)
+        self.assertEqual((link, disabled), ("", True))
+        self.assertEqual(status, "Die Messreihe (130 Zeilen) ist zu lang für einen Link: bitte Zeilen entfernen oder "
+                                 "die Aufgabe ohne Messreihe teilen.")
+        browser.click("teilen_messreihe")
+        link, hidden, status, disabled, _ = browser.js(states)
+        self.assertTrue(link and not disabled, (link, disabled))
 
 
 class QrCodeForTheBackRow(PageTest):
