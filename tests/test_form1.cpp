@@ -856,7 +856,8 @@ void TestForm1::messreihe_copies_its_rows()
              headings + "1\t100\t0\t0,5\t0,5\t3\t67\t33\t0,49\tnoch nicht\n"
                         "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
-        QStringLiteral("<tr><td>2</td><td>0</td><td>100</td><td>0,5</td>")));
+        QStringLiteral("<td sdval=\"100\" sdnum=\"1033;\" x:num=\"100\">100</td><td sdval=\"0.5\" sdnum=\"1033;\" "
+                       "x:num=\"0.5\">0,5</td>")));
     table->selectRow(1);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");

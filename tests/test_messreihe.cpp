@@ -191,7 +191,9 @@ void TestMessreihe::copies_with_the_headings()
                             "2\t1000\t0\t0,1\t0,05\t5\t644\t356\t0,55\tnoch nicht\n"));
     const QString table = QString::fromStdString(reihe.als_tabelle(rows));
     QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
-    QVERIFY(table.contains("<tr><td>2</td><td>1000</td><td>0</td><td>0,1</td><td>0,05</td>"));
+    QVERIFY(table.contains("<tr><td sdval=\"2\" sdnum=\"1033;\" x:num=\"2\">2</td>"));
+    QVERIFY(table.contains("<td sdval=\"0.05\" sdnum=\"1033;\" x:num=\"0.05\">0,05</td>"));
+    QVERIFY(table.contains("<td>noch nicht</td></tr>"));
     QCOMPARE(table.count("<tr>"), 2);
 }
 

@@ -4,6 +4,7 @@
 // The turn list's lines in every form, decided without a toolkit: as shown,
 // as spoken, as named where an item must carry its shown text, as table
 // cells, and as copied.
+#include "html_table.h"
 #include "turn_lines.h"
 
 #include <QtTest>
@@ -74,11 +75,22 @@ void TestTurnLines::copies_keep_the_given_order()
                                       {TurnLine::Kind::turn, 1, 75, 25}};
     QCOMPARE(lines_as_text(lines), "002          069              031\n" + std::string(45, '-')
                                        + "\nSpielzug   Anzahl A  Anzahl B\n001          075              025\n");
-    QCOMPARE(lines_as_table(lines), "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-                                    "<tr><td>2</td><td>69</td><td>31</td></tr>\n"
-                                    "<tr><th>Spielzug</th><th>Anzahl A</th><th>Anzahl B</th></tr>\n"
-                                    "<tr><td>1</td><td>75</td><td>25</td></tr>\n"
-                                    "</table></body></html>\n");
+    QCOMPARE(lines_as_table(lines),
+             "<!DOCTYPE html>\n<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta charset=\"utf-8\">"
+             "</head><body><table>\n"
+             "<tr><td sdval=\"2\" sdnum=\"1033;\" x:num=\"2\">2</td><td sdval=\"69\" sdnum=\"1033;\" x:num=\"69\">69</td>"
+             "<td sdval=\"31\" sdnum=\"1033;\" x:num=\"31\">31</td></tr>\n"
+             "<tr><th>Spielzug</th><th>Anzahl A</th><th>Anzahl B</th></tr>\n"
+             "<tr><td sdval=\"1\" sdnum=\"1033;\" x:num=\"1\">1</td><td sdval=\"75\" sdnum=\"1033;\" x:num=\"75\">75</td>"
+             "<td sdval=\"25\" sdnum=\"1033;\" x:num=\"25\">25</td></tr>\n"
+             "</table></body></html>\n");
+    // A number's value beside its German text; words and anything else
+    // stay text.
+    const std::vector<std::pair<std::string, std::string>> cells{
+        {"0,05", "0.05"}, {"-1,5e+25", "-1.5e+25"}, {"644", "644"}, {"noch nicht", ""}, {"unendlich", ""},
+        {"1,", ""}, {",5", ""}, {"1.5", ""}, {"1e", ""}, {"", ""}};
+    for (const auto &[text, value] : cells)
+        QCOMPARE(html_cell_value(text), value);
 }
 
 QTEST_APPLESS_MAIN(TestTurnLines)

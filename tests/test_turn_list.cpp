@@ -3,6 +3,7 @@
 
 #include "context_menu_probe.h"
 #include "sample_run.h"
+#include "html_table.h"
 #include "turn_list.h"
 
 #include <QClipboard>
@@ -32,8 +33,13 @@ QString table_rows(const QMimeData *copied)
 QString row(const char *tag, const QStringList &cells)
 {
     QString text = "<tr>";
-    for (const QString &cell : cells)
-        text += QString("<%1>%2</%1>").arg(tag, cell);
+    for (const QString &cell : cells) {
+        const QString value = QString::fromStdString(html_cell_value(cell.toStdString()));
+        const QString attributes = QLatin1String(tag) == QLatin1String("td") && !value.isEmpty()
+            ? QStringLiteral(" sdval=\"%1\" sdnum=\"1033;\" x:num=\"%1\"").arg(value)
+            : QString();
+        text += QString("<%1%3>%2</%1>").arg(QLatin1String(tag), cell, attributes);
+    }
     return text + "</tr>\n";
 }
 

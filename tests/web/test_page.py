@@ -13,6 +13,7 @@ thousands of clicks against the desktop window's. Run by scripts/release/web.sh:
 import functools
 import gzip
 import json
+import re
 import subprocess
 import http.server
 import os
@@ -134,6 +135,17 @@ def setUpModule():
 
 def tearDownModule():
     browser.quit()
+
+
+def html_row(*cells):
+    """A copied table's row: a number's value beside its German text, as
+    spreadsheets in every locale read it."""
+    def cell(text):
+        if re.fullmatch(r"-?\d+(,\d+)?(e[+-]?\d+)?", text):
+            value = text.replace(",", ".")
+            return f'<td sdval="{value}" sdnum="1033;" x:num="{value}">{text}</td>'
+        return f"<td>{text}</td>"
+    return "<tr>" + "".join(cell(text) for text in cells) + "</tr>\n"
 
 
 class PageTest(unittest.TestCase):
@@ -320,8 +332,8 @@ class Session(PageTest):
         copied = self.copy_all_lines()
         self.assertEqual(copied["text"], WORKED_LINES)
         self.assertIn("<tr><th>Spielzug</th><th>Anzahl A</th><th>Anzahl B</th></tr>\n"
-                      "<tr><td>1</td><td>75</td><td>25</td></tr>\n<tr><td>2</td><td>69</td><td>31</td></tr>\n"
-                      "<tr><td>3</td><td>67</td><td>33</td></tr>\n</table>", copied["html"])
+                      + html_row("1", "75", "25") + html_row("2", "69", "31") + html_row("3", "67", "33") + "</table>",
+                      copied["html"])
         # Shift+Down from the first turn: two lines.
         browser.js("window.copied = null")
         browser.keys(Keys.HOME, Keys.DOWN)
@@ -332,7 +344,7 @@ class Session(PageTest):
         # What really is on the clipboard, read back as an application would.
         self.assertEqual(browser.clipboard_text("text/plain"),
                          "001          075              025\n002          069              031\n")
-        self.assertIn("<tr><td>1</td><td>75</td><td>25</td></tr>", browser.clipboard_text("text/html"))
+        self.assertIn(html_row("1", "75", "25"), browser.clipboard_text("text/html"))
 
     def test_nothing_selected_leaves_the_clipboard(self):
         browser.js("document.getElementById('list_ausgabe').focus()")
@@ -1141,8 +1153,8 @@ class Messreihe(PageTest):
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
                          "Die Messreihe ist in der Zwischenablage.")
         self.assertEqual(browser.clipboard_text("text/plain").splitlines()[:2], text.splitlines())
-        self.assertIn("<tr><td>1</td><td>100</td><td>0</td><td>0,5</td><td>0,5</td><td>3</td><td>67</td><td>33</td>"
-                      "<td>0,49</td><td>noch nicht</td></tr>", browser.clipboard_text("text/html"))
+        self.assertIn(html_row("1", "100", "0", "0,5", "0,5", "3", "67", "33", "0,49", "noch nicht").strip(),
+                      browser.clipboard_text("text/html"))
         # Ctrl+C in the table copies the same.
         browser.js("window.copied = null; document.querySelector('.messreihe_rahmen').focus()")
         browser.chord(Keys.CONTROL, "c")
