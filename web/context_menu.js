@@ -74,6 +74,8 @@ export class ContextMenu {
 
     open(view, items, { x, y }) {
         this.view = view;
+        // Where a dialog that opens over the menu gives the focus back to.
+        this.menu.owner = view;
         this.menu.replaceChildren(...items.map((item) => {
             const entry = document.createElement("button");
             entry.type = "button";

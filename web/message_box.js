@@ -69,7 +69,7 @@ function stack() {
 export function showModal(dialog, focus) {
     const at = openDialogs.findIndex((entry) => entry.dialog === dialog);
     // Opened again, it comes to the top and keeps where the focus goes back to.
-    const entry = at >= 0 ? openDialogs.splice(at, 1)[0] : { dialog, returnTo: document.activeElement };
+    const entry = at >= 0 ? openDialogs.splice(at, 1)[0] : { dialog, returnTo: returnTarget(document.activeElement) };
     entry.focus = focus;
     openDialogs.push(entry);
     if (at < 0) {
@@ -82,6 +82,12 @@ export function showModal(dialog, focus) {
         dialog.show();
     stack();
     focus.focus();
+}
+
+// Where the focus goes back to: a context menu closes as the dialog takes
+// the focus, so the focus goes back to the view the menu was opened from.
+function returnTarget(element) {
+    return element?.closest?.("[role='menu']")?.owner ?? element;
 }
 
 export function closeModal(dialog) {

@@ -927,6 +927,20 @@ class OrdersOfActions(PageTest):
         browser.keys(Keys.ENTER)
         self.assert_none_open("hilfe")
 
+    def test_a_message_over_an_open_context_menu_gives_the_focus_back(self):
+        self.open_task("xyz=1")
+        browser.click("meldung_ok")
+        self.go(self.FIRST, "document.getElementById('text_z').value === '60'")
+        browser.js("document.getElementById('list_ausgabe').focus()")
+        browser.chord(Keys.SHIFT, Keys.F10)
+        self.assertFalse(browser.js("return document.getElementById('kontextmenue').hidden"))
+        browser.js("history.back()")
+        browser.wait_for("document.getElementById('meldung').open")
+        self.assert_on_top("meldung", "meldung_ok")
+        browser.keys(Keys.ENTER)
+        self.assert_none_open("list_ausgabe")
+        self.assertTrue(browser.js("return document.getElementById('kontextmenue').hidden"))
+
     def test_a_link_without_the_run_clears_the_old_run(self):
         self.open_task(self.FIRST)
         self.assertEqual(self.list_state()["setsize"], 62)
