@@ -100,13 +100,17 @@ export class TaskShare {
             return;
         }
         this.bigLink.textContent = this.link.value;
-        const close = document.getElementById("qr_gross_schliessen");
+        // In large type where it fits the line, else smaller, scrolling.
+        this.bigLink.classList.remove("lang");
+        if (this.bigLink.scrollWidth > this.bigLink.clientWidth)
+            this.bigLink.classList.add("lang");
+        const foot = document.getElementById("qr_gross_fuss");
         const style = getComputedStyle(this.big);
         const gap = parseFloat(style.rowGap) || 0;
         const width = this.big.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
         const height = this.big.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)
-            - this.bigLink.offsetHeight - close.offsetHeight - 2 * gap;
-        drawQrCode(this.bigCanvas, this.code, Math.max(40, Math.min(width, height)));
+            - foot.offsetHeight - gap;
+        drawQrCode(this.bigCanvas, this.code, Math.max(40, Math.min(width, height)), true);
     }
 
     // To the clipboard; where the browser refuses, the link stays selected
@@ -125,18 +129,21 @@ export class TaskShare {
     }
 }
 
-// The code with whole device pixels for each module and the light border
-// around it that a reader needs, at most "room" CSS pixels wide: crisp at
-// every device pixel ratio.
-function drawQrCode(canvas, code, room) {
+// The code with the light border around it that a reader needs, at most
+// "room" CSS pixels wide and crisp at every device pixel ratio: each module
+// on whole device pixels, all of the same size, or, to fill the room, of
+// sizes that differ by a pixel at most.
+function drawQrCode(canvas, code, room, fill = false) {
     canvas.hidden = code.size === 0;
+    canvas.dataset.modules = String(code.size);
     if (code.size === 0)
         return;
     const quiet = 4;
     const modules = code.size + 2 * quiet;
     const ratio = window.devicePixelRatio || 1;
     const pixels = Math.max(1, Math.floor((room * ratio) / modules));
-    const side = modules * pixels;
+    const side = fill ? Math.max(modules, Math.floor(room * ratio)) : modules * pixels;
+    const edge = (module) => Math.round((module * side) / modules);
     canvas.width = side;
     canvas.height = side;
     canvas.style.width = `${side / ratio}px`;
@@ -148,5 +155,6 @@ function drawQrCode(canvas, code, room) {
     for (let y = 0; y < code.size; ++y)
         for (let x = 0; x < code.size; ++x)
             if (code.dark[y * code.size + x])
-                context.fillRect((x + quiet) * pixels, (y + quiet) * pixels, pixels, pixels);
+                context.fillRect(edge(x + quiet), edge(y + quiet), edge(x + quiet + 1) - edge(x + quiet),
+                    edge(y + quiet + 1) - edge(y + quiet));
 }

@@ -1087,6 +1087,61 @@ class QrCodeForTheBackRow(PageTest):
         browser.click("teilen_ok")
         self.assertEqual(browser.focused(), "aufgabe_teilen")
 
+    def test_long_links_leave_the_code_large(self):
+        """With the rows of a Messreihe and measured values the code alone
+        keeps at least 80 % of the screen's shorter side; the link stays on
+        one line. Reads back with zbarimg at full size, and at a quarter up
+        to 10 rows (at 20 rows a module is 6 pixels, 1.5 at a quarter)."""
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
+            QuietHandler, directory=str(PAGE.parent / "site")))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            browser.set_viewport(1280, 720)
+            browser.open(f"http://127.0.0.1:{server.server_address[1]}/")
+            made = 0
+            for rows, values in ((0, False), (10, False), (20, False), (34, True)):
+                browser.js("""const ids = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'];
+                    for (let run = arguments[0]; run < arguments[1]; ++run) {
+                        [String(100 + run), '0', '0.1', String(0.05 + run / 1000), '60'].forEach(
+                            (text, i) => { document.getElementById(ids[i]).value = text; });
+                        document.getElementById('berechnung').click();
+                    }""", made, rows)
+                made = rows
+                if values:
+                    browser.js("document.getElementById('messwerte').value = arguments[0]",
+                               "".join(f"{t};{100 - 3 * t};{3 * t}\n" for t in range(21)))
+                    browser.click("messwerte_zeichnen")
+                browser.click("aufgabe_teilen")
+                if rows and not browser.js("return document.getElementById('teilen_messreihe').checked"):
+                    browser.click("teilen_messreihe")
+                if values:
+                    browser.click("teilen_messwerte")
+                link = browser.value("teilen_link")
+                self.assertEqual((link.count("&m="), link.count("&w=")), (rows, 21 if values else 0))
+                browser.click("teilen_gross")
+                big = browser.js("""const c = document.getElementById('qr_gross_code');
+                    const l = document.getElementById('qr_gross_link');
+                    return { side: c.getBoundingClientRect().width, pixels: c.width,
+                             lines: Math.round(l.getBoundingClientRect().height / parseFloat(getComputedStyle(l).lineHeight)),
+                             shorter: Math.min(innerWidth, innerHeight) };""")
+                modules = browser.js("return Number(document.getElementById('qr_gross_code').dataset.modules)")
+                name = f"qr-gross-{rows}-zeilen{'-messwerte' if values else ''}"
+                read = self.read_code(name)
+                print(f"QR ({ENGINE}, 1280x720, {rows} rows{', 21 values' if values else ''}): {len(link)} characters, "
+                      f"version {(modules - 17) // 4}, {big['pixels'] / (modules + 8):.1f} device px a module, "
+                      f"{big['side']:.0f} px, read {'full' if read[0] == link else '-'}/"
+                      f"{'quarter' if read[1] == link else '-'}")
+                self.assertGreaterEqual(big["side"], 0.8 * big["shorter"], big)
+                self.assertEqual(big["lines"], 1, big)
+                self.assertEqual(read[0], link)
+                if rows <= 10:
+                    self.assertEqual(read[1], link)
+                browser.click("qr_gross_schliessen")
+                browser.click("teilen_ok")
+        finally:
+            server.shutdown()
+            server.server_close()
+
     def test_the_code_alone_in_forced_colours(self):
         browser.force_colours(True)
         try:
