@@ -13,6 +13,9 @@ medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
 
     python3 tests/web/bench_page.py chromium|firefox|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
 
+With --rows only the click that adds a row to the Messreihe, empty and
+holding a thousand rows (1000-turn runs).
+
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
 fast as it can (--disable-frame-rate-limit --disable-gpu-vsync), and
@@ -62,6 +65,42 @@ button.addEventListener('click', () => { fields[3].value = ++k2 % 2 ? '0.06' : '
 return document.querySelectorAll('#messreihe tbody input:checked').length;"""
 
 
+# Each click runs another k2 than the one before, so that it adds a row.
+NEW_ROW_EACH_CLICK = """
+const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => document.getElementById(id));
+['1000', '0', '0.1', '0.05', '1000'].forEach((text, i) => { fields[i].value = text; });
+let k2 = 0;
+document.getElementById('berechnung').addEventListener('click', () => {
+    fields[3].value = String(0.05 + ++k2 / 100000);
+}, { capture: true });"""
+
+# A class's runs: rows added until the Messreihe holds so many.
+FILL_ROWS = """
+const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => document.getElementById(id));
+const wanted = arguments[0], k2 = fields[3].value;
+for (let run = document.querySelectorAll('#messreihe tbody tr').length; run < wanted; ++run) {
+    fields[0].value = String(2000 + run);
+    document.getElementById('berechnung').click();
+}
+fields[0].value = '1000';
+fields[3].value = k2;
+return document.querySelectorAll('*').length;"""
+
+
+def rows_benchmark(browser, engine, page, rounds):
+    """The click that adds a row (1000 turns) with the Messreihe empty and
+    with a thousand rows in it."""
+    browser.open(page.as_uri())
+    browser.js(NEW_ROW_EACH_CLICK)
+    first = browser.js_async(CLICKS, rounds)
+    elements = browser.js(FILL_ROWS, 1000)
+    more = browser.js_async(CLICKS, rounds)
+    rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+    print(f"{engine}: click that adds a row (1000 turns): median {statistics.median(first):.1f} ms with the "
+          f"Messreihe empty, {statistics.median(more):.1f} ms with a thousand rows "
+          f"({statistics.median(more) / statistics.median(first):.2f}x; {rows} rows, {elements} elements in the page)")
+
+
 def fit_table():
     """100 measured turns up to turn 1000, from the model with a little noise
     and rounded, as the desktop's benchmark makes them."""
@@ -98,6 +137,9 @@ def main():
         browser = open_browser(engine, ("--disable-frame-rate-limit", "--disable-gpu-vsync") if unpaced else ())
     engine += ", unpaced" if unpaced else ""
     try:
+        if "--rows" in sys.argv:
+            rows_benchmark(browser, engine, page, rounds)
+            return
         starts = []
         for _ in range(rounds):
             browser.open(page.as_uri())
