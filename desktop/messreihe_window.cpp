@@ -56,11 +56,16 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setTabKeyNavigation(false);
     tabelle_->verticalHeader()->hide();
-    tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line a row, high enough for its text at any scale.
+    tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 8);
     tabelle_->setWordWrap(false);
     tabelle_->setTextElideMode(Qt::ElideNone);
-    // Every heading and cell whole: the columns take their contents' width.
-    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every heading and cell whole: the columns take their contents' width,
+    // measured anew for the whole table only when rows go or come back, and
+    // for a new row by its own cells, so that a run adds a row to a table
+    // of a thousand without measuring them all.
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     tabelle_->installEventFilter(this);
@@ -143,10 +148,18 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     layout->addWidget(ergebnis_);
     layout->addLayout(take_row);
 
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &MessreiheWindow::update_state);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &MessreiheWindow::update_state);
-    connect(model_, &QAbstractItemModel::modelReset, this, &MessreiheWindow::update_state);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        widen_columns(first, last);
+        update_state();
+    });
+    const auto measure_all = [this] {
+        tabelle_->resizeColumnsToContents();
+        update_state();
+    };
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, measure_all);
+    connect(model_, &QAbstractItemModel::modelReset, this, measure_all);
     connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MessreiheWindow::update_state);
+    tabelle_->resizeColumnsToContents();
     update_state();
 }
 
@@ -242,10 +255,21 @@ void MessreiheWindow::rueckgaengig()
     tabelle_->setFocus();
 }
 
+// A new row's numbers may be wider than the column so far.
+void MessreiheWindow::widen_columns(int first, int last)
+{
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int width = tabelle_->columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, tabelle_->sizeHintForIndex(model_->index(row, column)).width()
+                                        + (tabelle_->showGrid() ? 1 : 0));
+        if (width > tabelle_->columnWidth(column))
+            tabelle_->setColumnWidth(column, width);
+    }
+}
+
 void MessreiheWindow::update_state()
 {
-    // A new row's numbers may be wider than the column so far.
-    tabelle_->resizeColumnsToContents();
     const bool rows = model_->rowCount() > 0;
     leer_->setVisible(!rows);
     kopieren_->setEnabled(rows);

@@ -58,6 +58,7 @@ protected:
 private:
     QList<int> chosen_rows() const;
     void fit_on_screen();
+    void widen_columns(int first, int last);
     void update_state();
 
     MessreiheModel *model_;

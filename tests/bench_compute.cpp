@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
 #include "application_style.h"
 #include "form1.h"
+#include "messreihe_window.h"
 #include "form_fields.h"
 #include "messreihe_model.h"
 #include "model_fit.h"
@@ -40,14 +41,19 @@ void BenchCompute::click_until_painted_data()
     QTest::addColumn<QString>("turns");
     QTest::addColumn<bool>("scroll_bar_shown");
     QTest::addColumn<bool>("compared");
-    QTest::newRow("10 turns") << "10" << false << false;
-    QTest::newRow("1000 turns") << "1000" << false << false;
-    QTest::newRow("10000 turns") << "10000" << false << false;
-    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false;
-    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false;
+    QTest::addColumn<int>("rows"); // in the Messreihe, its window open, before each click adds one
+    QTest::newRow("10 turns") << "10" << false << false << -1;
+    QTest::newRow("1000 turns") << "1000" << false << false << -1;
+    QTest::newRow("10000 turns") << "10000" << false << false << -1;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1;
     // Each click adds a row (another k2 than the one before) and ten runs
     // of 10000 turns are drawn beside it.
-    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true;
+    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1;
+    // A class's runs: a row added to the Messreihe in its window, empty and
+    // holding a thousand rows.
+    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0;
+    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000;
 }
 
 void BenchCompute::click_until_painted()
@@ -55,6 +61,7 @@ void BenchCompute::click_until_painted()
     QFETCH(QString, turns);
     QFETCH(bool, scroll_bar_shown);
     QFETCH(bool, compared);
+    QFETCH(int, rows);
     Form1 form;
     if (scroll_bar_shown) {
         form.findChild<QListView *>(QStringLiteral("list_ausgabe"))
@@ -73,6 +80,14 @@ void BenchCompute::click_until_painted()
             reihe->setData(reihe->index(row, MessreiheModel::im_diagramm_spalte), Qt::Checked, Qt::CheckStateRole);
         QCOMPARE(reihe->verglichen().size(), std::size_t(10));
     }
+    if (rows >= 0) {
+        for (int run = 0; run < rows; ++run) {
+            type_into_fields(form, {QString::number(2000 + run), "0", "0.1", "0.05", "10"});
+            berechnung->click();
+        }
+        form.messreihe_zeigen();
+        QCOMPARE(form.messreihe()->rowCount(), rows);
+    }
     type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
     auto *k2 = form.findChild<QLineEdit *>(QStringLiteral("text_k2"));
     int round = 0;
@@ -80,10 +95,14 @@ void BenchCompute::click_until_painted()
     QBENCHMARK {
         if (compared)
             k2->setText(++round % 2 ? QStringLiteral("0.06") : QStringLiteral("0.05"));
+        if (rows >= 0)
+            k2->setText(QString::number(0.05 + ++round / 100000.0));
         berechnung->click();
         // The list lays out its items on a zero timer; that work counts too.
         QCoreApplication::processEvents();
         form.repaint();
+        if (rows >= 0)
+            form.messreihe_fenster()->repaint();
     }
 }
 
