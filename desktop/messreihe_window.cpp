@@ -138,12 +138,12 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(leer_);
-    layout->addWidget(tabelle_, 1);
+    layout->addWidget(tabelle_, 2);
     layout->addLayout(buttons);
     layout->addSpacing(8);
     layout->addWidget(messwerte_label);
     layout->addWidget(hinweis);
-    layout->addWidget(messwerte_);
+    layout->addWidget(messwerte_, 1);
     layout->addLayout(fit_buttons);
     layout->addWidget(ergebnis_);
     layout->addLayout(take_row);
