@@ -344,7 +344,7 @@ class Session(PageTest):
         # What really is on the clipboard, read back as an application would.
         self.assertEqual(browser.clipboard_text("text/plain"),
                          "001          075              025\n002          069              031\n")
-        self.assertIn(html_row("1", "75", "25"), browser.clipboard_text("text/html"))
+        self.assertIn(html_row("1", "75", "25").strip(), browser.clipboard_text("text/html"))
 
     def test_nothing_selected_leaves_the_clipboard(self):
         browser.js("document.getElementById('list_ausgabe').focus()")
