@@ -125,6 +125,7 @@ def measured_values():
             yield ("Return", ("key", "Return"), [])
         yield (f"type {line}", ("type", line), [line[-1]])
     yield ("Tab to Einzeichnen", ("key", "Tab"), [r"Einzeichnen.*button"])
+    yield ("Space: what is drawn is announced", ("key", "space"), [r"6 Messwerte eingezeichnet\."])
     yield ("Tab to Modell anpassen", ("key", "Tab"), [r"Modell anpassen.*button"])
     yield ("Space: the fit is announced", ("key", "space"), [FITTED])
 
