@@ -9,7 +9,11 @@ export class MessreiheTable {
     constructor(section, core, vergleichGeaendert) {
         this.core = core;
         this.vergleichGeaendert = vergleichGeaendert;
+        this.table = section.querySelector("table");
+        this.head = section.querySelector("thead tr");
         this.body = section.querySelector("tbody");
+        // The columns' widths in CSS pixels, as wide as their widest cell so far.
+        this.widths = Array.from(this.head.cells, () => 0);
         this.frame = section.querySelector(".messreihe_rahmen");
         this.empty = document.getElementById("messreihe_leer");
         this.copyButton = document.getElementById("messreihe_kopieren");
@@ -55,13 +59,35 @@ export class MessreiheTable {
         this.body.append(rows);
         this.empty.hidden = total > 0;
         this.frame.hidden = total === 0;
+        this.widen([this.head, ...Array.from(this.body.rows).slice(from)]);
+    }
+
+    // Every cell whole: a column as wide as the widest of these rows' cells
+    // and those before. Only new rows are measured; one layout does it.
+    widen(rows) {
+        if (this.frame.hidden)
+            return;
+        let wider = false;
+        for (const row of rows) {
+            Array.from(row.cells).forEach((cell, column) => {
+                const needed = Math.ceil(cell.scrollWidth + cell.offsetWidth - cell.clientWidth);
+                if (needed > this.widths[column]) {
+                    this.widths[column] = needed;
+                    wider = true;
+                }
+            });
+        }
+        if (wider)
+            this.table.style.setProperty("--messreihe-spalten", this.widths.map((width) => `${width}px`).join(" "));
     }
 
     rowElement(row) {
         const tr = document.createElement("tr");
+        tr.setAttribute("role", "row");
         const nr = `Nr. ${row + 1}`;
         for (let column = 0; column < 10; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
+            cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
             if (column === 0)
                 cell.scope = "row";
             cell.textContent = this.core.messreiheCell(row, column);
@@ -75,8 +101,11 @@ export class MessreiheTable {
         remove.type = "button";
         remove.textContent = "Entfernen";
         remove.setAttribute("aria-label", `${nr} entfernen`);
-        for (const control of [box, remove])
-            tr.insertCell().append(control);
+        for (const control of [box, remove]) {
+            const cell = tr.insertCell();
+            cell.setAttribute("role", "cell");
+            cell.append(control);
+        }
         return tr;
     }
 
