@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,15 @@ struct Messwert
     std::optional<double> b;
     bool operator==(const Messwert &) const = default;
 };
+
+// How many counts the values hold: A and B each count where measured.
+inline std::size_t anzahl_werte(std::span<const Messwert> werte)
+{
+    std::size_t anzahl = 0;
+    for (const Messwert &wert : werte)
+        anzahl += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    return anzahl;
+}
 
 // The measured values in a text, as a spreadsheet copies them (cells
 // separated by tabs) or as a person types them (by semicolons or blanks):

@@ -26,9 +26,8 @@ public:
         : werte_(werte)
         , a_(a)
         , b_(b)
+        , anzahl_(anzahl_werte(werte))
     {
-        for (const Messwert &wert : werte)
-            anzahl_ += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
     }
 
     std::size_t anzahl() const { return anzahl_; }
@@ -67,7 +66,7 @@ public:
 private:
     std::span<const Messwert> werte_;
     double a_, b_;
-    std::size_t anzahl_ = 0;
+    std::size_t anzahl_;
 };
 
 double in_bounds(double k)
@@ -189,9 +188,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.k2 = three_digits(best.k2);
     // Counted and measured as the plot's description does: every value
     // drawn, those at turn 0 too, which the start always meets exactly.
-    fit.anzahl = 0;
-    for (const Messwert &wert : werte)
-        fit.anzahl += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    fit.anzahl = anzahl_werte(werte);
     fit.abweichung = std::sqrt(problem.squares(fit.k1, fit.k2) / double(fit.anzahl));
     fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
     fit.werte.assign(werte.begin(), werte.end());
@@ -267,9 +264,7 @@ double mittlere_abweichung(std::span<const Messwert> werte, std::span<const doub
 std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const double> a,
                                 std::span<const double> b)
 {
-    std::size_t drawn = 0;
-    for (const Messwert &wert : werte)
-        drawn += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    const std::size_t drawn = anzahl_werte(werte);
     if (drawn == 0)
         return {};
     std::string text = std::to_string(drawn) + (drawn == 1 ? " Messwert" : " Messwerte")
@@ -286,9 +281,7 @@ std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const
 
 std::string eingezeichnet_in_worten(std::span<const Messwert> werte)
 {
-    std::size_t drawn = 0;
-    for (const Messwert &wert : werte)
-        drawn += std::size_t(wert.a.has_value()) + std::size_t(wert.b.has_value());
+    const std::size_t drawn = anzahl_werte(werte);
     if (drawn == 0)
         return "Keine Messwerte eingezeichnet: Das Feld „Messwerte“ ist leer.";
     return std::to_string(drawn) + (drawn == 1 ? " Messwert" : " Messwerte") + " eingezeichnet.";

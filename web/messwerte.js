@@ -100,12 +100,12 @@ export class MesswerteArea {
         if (before !== text) {
             this.text.value = text;
             this.forgetReplaced();
-        }
-        if (before.trim() !== "" && before !== text) {
-            this.replaced = before;
-            this.undoButton.hidden = false;
-            this.status.textContent = "Die Messwerte kommen aus dem Link. „Rückgängig“ holt die Werte zurück, "
-                + "die vorher im Feld standen.";
+            if (before.trim() !== "") {
+                this.replaced = before;
+                this.undoButton.hidden = false;
+                this.status.textContent = "Die Messwerte kommen aus dem Link. „Rückgängig“ holt die Werte zurück, "
+                    + "die vorher im Feld standen.";
+            }
         }
         this.plotChanged();
     }
