@@ -189,3 +189,22 @@ std::string Messreihe::als_tabelle(std::span<const std::size_t> zeilen) const
         append_html_row(table, "td", zellen(zeile));
     return table.append(html_table_end);
 }
+
+std::string entfernt_in_worten(std::size_t nummer, bool alle)
+{
+    if (alle)
+        return "Die Messreihe ist leer. Strg+Z oder „Rückgängig“ holt die Zeilen zurück.";
+    if (nummer > 0)
+        return "Nr. " + std::to_string(nummer) + " ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.";
+    return "Die Zeilen sind entfernt. Strg+Z oder „Rückgängig“ holt sie zurück.";
+}
+
+std::string zurueck_in_worten(std::size_t anzahl)
+{
+    return anzahl == 1 ? "Die Zeile ist wieder da." : std::to_string(anzahl) + " Zeilen sind wieder da.";
+}
+
+std::string im_diagramm_in_worten(std::size_t nummer, bool gezeigt)
+{
+    return "Nr. " + std::to_string(nummer) + (gezeigt ? " im Diagramm." : " nicht im Diagramm.");
+}

@@ -84,6 +84,13 @@ private:
 // added row `nummer` (from 1): one sentence.
 std::string neue_zeile_in_worten(std::size_t nummer);
 
+// What a screen reader hears when rows go and come back: `nummer` is the
+// removed row's (from 1), or 0 when several rows or all went.
+std::string entfernt_in_worten(std::size_t nummer, bool alle);
+std::string zurueck_in_worten(std::size_t anzahl);
+// A row ticked or unticked "im Diagramm".
+std::string im_diagramm_in_worten(std::size_t nummer, bool gezeigt);
+
 // A number as read, in German notation: the shortest digits that give the
 // same number back, with a decimal comma; "1,5", "100", "0,05", "1,5e+25".
 std::string zahl_deutsch(double x);

@@ -105,6 +105,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     connect(leeren_, &QPushButton::clicked, this, [this] {
         model_->leeren();
         tabelle_->setFocus();
+        announce(entfernt_in_worten(0, true));
     });
 
     auto *messwerte_label = new QLabel(QStringLiteral("&Messwerte"));
@@ -239,6 +240,7 @@ void MessreiheWindow::zeilen_entfernen()
     if (rows.isEmpty())
         return;
     model_->entfernen(rows);
+    announce(entfernt_in_worten(rows.size() == 1 ? std::size_t(rows.first()) + 1 : 0, false));
     // The cursor stays where the first removed row was, choosing none: a
     // copy then takes every row, as before any was chosen.
     tabelle_->clearSelection();
@@ -250,9 +252,16 @@ void MessreiheWindow::zeilen_entfernen()
 
 void MessreiheWindow::rueckgaengig()
 {
+    const int before = model_->rowCount();
     if (!model_->rueckgaengig())
         return;
     tabelle_->setFocus();
+    announce(zurueck_in_worten(std::size_t(model_->rowCount() - before)));
+}
+
+void MessreiheWindow::announce(const std::string &text)
+{
+    announcer_->announce(QString::fromStdString(text));
 }
 
 // A new row's numbers may be wider than the column so far.
@@ -322,7 +331,9 @@ bool MessreiheWindow::eventFilter(QObject *watched, QEvent *event)
         }
         // Space ticks "im Diagramm" for the current row, whichever cell.
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && tabelle_->currentIndex().isValid()) {
-            model_->im_diagramm_umschalten(tabelle_->currentIndex().row());
+            const int row = tabelle_->currentIndex().row();
+            model_->im_diagramm_umschalten(row);
+            announce(im_diagramm_in_worten(std::size_t(row) + 1, model_->reihe().im_diagramm(std::size_t(row))));
             return true;
         }
     }

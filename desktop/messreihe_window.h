@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class Announcer;
 class MessreiheModel;
 class QAction;
@@ -59,6 +61,7 @@ private:
     QList<int> chosen_rows() const;
     void fit_on_screen();
     void widen_columns(int first, int last);
+    void announce(const std::string &text);
     void update_state();
 
     MessreiheModel *model_;

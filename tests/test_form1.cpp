@@ -1091,8 +1091,10 @@ void TestForm1::messreihe_undo_space_and_copies_after_delete()
     QVERIFY(!undo->isEnabled());
     // Space ticks the row's box from any of its cells, and unticks it.
     table->setCurrentIndex(table->model()->index(1, 3));
+    const auto heard = [window] { return window->findChild<Announcer *>()->accessibleName(); };
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(form->messreihe()->reihe().im_diagramm(1));
+    QCOMPARE(heard(), QStringLiteral("Nr. 2 im Diagramm."));
     QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("Nr. 2 mit A 20")));
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(!form->messreihe()->reihe().im_diagramm(1));
@@ -1102,6 +1104,7 @@ void TestForm1::messreihe_undo_space_and_copies_after_delete()
     table->selectRow(1);
     QTest::keyClick(table, Qt::Key_Delete);
     QCOMPARE(firsts(), QStringLiteral("10 30"));
+    QCOMPARE(heard(), QStringLiteral("Nr. 2 ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück."));
     QVERIFY(table->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(table->currentIndex().row(), 1);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -1110,13 +1113,16 @@ void TestForm1::messreihe_undo_space_and_copies_after_delete()
     QVERIFY(undo->isEnabled());
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(firsts(), QStringLiteral("10 20 30"));
+    QCOMPARE(heard(), QStringLiteral("Die Zeile ist wieder da."));
     QVERIFY(!undo->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messreihe_leeren")), Qt::LeftButton);
     QCOMPARE(form->messreihe()->rowCount(), 0);
     type("40", "0", "0.5", "0.5", "3");
     click_berechnung();
+    QCOMPARE(heard(), QStringLiteral("Die Messreihe ist leer. Strg+Z oder „Rückgängig“ holt die Zeilen zurück."));
     QTest::mouseClick(undo, Qt::LeftButton);
     QCOMPARE(firsts(), QStringLiteral("10 20 30 40"));
+    QCOMPARE(heard(), QStringLiteral("3 Zeilen sind wieder da."));
     QCOMPARE(QApplication::focusWidget(), table);
     // In the "Messwerte" area Ctrl+Z undoes the typing, not the Messreihe.
     table->selectRow(0);
