@@ -326,6 +326,12 @@ class Firefox(Browser):
     engine = "firefox"
 
     def __init__(self, arguments=(), preferences=None):
+        # Browsers started with other settings, kept for the next test that
+        # asks for them, by their settings.
+        self.resting = {}
+        self.start(arguments, preferences)
+
+    def start(self, arguments, preferences):
         import websocket
         self.arguments = tuple(arguments)
         self.profile = tempfile.mkdtemp(prefix="dornavel-firefox-")
@@ -374,6 +380,13 @@ class Firefox(Browser):
         raise RuntimeError("firefox did not start its WebDriver BiDi:\n" + self.log.read()[-2000:])
 
     def quit(self):
+        self.stop()
+        for state in self.resting.values():
+            self.__dict__.update(state)
+            self.stop()
+        self.resting = {}
+
+    def stop(self):
         try:
             self.command("browser.close", {})
         except Exception:  # noqa: BLE001 - the browser may be gone already
@@ -386,11 +399,24 @@ class Firefox(Browser):
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
+    # What one started browser is; the rest of the object is shared.
+    STATE = ("arguments", "profile", "preferences", "log", "process", "socket", "ids", "events", "top", "context")
+
     def restart(self, preferences):
-        """The same browser started anew with other settings: Firefox reads
-        the reader's text size and colours from its settings at start."""
-        self.quit()
-        self.__init__(self.arguments, preferences)
+        """The browser with other settings: Firefox reads the reader's text
+        size and colours from its settings at start, so a browser with other
+        settings is one started with them. The browser left rests on a blank
+        page until settings like its own are asked for again: starting one
+        costs far more than any test that uses it."""
+        def key(settings):
+            return json.dumps(settings, sort_keys=True)
+        self.navigate("about:blank")
+        self.resting[key(self.preferences)] = {name: self.__dict__[name] for name in self.STATE}
+        wanted = self.resting.pop(key(preferences), None)
+        if wanted:
+            self.__dict__.update(wanted)
+        else:
+            self.start(self.arguments, preferences)
 
     def command(self, method, parameters):
         number = next(self.ids)
@@ -521,9 +547,13 @@ class Firefox(Browser):
             "width": width, "height": height}, "devicePixelRatio": scale})
 
     def set_text_size(self, pixels):
+        # 16 pixels, the browser's own size, as no setting at all.
         if self.preferences.get("font.size.variable.x-western", 16) != pixels:
-            self.restart({**self.preferences, "font.size.variable.x-western": pixels,
-                          "font.size.monospace.x-western": pixels})
+            preferences = {name: value for name, value in self.preferences.items()
+                           if name not in ("font.size.variable.x-western", "font.size.monospace.x-western")}
+            if pixels != 16:
+                preferences.update({"font.size.variable.x-western": pixels, "font.size.monospace.x-western": pixels})
+            self.restart(preferences)
 
     def force_colours(self, active):
         # The setting "Override the colours specified by the page": Always.

@@ -114,10 +114,15 @@ all.forEach((texts, i) => {
     }
     list.focus();
     list.dispatchEvent(new KeyboardEvent('keydown', { key: 'a', ctrlKey: true, bubbles: true }));
-    // A copy event of the page's own making, with a clipboard it can write
-    // in every engine (Firefox keeps the data of a constructed ClipboardEvent
-    // from its handlers).
-    const data = new DataTransfer(), copy = new Event('copy', { bubbles: true, cancelable: true });
+    // A copy event of the test's own making, with a clipboard of its own
+    // that the page's handler writes as it writes the system's: Firefox keeps
+    // the data of a constructed ClipboardEvent from its handlers, and WebKit
+    // cleans every HTML table put on a DataTransfer, a tenth of a second for
+    // 10000 lines, which over every click would be most of the suite's time.
+    // The clipboard's own forms are the copy tests'.
+    const kept = {};
+    const data = { setData: (type, value) => { kept[type] = value; }, getData: (type) => kept[type] ?? '' };
+    const copy = new Event('copy', { bubbles: true, cancelable: true });
     Object.defineProperty(copy, 'clipboardData', { value: data });
     list.dispatchEvent(copy);
     shown += data.getData('text/plain');
