@@ -61,7 +61,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 xvfb-run --auto-servernum sh -c 'wineboot --init && wineserver --wait && \
-    ctest --test-dir "$1" --output-on-failure --timeout 300; status=$?; wineserver --kill; exit $status' \
-    sh "$build"
+    ctest --test-dir "$1" --output-on-failure --timeout 300 --parallel "$2"; status=$?; wineserver --kill; exit $status' \
+    sh "$build" "$(nproc)"
 
 release
