@@ -153,11 +153,13 @@ std::optional<std::array<double, 5>> row_of(std::string_view value)
     return werte;
 }
 
+} // namespace
+
 // A number so that the reading rule reads it back the same, in as few
 // characters as it takes: the shortest digits, with a point, as plain digits
 // or with an exponent, whichever is shorter ("60", "0.5", "1e20"); an
 // infinity as a number too large for a double.
-std::string written(double x)
+std::string zahl_im_link(double x)
 {
     if (std::isinf(x))
         return x < 0 ? "-1e999" : "1e999";
@@ -185,6 +187,8 @@ std::string written(double x)
     scientific.append("e").append(std::to_string(exponent));
     return scientific.size() < plain.size() ? scientific : plain;
 }
+
+namespace {
 
 // A measured value: a whole turn from 0 to 10000, A and B, either empty.
 std::optional<Messwert> measured_of(std::string_view value)
@@ -301,7 +305,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (std::isnan(row[i]))
                 return {};
-            value.append(i ? "_" : "").append(written(row[i]));
+            value.append(i ? "_" : "").append(zahl_im_link(row[i]));
         }
         if (value.size() > aufgabe_feld_zeichen)
             return {};
@@ -311,7 +315,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         if ((wert.a && !std::isfinite(*wert.a)) || (wert.b && !std::isfinite(*wert.b)))
             return {};
         fragment.append("&w=").append(std::to_string(wert.spielzug)).append("_")
-            .append(wert.a ? written(*wert.a) : "").append("_").append(wert.b ? written(*wert.b) : "");
+            .append(wert.a ? zahl_im_link(*wert.a) : "").append("_").append(wert.b ? zahl_im_link(*wert.b) : "");
     }
     if (fragment.size() > aufgabe_link_bytes)
         return {};

@@ -81,6 +81,10 @@ std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool
                               std::span<const std::array<double, 5>> messreihe = {},
                               std::span<const Messwert> messwerte = {});
 
+// A number as a link writes it, so that the reading rule reads it back the
+// same, in as few characters as it takes ("60", "0.5", "1e20").
+std::string zahl_im_link(double x);
+
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =
     "Dieser Link enthält keine Aufgabe, die sich lesen lässt. "

@@ -140,6 +140,13 @@ export class Core {
             rows ? 1 : 0, measured ? 1 : 0));
     }
 
+    // The Versuchsprotokoll, as the core lays it out: the page's address for
+    // the link to its task, and the day of printing.
+    protokoll(address, date) {
+        return JSON.parse(this.module.UTF8ToString(this.withTexts([address], this.module._core_protokoll,
+            date.getDate(), date.getMonth() + 1, date.getFullYear())));
+    }
+
     // Why the last taskFragment() was empty: what is too long, what helps.
     taskNoLink() {
         return this.module.UTF8ToString(this.module._core_task_no_link());

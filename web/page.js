@@ -11,6 +11,7 @@ import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
 import { MesswerteArea } from "./messwerte.js";
+import { Protokoll } from "./protokoll.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
 
@@ -118,6 +119,13 @@ byId("berechnung").addEventListener("click", berechnung_Click);
 byId("hilfe").addEventListener("click", hilfe_Click);
 const teilen = new TaskShare(core, fields);
 byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
+// The browser's own Print (Ctrl+P, its menu) prints the same page.
+const protokoll = new Protokoll(byId("protokoll"), core);
+addEventListener("beforeprint", () => protokoll.fill());
+byId("protokoll_drucken").addEventListener("click", () => {
+    protokoll.fill();
+    print();
+});
 window.addEventListener("hashchange", aufgabeAusLink);
 
 menu.attach(list_ausgabe.element, () => [

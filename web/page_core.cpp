@@ -13,6 +13,7 @@
 #include "messreihe.h"
 #include "messwerte.h"
 #include "model_fit.h"
+#include "protokoll.h"
 #include "qr_code.h"
 #include "run_in_words.h"
 #include "simulation.h"
@@ -29,6 +30,7 @@ namespace {
 
 Simulation simulation;
 bool has_run = false;
+std::array<double, 5> run_values{}; // of the run shown, as read
 bool row_added = false; // by the latest run
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
@@ -104,6 +106,18 @@ std::vector<TurnLine> rows_of(const int *rows, int count)
     return chosen;
 }
 
+std::string plot_in_words()
+{
+    std::string text = has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {});
+    if (const std::string words = vergleich_in_worten(messreihe); !words.empty())
+        text.append(" ").append(words);
+    const std::span<const double> a = has_run ? counts(0) : std::span<const double>();
+    const std::span<const double> b = has_run ? counts(1) : std::span<const double>();
+    if (const std::string words = messwerte_in_worten(measured, a, b); !words.empty())
+        text.append(" ").append(words);
+    return text;
+}
+
 } // namespace
 
 extern "C" {
@@ -121,8 +135,9 @@ EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const
     if (std::optional<std::string> message = berechnung_auswerten(simulation, texts))
         return hand_out(std::move(*message));
     has_run = true;
+    run_values = gelesene_werte(texts);
     lines = turn_lines(simulation);
-    row_added = messreihe.hinzufuegen(gelesene_werte(texts), simulation);
+    row_added = messreihe.hinzufuegen(run_values, simulation);
     return nullptr;
 }
 
@@ -202,14 +217,7 @@ EMSCRIPTEN_KEEPALIVE int core_segment_count()
 
 EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
 {
-    std::string text = has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {});
-    if (const std::string words = vergleich_in_worten(messreihe); !words.empty())
-        text.append(" ").append(words);
-    const std::span<const double> a = has_run ? counts(0) : std::span<const double>();
-    const std::span<const double> b = has_run ? counts(1) : std::span<const double>();
-    if (const std::string words = messwerte_in_worten(measured, a, b); !words.empty())
-        text.append(" ").append(words);
-    return hand_out(std::move(text));
+    return hand_out(plot_in_words());
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
@@ -442,6 +450,31 @@ EMSCRIPTEN_KEEPALIVE const char *core_fit_sentence()
 EMSCRIPTEN_KEEPALIVE const char *core_fit_text(int field)
 {
     return hand_out(fit ? anpassung_als_texte(*fit).at(std::size_t(field)) : "");
+}
+
+// The Versuchsprotokoll as JSON: the page's address (without "#") for the
+// link that opens its task, and the day of printing.
+EMSCRIPTEN_KEEPALIVE const char *core_protokoll(const char *address, int address_length, int day, int month,
+                                                int year)
+{
+    Versuch versuch;
+    std::string link;
+    if (has_run) {
+        versuch.werte = run_values;
+        versuch.a = counts(0);
+        versuch.b = counts(1);
+        if (const std::string fragment = fragment_des_laufs(run_values, messreihe.alle_werte(), measured);
+            !fragment.empty())
+            link.assign(address, std::size_t(address_length)).append("#").append(fragment);
+    }
+    versuch.verglichen = compared;
+    versuch.messreihe = &messreihe;
+    versuch.messwerte = measured;
+    versuch.anpassung = fit ? &*fit : nullptr;
+    const std::string words = plot_in_words();
+    versuch.beschreibung = words;
+    versuch.link = link;
+    return hand_out(protokoll_als_json(protokoll(versuch, datum_deutsch(day, month, year))));
 }
 
 } // extern "C"

@@ -47,7 +47,7 @@ fi
 
 if [ "$mode" = test ]; then
     install_missing chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-websocket \
-        xvfb xauth xclip zbar-tools imagemagick
+        xvfb xauth xclip zbar-tools imagemagick poppler-utils
     command -v npm >/dev/null || install_missing npm
     # The desktop's build, for the native core and the window's lines.
     bash scripts/setup/setup.sh

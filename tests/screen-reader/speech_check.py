@@ -100,7 +100,8 @@ def steps(front_end):
         # Orca in Firefox says nothing when the focus comes back from a
         # dialog in the footer; the next Tab shows where it is.
         yield ("Return: OK", ("key", "Return"), [])
-        yield ("Tab from Aufgabe teilen", ("key", "Tab"), [r"Lizenzen und Quelltext.*button"])
+        yield ("Tab from Aufgabe teilen", ("key", "Tab"), [r"Protokoll drucken.*button"])
+        yield ("Tab to Lizenzen und Quelltext", ("key", "Tab"), [r"Lizenzen und Quelltext.*button"])
     else:
         # Without a window manager nothing gives the window back its
         # activation when the message closes; a desktop does that itself.

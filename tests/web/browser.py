@@ -134,6 +134,13 @@ class Browser:
     def long_press(self, element_id, seconds=0.9):
         raise unittest.SkipTest(f"{self.engine}: its driver presses with a mouse, not a finger")
 
+    def print_pdf(self):
+        """The page as the browser prints it, as a PDF on A4."""
+        self.can_print()
+
+    def can_print(self):
+        raise unittest.SkipTest(f"{self.engine}: its WebDriver neither prints nor shows the page as printed")
+
 
 class SeleniumBrowser(Browser):
     """An engine with a WebDriver program: Chromium and WebKitGTK."""
@@ -228,6 +235,14 @@ class Chromium(SeleniumBrowser):
     def force_colours(self, active):
         self.cdp("Emulation.setEmulatedMedia",
                  {"features": [{"name": "forced-colors", "value": "active" if active else "none"}]})
+
+    def can_print(self):
+        pass
+
+    def print_pdf(self):
+        # The page's own @page size and margins.
+        printed = self.cdp("Page.printToPDF", {"preferCSSPageSize": True})
+        return base64.b64decode(printed["data"])
 
     def capture(self, path):
         shot = self.cdp("Page.captureScreenshot", {"captureBeyondViewport": False})
@@ -563,6 +578,17 @@ class Firefox(Browser):
             if active:
                 preferences["browser.display.document_color_use"] = 2
             self.restart(preferences)
+
+    def can_print(self):
+        pass
+
+    def print_pdf(self):
+        # A4 by the protocol's own measure (centimetres); the page's @page
+        # rule sets the margins.
+        printed = self.command("browsingContext.print", {
+            "context": self.top, "page": {"width": 21.0, "height": 29.7},
+            "margin": {"top": 0, "bottom": 0, "left": 0, "right": 0}, "shrinkToFit": False})
+        return base64.b64decode(printed["data"])
 
     def capture(self, path):
         shot = self.command("browsingContext.captureScreenshot", {"context": self.top})

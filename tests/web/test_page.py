@@ -223,7 +223,7 @@ class Session(PageTest):
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
                  "hilfe", "messreihe_kopieren", "messreihe_leeren", "messwerte", "messwerte_zeichnen", "modell_anpassen",
-                 "aufgabe_teilen", "lizenzen_zeigen"]
+                 "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
@@ -1567,6 +1567,167 @@ class Messwerte(PageTest):
         result = Accessibility.axe(self)
         print(f"axe ({ENGINE}, Messwerte): {result['passes']} rules passed, violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
+
+
+def pdf_info(pdf):
+    info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1)), re.search(r"^Page size:\s+(.*)$", info, re.M).group(1)
+
+
+def pdf_text(pdf, page):
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", str(pdf), "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+def pdf_grey(pdf, page, dpi=150):
+    """The page as greys, 0 black to 255 white: width, height, bytes row by row."""
+    pgm = subprocess.run(["pdftoppm", "-f", str(page), "-l", str(page), "-r", str(dpi), "-gray", str(pdf)],
+                         capture_output=True, check=True).stdout
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", pgm)
+    width, height = int(header.group(1)), int(header.group(2))
+    return width, height, pgm[header.end():header.end() + width * height]
+
+
+DARK = bytes(1 if g < 100 else 0 for g in range(256))
+
+
+def longest_run(line):
+    """Start and end (exclusive) of the longest run of dark pixels in a line of greys."""
+    best = (0, 0)
+    for found in re.finditer(rb"\x01+", line.translate(DARK)):
+        if found.end() - found.start() > best[1] - best[0]:
+            best = (found.start(), found.end())
+    return best
+
+
+class Versuchsprotokoll(PageTest):
+    """The printed page a class hands in: the browser's own PDF of it, its
+    words, its tables and its figure's curves on the figure's axes."""
+
+    RUNS = [("100", "0", "0.5", "0.5", "30"), ("100", "0", "0.2", "0.1", "40"), ("50", "50", "0.1", "0.1", "20"),
+            ("100", "0", "0.1", "0.2", "50"), ("100", "0", "0.1", "0.05", "60")]
+    # As a class counts them: to a tenth.
+    MEASURED = "".join(f"{t}\t{a:.1f}\t{b:.1f}\n".replace(".", ",")
+                       for t, (a, b) in enumerate(model(100.0, 0.0, 0.3, 0.1, 20)) if t % 2 == 0)
+
+    def lesson(self):
+        """Five runs, the last one shown, and measured values with their fit."""
+        for texts in self.RUNS:
+            self.fill(*texts)
+            browser.click("berechnung")
+        browser.js("document.getElementById('messwerte').value = arguments[0]", self.MEASURED)
+        browser.click("modell_anpassen")
+        self.assertIsNone(self.message())
+        return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
+            .map((tr) => [...tr.cells].slice(0, 10).map((c) => c.textContent))""")
+
+    def press_print(self):
+        """"Protokoll drucken", with the browser's print dialog left out."""
+        browser.js("window.printed = 0; window.print = () => { window.printed += 1; };")
+        browser.click("protokoll_drucken")
+        self.assertEqual(browser.js("return window.printed"), 1)
+
+    def printed(self, name):
+        pdf = SHOTS / f"{ENGINE}-{name}.pdf"
+        pdf.write_bytes(browser.print_pdf())
+        return pdf
+
+    def test_the_button_lays_out_the_page_as_shown(self):
+        rows = self.lesson()
+        self.assertEqual(browser.js("return getComputedStyle(document.getElementById('protokoll')).display"), "none")
+        self.press_print()
+        page = browser.js("""const p = document.getElementById('protokoll');
+            return { title: p.querySelector('h1').textContent, lines: p.querySelectorAll('svg polyline').length,
+                     rows: [...p.querySelectorAll('table')[0].tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)),
+                     description: document.getElementById('protokoll_beschreibung').textContent,
+                     named: p.querySelector('svg').getAttribute('aria-describedby') }""")
+        self.assertEqual(page["title"], "Versuchsprotokoll: Gleichgewicht im Modell")
+        self.assertGreater(page["lines"], 10)
+        self.assertEqual(page["rows"], rows)
+        self.assertEqual(page["description"],
+                         browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+        self.assertEqual(page["named"], "protokoll_beschreibung")
+        # The browser's own Print lays it out anew, from the run shown then.
+        self.fill("200", "0", "0.1", "0.05", "10")
+        browser.click("berechnung")
+        browser.js("dispatchEvent(new Event('beforeprint'))")
+        self.assertIn("A = 200, B = 0", browser.js("return document.getElementById('protokoll').textContent"))
+
+    def test_one_a4_page_with_task_figure_tables_and_fit(self):
+        browser.can_print()
+        rows = self.lesson()
+        fit = browser.js("return document.getElementById('anpassung_ergebnis').textContent")
+        self.press_print()
+        pdf = self.printed("protokoll")
+        pages, size = pdf_info(pdf)
+        self.assertEqual(pages, 1)
+        self.assertIn("(A4)", size)
+        text = pdf_text(pdf, 1)
+        flat = " ".join(text.split())
+        for words in ("Versuchsprotokoll: Gleichgewicht im Modell", "Datum: " + time.strftime("%d.%m.%Y"),
+                      "A = 100, B = 0, k1 = 0,1, k2 = 0,05, Spielzüge = 60", "Spielzug", "Teilchen A", "Teilchen B",
+                      "Messwerte A", " ".join(fit.split()), "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"):
+            self.assertIn(words, flat)
+        for row in rows:
+            self.assertRegex(text, r"\s+".join(re.escape(cell) for cell in row))
+        # The figure: its axes the longest dark lines, A and B where the
+        # model puts them on an axis of 0 to 100 counts over 60 turns.
+        width, height, grey = pdf_grey(pdf, 1)
+        columns = [longest_run(grey[x::width]) for x in range(width)]
+        axis_x = max(range(width), key=lambda x: columns[x][1] - columns[x][0])
+        top, end = columns[axis_x]
+
+        def reach(y):
+            """How far right the dark run through the y axis goes in row y."""
+            for found in re.finditer(rb"\x01+", grey[y * width:(y + 1) * width].translate(DARK)):
+                if found.start() <= axis_x < found.end():
+                    return found.end()
+            return axis_x
+        # The x axis: below it, only the tick at turn 0 goes on.
+        bottom = max(range(end - 20, end), key=reach)
+        left, right = axis_x, reach(bottom)
+        self.assertAlmostEqual((right - left) / (bottom - top), 149 / 68, delta=0.05)
+        self.assertAlmostEqual(right - left, 149 / 25.4 * 150, delta=4)  # printed at its size, 149 mm
+        # The top from the figure's proportions: a measured value's circle
+        # at 100 stands over the axis's end.
+        top = bottom - (right - left) * 68 / 149
+
+        run = model(100.0, 0.0, 0.1, 0.05, 60)
+
+        def on_curve(turn, curve, along=2):
+            """A dark pixel where the model puts the curve, within `along`
+            pixels of the turn (B's dashes leave gaps of 2 mm)."""
+            per_pixel = 60 / (right - left)
+            x0 = round(left + turn / 60 * (right - left))
+            for x in range(x0 - along, x0 + along + 1):
+                t = (x - left) * per_pixel
+                i = min(int(t), 59)
+                count = run[i][curve] + (t - i) * (run[i + 1][curve] - run[i][curve])
+                y = round(bottom - count / 100 * (bottom - top))
+                if any(grey[(y + dy) * width + x] < 100 for dy in range(-2, 3)):
+                    return True
+            return False
+        for turn in (3, 17, 33, 51):
+            self.assertTrue(on_curve(turn, 0), ("A", turn))
+            self.assertTrue(on_curve(turn, 1, along=14), ("B", turn))
+        # Nothing where the model puts no curve.
+        run = [(90.0, 90.0)] * 61
+        self.assertFalse(on_curve(40, 0, along=14))
+
+    def test_a_long_messreihe_goes_on_over_pages_under_its_headings(self):
+        browser.can_print()
+        rows = "".join(f"&m=100_0_0.1_0.05_{z}" for z in range(1, 61))
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1" + rows)
+        self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 60)
+        self.press_print()
+        pdf = self.printed("protokoll-lang")
+        pages, _ = pdf_info(pdf)
+        self.assertGreaterEqual(pages, 2)
+        for page in range(2, pages + 1):
+            self.assertRegex(pdf_text(pdf, page), r"Nr\.\s+A\s+B\s+k1\s+k2\s+Spielzüge")
+        last = pdf_text(pdf, pages)
+        self.assertRegex(last, r"60\s+100\s+0\s+0,1\s+0,05\s+60\s")
+
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

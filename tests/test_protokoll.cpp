@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The printed Versuchsprotokoll: its axes at round numbers, its curves
+// where the model puts them, its legend, tables and words, and the same
+// as the page's script reads it.
+#include "compared_runs.h"
+#include "messreihe.h"
+#include "model_fit.h"
+#include "process_locale.h"
+#include "protokoll.h"
+#include "sample_run.h"
+#include "task_link.h"
+#include "conversions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+class TestProtokoll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { adopt_environment_locale(); }
+    void ticks_at_round_numbers_data();
+    void ticks_at_round_numbers();
+    void ticks_of_any_number();
+    void curves_where_the_model_puts_them();
+    void every_count_drawn_shows();
+    void compared_runs_marks_and_legend();
+    void the_page_s_words_and_tables();
+    void read_back_as_json();
+    void the_link_opens_the_run_shown();
+};
+
+namespace {
+
+std::span<const double> counts(const Simulation &s, bool a)
+{
+    return std::span(a ? s.anzahl_a() : s.anzahl_b()).first(std::size_t(s.spielzug()) + 1);
+}
+
+Versuch versuch_von(const Simulation &s, std::array<double, 5> werte)
+{
+    Versuch v;
+    v.werte = werte;
+    v.a = counts(s, true);
+    v.b = counts(s, false);
+    return v;
+}
+
+QStringList texts_of(const Abbildung &f)
+{
+    QStringList texts;
+    for (const Beschriftung &t : f.texte)
+        texts << QString::fromStdString(t.text);
+    return texts;
+}
+
+// The run's curve: the solid (A) or dashed (B) black line of most points.
+const Linienzug &curve(const Abbildung &f, bool a)
+{
+    const Linienzug *found = nullptr;
+    for (const Linienzug &l : f.linien) {
+        if (l.gestrichelt == !a && !l.grau && l.breite == 0.5 && (!found || l.punkte.size() > found->punkte.size()))
+            found = &l;
+    }
+    if (!found)
+        qFatal("no curve");
+    return *found;
+}
+
+} // namespace
+
+void TestProtokoll::ticks_at_round_numbers_data()
+{
+    QTest::addColumn<double>("bis");
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<QString>("ticks");
+
+    QTest::newRow("100 A") << 100.0 << 8 << "0 20 40 60 80 100";
+    QTest::newRow("67") << 67.0 << 8 << "0 10 20 30 40 50 60 70";
+    QTest::newRow("decimals") << 0.35 << 8 << "0 0,05 0,1 0,15 0,2 0,25 0,3 0,35";
+    QTest::newRow("tenths") << 0.7 << 8 << "0 0,1 0,2 0,3 0,4 0,5 0,6 0,7";
+    QTest::newRow("nothing") << 0.0 << 8 << "0 0,2 0,4 0,6 0,8 1";
+    QTest::newRow("three turns") << 3.0 << 3 << "0 1 2 3";
+    QTest::newRow("60 turns") << 60.0 << 10 << "0 10 20 30 40 50 60";
+    QTest::newRow("10000 turns") << 10000.0 << 10 << "0 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000";
+    QTest::newRow("past the top") << 1001.0 << 8 << "0 200 400 600 800 1000 1200";
+}
+
+void TestProtokoll::ticks_at_round_numbers()
+{
+    QFETCH(double, bis);
+    QFETCH(int, hoechstens);
+    QFETCH(QString, ticks);
+    QStringList texts;
+    for (const Teilstrich &t : teilstriche(bis, hoechstens))
+        texts << QString::fromStdString(t.text);
+    QCOMPARE(texts.join(' '), ticks);
+}
+
+void TestProtokoll::ticks_of_any_number()
+{
+    for (const double bis : {std::numeric_limits<double>::max(), 1e300, 4e-310, -5.0,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        const std::vector<Teilstrich> teile = teilstriche(bis, 8);
+        QVERIFY2(teile.size() >= 2 && teile.size() <= 10, qPrintable(QString::number(bis)));
+        for (std::size_t i = 1; i < teile.size(); ++i)
+            QVERIFY(std::isfinite(teile[i].wert) && teile[i].wert > teile[i - 1].wert);
+    }
+}
+
+void TestProtokoll::curves_where_the_model_puts_them()
+{
+    // 100 A, k1 = k2 = 0.5, three turns: A 100, 75, 68.75, 67.1875 on an axis
+    // from 0 to 100 and turns 0 to 3 across.
+    const Simulation s = run_of(100, 0, 0.5, 0.5, 3);
+    const Abbildung f = protokoll(versuch_von(s, {100, 0, 0.5, 0.5, 3}), "14.12.2026").abbildung;
+    QCOMPARE(f.bis_anzahl, 100.0);
+    QCOMPARE(f.bis_spielzug, 3.0);
+    const Linienzug &a = curve(f, true);
+    const std::vector<double> want = {0, 100, 1, 75, 2, 68.75, 3, 67.1875};
+    QCOMPARE(a.punkte.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); i += 2) {
+        QCOMPARE(a.punkte[i], f.links + want[i] / 3.0 * f.flaeche_breite);
+        QCOMPARE(a.punkte[i + 1], f.oben + f.flaeche_hoehe - want[i + 1] / 100.0 * f.flaeche_hoehe);
+    }
+    const Linienzug &b = curve(f, false);
+    QCOMPARE(b.punkte[1], f.oben + f.flaeche_hoehe);                   // B starts at 0
+    QCOMPARE(b.punkte[3], f.oben + f.flaeche_hoehe * (1.0 - 25.0 / 100)); // and is 25 after turn 1
+    // The axes named, their numbers at the ticks.
+    const QStringList texts = texts_of(f);
+    for (const char *text : {"Spielzug", "Anzahl", "0", "1", "2", "3", "20", "100", "Teilchen A", "Teilchen B"})
+        QVERIFY2(texts.contains(text), text);
+    QVERIFY(!texts.contains("verglichene Läufe"));
+    QVERIFY(!texts.contains("Messwerte A"));
+}
+
+void TestProtokoll::every_count_drawn_shows()
+{
+    // B from the start beyond A: the screen's plot clips it at A's start,
+    // the printed figure's axis reaches past it.
+    const Simulation s = run_of(10, 90, 0.1, 0.05, 30);
+    const Abbildung f = protokoll(versuch_von(s, {10, 90, 0.1, 0.05, 30}), "").abbildung;
+    QCOMPARE(f.bis_anzahl, 100.0);
+    for (const Linienzug &l : f.linien) {
+        for (std::size_t i = 0; i < l.punkte.size(); i += 2) {
+            QVERIFY(l.punkte[i] >= 0 && l.punkte[i] <= f.breite);
+            QVERIFY(l.punkte[i + 1] >= 0 && l.punkte[i + 1] <= f.hoehe);
+        }
+    }
+    // 10000 turns: thinned out for the printer, still from the first turn to the last.
+    const Simulation lang = run_of(1000, 0, 0.001, 0.002, 10000);
+    const Abbildung lange = protokoll(versuch_von(lang, {1000, 0, 0.001, 0.002, 10000}), "").abbildung;
+    const Linienzug &a = curve(lange, true);
+    QVERIFY(a.punkte.size() < 2 * 10001);
+    QCOMPARE(a.punkte.front(), f.links);
+    QCOMPARE(a.punkte[a.punkte.size() - 2], f.links + f.flaeche_breite);
+}
+
+void TestProtokoll::compared_runs_marks_and_legend()
+{
+    const Simulation s = run_of(100, 0, 0.5, 0.5, 10);
+    const Verlauf longer = *verlauf_von(std::array<double, 5>{200, 0, 0.1, 0.1, 20});
+    const std::vector<Messwert> werte = {{0, 100.0, 0.0}, {5, 52.0, std::nullopt}, {25, std::nullopt, 40.0}};
+    Versuch v = versuch_von(s, {100, 0, 0.5, 0.5, 10});
+    v.verglichen = std::span(&longer, 1);
+    v.messwerte = werte;
+    const Abbildung f = protokoll(v, "").abbildung;
+    // The axes reach the longer run's 200 and the last measured turn.
+    QCOMPARE(f.bis_anzahl, 200.0);
+    QCOMPARE(f.bis_spielzug, 25.0);
+    QVERIFY(std::any_of(f.linien.begin(), f.linien.end(), [](const Linienzug &l) { return l.grau && l.punkte.size() > 4; }));
+    // A at turn 5 measured 52: an open circle there.
+    const double x5 = f.links + 5.0 / 25.0 * f.flaeche_breite, y52 = f.oben + f.flaeche_hoehe * (1 - 52.0 / 200.0);
+    QVERIFY(std::any_of(f.symbole.begin(), f.symbole.end(), [&](const Symbol &m) {
+        return m.ist_a && std::abs(m.x - x5) < 1e-9 && std::abs(m.y - y52) < 1e-9;
+    }));
+    const QStringList texts = texts_of(f);
+    for (const char *text : {"verglichene Läufe", "Messwerte A", "Messwerte B", "25"})
+        QVERIFY2(texts.contains(text), text);
+}
+
+void TestProtokoll::the_page_s_words_and_tables()
+{
+    const Simulation s = run_of(100, 0, 0.1, 0.05, 60);
+    Messreihe reihe;
+    reihe.hinzufuegen({100, 0, 0.1, 0.05, 60}, s);
+    reihe.hinzufuegen({1000, 0, 0.3, 0.1, 20}, run_of(1000, 0, 0.3, 0.1, 20));
+    const std::vector<Messwert> werte = {{0, 100.0, 0.0}, {10, 71.5, 28.5}, {20, std::nullopt, 40.0}};
+    const auto fit = std::get<Anpassung>(modell_anpassen(werte, 100, 0));
+    Versuch v = versuch_von(s, {100, 0, 0.1, 0.05, 60});
+    v.messreihe = &reihe;
+    v.messwerte = werte;
+    v.anpassung = &fit;
+    v.beschreibung = "Beschreibung des Laufs.";
+    v.link = "https://schule.example/dornavel.html#a=100";
+    const Protokoll p = protokoll(v, datum_deutsch(4, 3, 2027));
+
+    QCOMPARE(p.titel, std::string("Versuchsprotokoll: Gleichgewicht im Modell"));
+    QCOMPARE(p.datum, std::string("Datum: 04.03.2027"));
+    QCOMPARE(p.aufgabe, std::string("A = 100, B = 0, k1 = 0,1, k2 = 0,05, Spielzüge = 60"));
+    QCOMPARE(p.unterschrift, std::string("Abb. 1: Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
+    QCOMPARE(p.beschreibung, std::string("Beschreibung des Laufs."));
+    QVERIFY(p.messreihe.has_value());
+    QCOMPARE(p.messreihe->kopf.size(), messreihe_spalten.size());
+    QCOMPARE(p.messreihe->zeilen.size(), std::size_t(2));
+    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+        QCOMPARE(p.messreihe->zeilen[1][spalte], reihe.zelle(1, spalte));
+    QVERIFY(p.messwerte.has_value());
+    QCOMPARE(p.messwerte->zeilen[1], (std::vector<std::string>{"10", "71,5", "28,5"}));
+    QCOMPARE(p.messwerte->zeilen[2], (std::vector<std::string>{"20", "", "40"}));
+    QCOMPARE(p.anpassung, anpassung_in_worten(fit));
+    QVERIFY(p.fuss.starts_with("Dornavel "));
+    QVERIFY(p.fuss.ends_with("https://schule.example/dornavel.html#a=100"));
+
+    // Before any run: no numbers to name, an empty figure, no tables.
+    const Protokoll leer = protokoll(Versuch{}, "");
+    QCOMPARE(leer.aufgabe, std::string("Noch keine Berechnung."));
+    QVERIFY(!leer.messreihe && !leer.messwerte && leer.anpassung.empty());
+    QVERIFY(leer.fuss.find("Link") == std::string::npos);
+}
+
+void TestProtokoll::read_back_as_json()
+{
+    const Simulation s = run_of(100, 0, 0.5, 0.5, 3);
+    Versuch v = versuch_von(s, {100, 0, 0.5, 0.5, 3});
+    const std::vector<Messwert> werte = {{1, 70.0, std::nullopt}};
+    v.messwerte = werte;
+    // Texts from outside stay text: quotes, backslashes, control characters and markup.
+    v.beschreibung = "„B : A“ \"1\" \\ <b>fett</b>\n\t\x01 ende";
+    const Protokoll p = protokoll(v, "01.02.2027");
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(protokoll_als_json(p)), &fehler);
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    const QJsonObject o = doc.object();
+    QCOMPARE(o["beschreibung"].toString().toStdString(), std::string(v.beschreibung));
+    QCOMPARE(o["titel"].toString(), QString("Versuchsprotokoll: Gleichgewicht im Modell"));
+    QCOMPARE(o["messreihe"].isNull(), true);
+    QCOMPARE(o["messwerte"]["zeilen"][0][1].toString(), QString("70"));
+    const QJsonObject f = o["abbildung"].toObject();
+    QCOMPARE(f["linien"].toArray().size(), qsizetype(p.abbildung.linien.size()));
+    QCOMPARE(f["texte"].toArray().size(), qsizetype(p.abbildung.texte.size()));
+    QCOMPARE(f["symbole"].toArray().size(), qsizetype(p.abbildung.symbole.size()));
+    const QJsonArray erste = f["linien"][0]["punkte"].toArray();
+    QCOMPARE(erste.size(), qsizetype(p.abbildung.linien[0].punkte.size()));
+    QVERIFY(std::abs(erste[0].toDouble() - p.abbildung.linien[0].punkte[0]) < 0.001);
+}
+
+void TestProtokoll::the_link_opens_the_run_shown()
+{
+    const std::array<double, 5> werte = {100, 0, 0.1, 1.0 / 3.0, 60};
+    const std::vector<std::array<double, 5>> reihe = {werte, {50, 50, 0.2, 0.1, 30}};
+    const std::vector<Messwert> gemessen = {{0, 100.0, 0.0}, {10, 80.0, std::nullopt}};
+    const auto read_back = [](const std::string &fragment) {
+        const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(fragment);
+        if (!aufgabe)
+            qFatal("unreadable");
+        return *aufgabe;
+    };
+    const Aufgabe alles = read_back(fragment_des_laufs(werte, reihe, gemessen));
+    QVERIFY(alles.berechnen);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        QCOMPARE(text_zu_zahl(*alles.texte[i]), werte[i]);
+    QCOMPARE(alles.messreihe, reihe);
+    QCOMPARE(alles.messwerte, gemessen);
+    // Rows too many for a link: the run itself still travels.
+    const std::vector<std::array<double, 5>> lang(400, werte);
+    const Aufgabe ohne = read_back(fragment_des_laufs(werte, lang, gemessen));
+    QVERIFY(ohne.berechnen && ohne.messreihe.empty());
+    QCOMPARE(ohne.messwerte, gemessen);
+}
+
+QTEST_APPLESS_MAIN(TestProtokoll)
+#include "test_protokoll.moc"

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Versuchsprotokoll: the printed page, as the core lays it out. It is
+// made anew before every printing (from the button or the browser's own
+// Print), and only the print style sheet shows it. The figure is SVG, so
+// that a printer or a PDF draws its lines at their own resolution. Every
+// text goes in as text.
+const SVG = "http://www.w3.org/2000/svg";
+const MM_PER_POINT = 25.4 / 72;
+
+function html(name, text, className) {
+    const element = document.createElement(name);
+    if (text !== undefined)
+        element.textContent = text;
+    if (className)
+        element.className = className;
+    return element;
+}
+
+function svg(name, attributes) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes))
+        element.setAttribute(key, String(value));
+    return element;
+}
+
+function figure(f) {
+    const drawing = svg("svg", { viewBox: `0 0 ${f.breite} ${f.hoehe}`, width: `${f.breite}mm`, height: `${f.hoehe}mm` });
+    for (const line of f.linien) {
+        const points = [];
+        for (let i = 0; i < line.punkte.length; i += 2)
+            points.push(`${line.punkte[i]},${line.punkte[i + 1]}`);
+        const attributes = { points: points.join(" "), fill: "none", stroke: line.hell ? "#b8b8b8" : line.grau ? "#707070" : "#000",
+            "stroke-width": line.breite, "stroke-linejoin": "round" };
+        if (line.gestrichelt)
+            attributes["stroke-dasharray"] = `${f.strich} ${f.strich}`;
+        drawing.append(svg("polyline", attributes));
+    }
+    // As on the screen: A a square, B a cross.
+    const half = f.symbol / 2;
+    for (const mark of f.symbole) {
+        if (mark.a) {
+            drawing.append(svg("rect", { x: mark.x - half, y: mark.y - half, width: f.symbol, height: f.symbol,
+                fill: "#fff", stroke: "#000", "stroke-width": 0.3 }));
+        } else {
+            drawing.append(svg("path", { d: `M${mark.x - half} ${mark.y - half}l${f.symbol} ${f.symbol}`
+                + `m0 ${-f.symbol}l${-f.symbol} ${f.symbol}`, stroke: "#000", "stroke-width": 0.35 }));
+        }
+    }
+    for (const label of f.texte) {
+        const attributes = { x: label.x, y: label.y, "font-size": label.punkt * MM_PER_POINT,
+            "text-anchor": label.buendig, "font-family": "sans-serif", fill: "#000" };
+        if (label.senkrecht)
+            attributes.transform = `rotate(-90 ${label.x} ${label.y})`;
+        const text = svg("text", attributes);
+        text.textContent = label.text;
+        drawing.append(text);
+    }
+    return drawing;
+}
+
+function table(t, rows) {
+    const element = html("table");
+    const head = element.createTHead().insertRow();
+    for (const heading of t.kopf) {
+        const cell = html("th", heading);
+        cell.scope = "col";
+        head.append(cell);
+    }
+    const body = element.createTBody();
+    for (const row of rows) {
+        const line = body.insertRow();
+        for (const text of row)
+            line.insertCell().textContent = text;
+    }
+    return element;
+}
+
+// The measured values side by side in up to three tables, so that a
+// class's twenty values take a few lines of the page.
+function measuredTables(t) {
+    const columns = t.zeilen.length > 8 ? 3 : 1;
+    const per = Math.ceil(t.zeilen.length / columns);
+    const box = html("div", undefined, "protokoll_nebeneinander");
+    for (let i = 0; i < t.zeilen.length; i += per)
+        box.append(table(t, t.zeilen.slice(i, i + per)));
+    return box;
+}
+
+export class Protokoll {
+    constructor(article, core) {
+        this.article = article;
+        this.core = core;
+    }
+
+    // The page as it stands now.
+    fill() {
+        const p = this.core.protokoll(location.href.split("#")[0], new Date());
+        const parts = [html("h1", p.titel), html("p", p.datum, "protokoll_datum")];
+        const names = html("p", undefined, "protokoll_eintragen");
+        names.append(html("span", p.namen), html("span", undefined, "protokoll_linie"),
+            html("span", p.klasse), html("span", undefined, "protokoll_linie protokoll_kurz"));
+        parts.push(names, html("h2", p.aufgabe_titel), html("p", p.aufgabe), html("p", p.regel),
+            html("h2", p.abbildung_titel));
+        const shown = html("figure");
+        const drawing = figure(p.abbildung);
+        drawing.setAttribute("role", "img");
+        drawing.setAttribute("aria-labelledby", "protokoll_unterschrift");
+        drawing.setAttribute("aria-describedby", "protokoll_beschreibung");
+        const caption = html("figcaption", p.unterschrift);
+        caption.id = "protokoll_unterschrift";
+        shown.append(drawing, caption);
+        const description = html("p", p.beschreibung);
+        description.id = "protokoll_beschreibung";
+        parts.push(shown, description);
+        if (p.messreihe)
+            parts.push(html("h2", p.messreihe.titel), table(p.messreihe, p.messreihe.zeilen));
+        if (p.messwerte)
+            parts.push(html("h2", p.messwerte.titel), measuredTables(p.messwerte));
+        if (p.anpassung)
+            parts.push(html("p", p.anpassung));
+        parts.push(html("p", p.fuss, "protokoll_fuss"));
+        this.article.replaceChildren(...parts);
+    }
+}
