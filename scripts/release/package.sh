@@ -14,7 +14,9 @@ source scripts/release/source-date.sh
 umask 022
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+# Debian's flags but -g: the package's files are stripped (CPACK_STRIP_FILES),
+# and the same code without debugging information compiles a quarter faster.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS | sed -E 's/(^| )-g( |$)/ /') $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 
