@@ -207,6 +207,33 @@ void json_zahl(std::string &out, double x)
     out += digits;
 }
 
+// `"name":`, after a comma unless it opens its object.
+void json_name(std::string &out, std::string_view name)
+{
+    if (out.back() != '{')
+        out += ',';
+    json_text(out, name);
+    out += ':';
+}
+
+void text_feld(std::string &out, std::string_view name, std::string_view wert)
+{
+    json_name(out, name);
+    json_text(out, wert);
+}
+
+void zahl_feld(std::string &out, std::string_view name, double wert)
+{
+    json_name(out, name);
+    json_zahl(out, wert);
+}
+
+void wahr_feld(std::string &out, std::string_view name, bool wert)
+{
+    json_name(out, name);
+    out += wert ? "true" : "false";
+}
+
 template <typename T, typename F>
 void json_liste(std::string &out, const std::vector<T> &liste, F einzeln)
 {
@@ -228,11 +255,11 @@ void json_tabelle(std::string &out, const std::optional<Tabelle> &tabelle)
     const auto texte = [&out](const std::vector<std::string> &zeile) {
         json_liste(out, zeile, [&out](const std::string &t) { json_text(out, t); });
     };
-    out += "{\"titel\":";
-    json_text(out, tabelle->titel);
-    out += ",\"kopf\":";
+    out += '{';
+    text_feld(out, "titel", tabelle->titel);
+    json_name(out, "kopf");
     texte(tabelle->kopf);
-    out += ",\"zeilen\":";
+    json_name(out, "zeilen");
     json_liste(out, tabelle->zeilen, texte);
     out += '}';
 }
@@ -341,71 +368,62 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
 std::string protokoll_als_json(const Protokoll &p)
 {
     std::string out = "{";
-    const auto feld = [&out](std::string_view name, std::string_view wert) {
-        json_text(out, name);
-        out += ':';
-        json_text(out, wert);
-        out += ',';
-    };
-    feld("titel", p.titel);
-    feld("datum", p.datum);
-    feld("namen", p.eintragen[0]);
-    feld("klasse", p.eintragen[1]);
-    feld("aufgabe_titel", p.aufgabe_titel);
-    feld("aufgabe", p.aufgabe);
-    feld("regel", p.regel);
-    feld("abbildung_titel", p.abbildung_titel);
-    feld("unterschrift", p.unterschrift);
-    feld("beschreibung", p.beschreibung);
-    feld("anpassung", p.anpassung);
-    feld("fuss", p.fuss);
+    for (const auto &[name, wert] : {std::pair<std::string_view, std::string_view>{"titel", p.titel},
+                                     {"datum", p.datum},
+                                     {"namen", p.eintragen[0]},
+                                     {"klasse", p.eintragen[1]},
+                                     {"aufgabe_titel", p.aufgabe_titel},
+                                     {"aufgabe", p.aufgabe},
+                                     {"regel", p.regel},
+                                     {"abbildung_titel", p.abbildung_titel},
+                                     {"unterschrift", p.unterschrift},
+                                     {"beschreibung", p.beschreibung},
+                                     {"anpassung", p.anpassung},
+                                     {"fuss", p.fuss}})
+        text_feld(out, name, wert);
     const Abbildung &f = p.abbildung;
-    out += "\"abbildung\":{\"breite\":";
-    json_zahl(out, f.breite);
-    out += ",\"hoehe\":";
-    json_zahl(out, f.hoehe);
-    out += ",\"symbol\":";
-    json_zahl(out, symbol_mm);
-    out += ",\"strich\":";
-    json_zahl(out, strich_mm);
-    out += ",\"linien\":";
+    json_name(out, "abbildung");
+    out += '{';
+    zahl_feld(out, "breite", f.breite);
+    zahl_feld(out, "hoehe", f.hoehe);
+    zahl_feld(out, "symbol", symbol_mm);
+    zahl_feld(out, "strich", strich_mm);
+    json_name(out, "linien");
     json_liste(out, f.linien, [&out](const Linienzug &l) {
-        out += "{\"punkte\":";
+        out += '{';
+        json_name(out, "punkte");
         json_liste(out, l.punkte, [&out](double x) { json_zahl(out, x); });
-        out += ",\"breite\":";
-        json_zahl(out, l.breite);
-        out += l.gestrichelt ? ",\"gestrichelt\":true" : ",\"gestrichelt\":false";
-        out += l.grau ? ",\"grau\":true" : ",\"grau\":false";
-        out += l.hell ? ",\"hell\":true}" : ",\"hell\":false}";
-    });
-    out += ",\"texte\":";
-    json_liste(out, f.texte, [&out](const Beschriftung &t) {
-        out += "{\"x\":";
-        json_zahl(out, t.x);
-        out += ",\"y\":";
-        json_zahl(out, t.y);
-        out += ",\"text\":";
-        json_text(out, t.text);
-        out += ",\"buendig\":";
-        json_text(out, t.buendig == Beschriftung::Buendig::links  ? "start"
-                       : t.buendig == Beschriftung::Buendig::mitte ? "middle"
-                                                                   : "end");
-        out += t.senkrecht ? ",\"senkrecht\":true" : ",\"senkrecht\":false";
-        out += ",\"punkt\":";
-        json_zahl(out, t.punkt);
+        zahl_feld(out, "breite", l.breite);
+        wahr_feld(out, "gestrichelt", l.gestrichelt);
+        wahr_feld(out, "grau", l.grau);
+        wahr_feld(out, "hell", l.hell);
         out += '}';
     });
-    out += ",\"symbole\":";
-    json_liste(out, f.symbole, [&out](const Symbol &s) {
-        out += "{\"x\":";
-        json_zahl(out, s.x);
-        out += ",\"y\":";
-        json_zahl(out, s.y);
-        out += s.ist_a ? ",\"a\":true}" : ",\"a\":false}";
+    json_name(out, "texte");
+    json_liste(out, f.texte, [&out](const Beschriftung &t) {
+        out += '{';
+        zahl_feld(out, "x", t.x);
+        zahl_feld(out, "y", t.y);
+        text_feld(out, "text", t.text);
+        text_feld(out, "buendig", t.buendig == Beschriftung::Buendig::links  ? "start"
+                                  : t.buendig == Beschriftung::Buendig::mitte ? "middle"
+                                                                              : "end");
+        wahr_feld(out, "senkrecht", t.senkrecht);
+        zahl_feld(out, "punkt", t.punkt);
+        out += '}';
     });
-    out += "},\"messreihe\":";
+    json_name(out, "symbole");
+    json_liste(out, f.symbole, [&out](const Symbol &s) {
+        out += '{';
+        zahl_feld(out, "x", s.x);
+        zahl_feld(out, "y", s.y);
+        wahr_feld(out, "a", s.ist_a);
+        out += '}';
+    });
+    out += '}';
+    json_name(out, "messreihe");
     json_tabelle(out, p.messreihe);
-    out += ",\"messwerte\":";
+    json_name(out, "messwerte");
     json_tabelle(out, p.messwerte);
     out += '}';
     return out;

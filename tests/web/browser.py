@@ -45,6 +45,8 @@ class Browser:
     # The narrowest window the engine's browser opens, in CSS pixels; a
     # narrower page is shown in a frame of that size.
     narrowest_window = 0
+    # Whether its driver prints the page to PDF (print_pdf).
+    prints = False
 
     def painted(self):
         """Returns once what the page last changed is on the screen: some
@@ -139,7 +141,8 @@ class Browser:
         self.can_print()
 
     def can_print(self):
-        raise unittest.SkipTest(f"{self.engine}: its WebDriver neither prints nor shows the page as printed")
+        if not self.prints:
+            raise unittest.SkipTest(f"{self.engine}: its WebDriver neither prints nor shows the page as printed")
 
 
 class SeleniumBrowser(Browser):
@@ -195,6 +198,7 @@ class SeleniumBrowser(Browser):
 
 class Chromium(SeleniumBrowser):
     engine = "chromium"
+    prints = True
 
     def __init__(self, arguments=()):
         from selenium import webdriver
@@ -235,9 +239,6 @@ class Chromium(SeleniumBrowser):
     def force_colours(self, active):
         self.cdp("Emulation.setEmulatedMedia",
                  {"features": [{"name": "forced-colors", "value": "active" if active else "none"}]})
-
-    def can_print(self):
-        pass
 
     def print_pdf(self):
         # The page's own @page size and margins.
@@ -339,6 +340,7 @@ class Firefox(Browser):
     """Firefox over WebDriver BiDi: a WebSocket to the browser itself."""
 
     engine = "firefox"
+    prints = True
 
     def __init__(self, arguments=(), preferences=None):
         # Browsers started with other settings, kept for the next test that
@@ -578,9 +580,6 @@ class Firefox(Browser):
             if active:
                 preferences["browser.display.document_color_use"] = 2
             self.restart(preferences)
-
-    def can_print(self):
-        pass
 
     def print_pdf(self):
         # A4 by the protocol's own measure (centimetres); the page's @page
