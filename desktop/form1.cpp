@@ -13,12 +13,16 @@
 #include "message_box.h"
 #include "messreihe_model.h"
 #include "messreihe_window.h"
+#include "protokoll_document.h"
 #include "task_link.h"
 #include "turn_list.h"
 
 #include <QAction>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <array>
@@ -91,6 +95,14 @@ Form1::Form1(QWidget *parent)
     addAction(zeigen);
     list_ausgabe->addAction(zeigen);
     diagramm->addAction(zeigen);
+    auto *drucken = new QAction(QStringLiteral("Protokoll drucken…"), this);
+    drucken->setObjectName(QStringLiteral("protokoll_drucken"));
+    drucken->setShortcut(QKeySequence::Print);
+    drucken->setShortcutContext(Qt::WindowShortcut);
+    connect(drucken, &QAction::triggered, this, &Form1::protokoll_drucken);
+    addAction(drucken);
+    list_ausgabe->addAction(drucken);
+    diagramm->addAction(drucken);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
@@ -249,6 +261,43 @@ void Form1::anpassung_uebernehmen()
     berechnung_Click();
 }
 
+void Form1::protokoll_drucken()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Versuchsprotokoll"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Protokoll drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        protokoll_schreiben(printer);
+}
+
+void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
+{
+    Versuch versuch;
+    std::string link;
+    if (gelesen_) {
+        versuch.werte = *gelesen_;
+        const auto turns = std::size_t(simulation.spielzug()) + 1;
+        versuch.a = std::span(simulation.anzahl_a()).first(turns);
+        versuch.b = std::span(simulation.anzahl_b()).first(turns);
+        // The program takes the part of a link from "#" as its task.
+        if (const std::string fragment = fragment_des_laufs(*gelesen_, messreihe_->reihe().alle_werte(),
+                                                            diagramm->gezeichnete_messwerte());
+            !fragment.empty())
+            link = "#" + fragment;
+    }
+    versuch.verglichen = messreihe_->verglichen();
+    versuch.messreihe = &messreihe_->reihe();
+    versuch.messwerte = diagramm->gezeichnete_messwerte();
+    versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
+    const std::string words = diagramm->accessibleDescription().toStdString();
+    versuch.beschreibung = words;
+    versuch.link = link;
+    const QDate today = QDate::currentDate();
+    ProtokollDocument document(protokoll(versuch, datum_deutsch(today.day(), today.month(), today.year())), device);
+    document.drucken();
+}
+
 void Form1::hilfe_Click()
 {
     zeige_meldung(this, from_view(hilfe_text()));
@@ -266,6 +315,7 @@ void Form1::berechnung_Click()
         zeige_meldung(this, QString::fromStdString(*message));
         return;
     }
+    gelesen_ = gelesene_werte(texts);
     list_ausgabe->werte(simulation);
     diagramm->grafik(simulation);
     std::string announcement = run_announcement(simulation);

@@ -7,6 +7,7 @@
 #include "model_fit.h"
 #include "simulation.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class MessreiheWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPagedPaintDevice;
 class QPushButton;
 class TurnList;
 
@@ -43,6 +45,13 @@ public:
     void messreihe_zeigen();
     MessreiheModel *messreihe() const { return messreihe_; }
     MessreiheWindow *messreihe_fenster() const { return messreihe_fenster_; }
+
+    // The Versuchsprotokoll through the system's print dialog (Ctrl+P, or
+    // the list's and the plot's context menus).
+    void protokoll_drucken();
+    // The Versuchsprotokoll of what the window shows now, printed on the
+    // device without a dialog.
+    void protokoll_schreiben(QPagedPaintDevice &device) const;
 
 private slots:
     void berechnung_Click();
@@ -76,4 +85,5 @@ private:
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
     std::optional<Anpassung> anpassung_;
+    std::optional<std::array<double, 5>> gelesen_; // the numbers of the run shown
 };

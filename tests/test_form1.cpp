@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "application_style.h"
+#include "context_menu_probe.h"
 #include "curve_plot.h"
 #include "form1.h"
 #include "messreihe_model.h"
@@ -16,7 +17,11 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +37,56 @@ namespace {
 
 const QString turns_message = QStringLiteral("Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.");
 const QString initial_a_message = QStringLiteral("Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.");
+
+// What poppler reads in a PDF: its pages, its text and its pixels.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qFatal("%s did not run: install Debian's poppler-utils", qPrintable(tool));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdf_pages(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(poppler(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QString pdf_text(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                 QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+}
+
+QImage pdf_grey(const QString &pdf, int page)
+{
+    const QString number = QString::number(page), image = pdf + QStringLiteral("-") + number;
+    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("150"),
+                                        QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                        QStringLiteral("-singlefile"), pdf, image});
+    return QImage(image + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The longest run of dark pixels in the column: its first and its end.
+std::pair<int, int> longest_dark_run(const QImage &grey, int x)
+{
+    std::pair<int, int> longest{0, 0};
+    int start = -1;
+    for (int y = 0; y <= grey.height(); ++y) {
+        const bool dark = y < grey.height() && qGray(grey.pixel(x, y)) < 100;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            if (y - start > longest.second - longest.first)
+                longest = {start, y};
+            start = -1;
+        }
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -83,6 +138,9 @@ private slots:
     void a_fit_goes_with_its_values();
     void messreihe_undo_space_and_copies_after_delete();
     void messreihe_window_within_the_screen();
+    void protokoll_drucken_by_keys_and_menus();
+    void versuchsprotokoll_on_one_a4_page();
+    void a_long_messreihe_goes_on_over_pages();
 
 private:
     QTableView *open_messreihe();
@@ -1156,6 +1214,170 @@ void TestForm1::messreihe_window_within_the_screen()
         const QRect where(button->mapTo(window, QPoint(0, 0)), button->size());
         QVERIFY2(window->rect().contains(where), qPrintable(button->text()));
     }
+}
+
+void TestForm1::protokoll_drucken_by_keys_and_menus()
+{
+    type("100", "0", "0.1", "0.05", "60");
+    click_berechnung();
+    const MenuEntry entry{QStringLiteral("Protokoll drucken…"), true};
+    QVERIFY(context_menu_by_key(control<QListView>("list_ausgabe"), Qt::Key_Menu).contains(entry));
+    QVERIFY(context_menu_by_key(control<CurvePlot>("diagramm"), Qt::Key_Menu).contains(entry));
+#ifdef Q_OS_WIN
+    QSKIP("Windows' own print dialog is not a widget that a test can close");
+#endif
+    // Ctrl+P from a field opens the print dialog; cancelled, it changes nothing.
+    QApplication::setActiveWindow(form.get());
+    auto *field = control<QLineEdit>("text_k1");
+    field->setFocus();
+    QString seen;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&seen] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        seen = dialog->windowTitle();
+        dialog->reject();
+    });
+    watcher.start(5);
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seen, QStringLiteral("Protokoll drucken"));
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.1", "0.05", "60"}));
+    QCOMPARE(list_lines().size(), 62);
+    QCOMPARE(form->focusWidget(), field);
+}
+
+// Five runs in the Messreihe, the last one shown, and measured values the
+// model made with k1 = 0.3, k2 = 0.1, counted to a tenth, with their fit.
+// Then the Versuchsprotokoll as Qt's PDF writer prints it, read back.
+void TestForm1::versuchsprotokoll_on_one_a4_page()
+{
+    const QList<QStringList> runs{{"100", "0", "0.5", "0.5", "30"}, {"100", "0", "0.2", "0.1", "40"},
+                                  {"50", "50", "0.1", "0.1", "20"}, {"100", "0", "0.1", "0.2", "50"},
+                                  {"100", "0", "0.1", "0.05", "60"}};
+    for (const QStringList &run : runs) {
+        type(run[0], run[1], run[2], run[3], run[4]);
+        click_berechnung();
+    }
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    Simulation made;
+    made.berechne_spielzuege(100, 0, 0.3, 0.1, 20);
+    QString table;
+    for (int turn = 0; turn <= 20; turn += 2)
+        table += QStringLiteral("%1\t%2\t%3\n").arg(turn).arg(made.anzahl_a()[std::size_t(turn)], 0, 'f', 1)
+                     .arg(made.anzahl_b()[std::size_t(turn)], 0, 'f', 1).replace(u'.', u',');
+    window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"))->setPlainText(table);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    const QString fit = window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"))->text();
+    QVERIFY(fit.startsWith(QStringLiteral("Angepasst an 22 Messwerte")));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("protokoll.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifdef Q_OS_WIN
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+    QCOMPARE(pdf_pages(pdf), 1);
+    QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+    const QString text = pdf_text(pdf, 1), flat = text.simplified();
+    for (const QString &words :
+         {QStringLiteral("Versuchsprotokoll: Gleichgewicht im Modell"),
+          QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+          QStringLiteral("A = 100, B = 0, k1 = 0,1, k2 = 0,05, Spielzüge = 60"), QStringLiteral("Spielzug"),
+          QStringLiteral("Anzahl"), QStringLiteral("Teilchen A"), QStringLiteral("Teilchen B"),
+          QStringLiteral("Messwerte A"), fit.simplified(),
+          QStringLiteral("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1")})
+        QVERIFY2(flat.contains(words), qPrintable(words));
+    for (int row = 0; row < form->messreihe()->rowCount(); ++row) {
+        QStringList cells = messreihe_row(row);
+        for (QString &cell : cells)
+            cell = QRegularExpression::escape(cell);
+        QVERIFY2(text.contains(QRegularExpression(cells.join(QStringLiteral("\\s+")))), qPrintable(cells.join(' ')));
+    }
+
+    // The figure: its y axis the longest dark line down the page, the x
+    // axis the line right from its foot; A and B where the model puts them
+    // on an axis of 0 to 100 counts over 60 turns, printed at its size.
+    const QImage grey = pdf_grey(pdf, 1);
+    QVERIFY(!grey.isNull());
+    int left = 0;
+    std::pair<int, int> axis{0, 0};
+    for (int x = 0; x < grey.width(); ++x) {
+        const auto run = longest_dark_run(grey, x);
+        if (run.second - run.first > axis.second - axis.first)
+            axis = run, left = x;
+    }
+    // The x axis: below it only the tick at turn 0 goes on.
+    const auto reach = [&grey, left](int y) {
+        int x = left;
+        while (x + 1 < grey.width() && qGray(grey.pixel(x + 1, y)) < 100)
+            ++x;
+        return x;
+    };
+    int bottom = axis.second - 1;
+    for (int y = axis.second - 20; y < axis.second; ++y) {
+        if (reach(y) > reach(bottom))
+            bottom = y;
+    }
+    const int right = reach(bottom);
+    QVERIFY2(qAbs((right - left) - 149 / 25.4 * 150) <= 4, qPrintable(QString::number(right - left)));
+    const double top = bottom - (right - left) * 68.0 / 149.0;
+    Simulation shown;
+    shown.berechne_spielzuege(100, 0, 0.1, 0.05, 60);
+    const auto on_curve = [&](int turn, const TurnTable &counts, int along) {
+        for (int x = left + qRound(turn / 60.0 * (right - left)) - along;
+             x <= left + qRound(turn / 60.0 * (right - left)) + along; ++x) {
+            const double t = (x - left) * 60.0 / (right - left);
+            const auto i = std::size_t(qBound(0, int(t), 59));
+            const double count = counts[i] + (t - double(i)) * (counts[i + 1] - counts[i]);
+            const int y = qRound(bottom - count / 100 * (bottom - top));
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (qGray(grey.pixel(x, y + dy)) < 100)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const int turn : {3, 17, 33, 51}) {
+        QVERIFY2(on_curve(turn, shown.anzahl_a(), 2), qPrintable(QStringLiteral("A at %1").arg(turn)));
+        // B's dashes leave gaps of 2 mm.
+        QVERIFY2(on_curve(turn, shown.anzahl_b(), 14), qPrintable(QStringLiteral("B at %1").arg(turn)));
+    }
+    TurnTable nowhere;
+    nowhere.fill(90.0);
+    QVERIFY(!on_curve(40, nowhere, 14));
+}
+
+// Sixty rows go on over further pages, each under the headings.
+void TestForm1::a_long_messreihe_goes_on_over_pages()
+{
+    QString link = QStringLiteral("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1");
+    for (int turns = 1; turns <= 60; ++turns)
+        link += QStringLiteral("&m=100_0_0.1_0.05_%1").arg(turns);
+    form->aufgabe_einsetzen(link.toStdString());
+    QCOMPARE(form->messreihe()->rowCount(), 60);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("lang.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifdef Q_OS_WIN
+    QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+    const int pages = pdf_pages(pdf);
+    QVERIFY(pages >= 2);
+    const QRegularExpression headings(QStringLiteral("Nr\\.\\s+A\\s+B\\s+k1\\s+k2\\s+Spielzüge"));
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY2(pdf_text(pdf, page).contains(headings), qPrintable(QString::number(page)));
+    QVERIFY(pdf_text(pdf, pages).contains(QRegularExpression(QStringLiteral("60\\s+100\\s+0\\s+0,1\\s+0,05\\s+60\\s"))));
 }
 
 QTEST_MAIN(TestForm1)

@@ -14,29 +14,29 @@ cache_root=${DORNAVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dornavel}
 toolchain=cmake/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
-# Only what the program and its tests use: Core, Gui, Widgets, Test and the
-# windows and offscreen platform plugins, with bundled third-party libraries
-# so that the program depends on nothing but Windows. Optimised for size:
-# by default Qt compiles its Core and Gui with -O3 and the rest with -O2;
-# -Os throughout makes the program about 30 % smaller and compiles a little
-# faster.
+# Only what the program and its tests use: Core, Gui, Widgets, PrintSupport,
+# Test and the windows and offscreen platform plugins, with bundled
+# third-party libraries so that the program depends on nothing but Windows.
+# Optimised for size: by default Qt compiles its Core and Gui with -O3 and
+# the rest with -O2; -Os throughout makes the program about 30 % smaller and
+# compiles a little faster.
 qt_options=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
+    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
 )
 # tabletevent: Debian's source leaves out the Wintab headers. direct2d stays
 # on: Qt 6.4 builds its DirectWrite font database only with it; direct2d1_1
 # is only the Direct2D platform plugin, which the program does not load.
 # freetype stays: the offscreen platform of the tests draws text with it.
-for feature in pkg_config network sql printsupport concurrent xml dbus opengl \
+for feature in pkg_config network sql concurrent xml dbus opengl \
         vulkan tabletevent androiddeployqt system_zlib system_pcre2 system_png \
         system_jpeg system_freetype system_harfbuzz zstd dynamicgl; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 # Nor what neither the program nor its tests use, which costs build time:
-# the file, font, colour, date and input dialogs and the widgets that only
+# the file, font, colour and input dialogs and the widgets that only
 # they need, status bars, style sheets, views and widgets for other kinds
 # of programs, the undo framework, the text formats other
 # than plain text and HTML, image formats other than PNG, BMP (the
@@ -47,14 +47,16 @@ done
 # tool bars and menu bars stay: Qt 6.4's Widgets module compiles a file
 # that needs them whatever is switched off. Sliders stay: without them Qt
 # has no scroll bars, and so no scroll areas, item views or text edits.
+# Combo and spin boxes, tabs, date edits and calendars stay for the print
+# dialog, which needs them on every platform.
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
-        statusbar tabwidget tabbar combobox spinbox splitter \
+        statusbar splitter \
         progressbar sizegrip rubberband inputdialog progressdialog errormessage \
         filedialog fscompleter filesystemmodel fontdialog colordialog fontcombobox \
-        datetimeedit calendarwidget keysequenceedit wizard splashscreen mdiarea \
+        keysequenceedit wizard splashscreen mdiarea \
         dockwidget toolbox commandlinkbutton lcdnumber dial graphicsview textbrowser \
         syntaxhighlighter columnview datawidgetmapper undoview undogroup undostack \
-        undocommand textodfwriter textmarkdownreader textmarkdownwriter pdf movie \
+        undocommand textodfwriter textmarkdownreader textmarkdownwriter movie \
         jpeg gif ico systemtrayicon sessionmanager mimetype xmlstream \
         jalalicalendar islamiccivilcalendar hijricalendar sharedmemory systemsemaphore; do
     qt_options+=("-DFEATURE_$feature=OFF")
@@ -92,7 +94,7 @@ cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
 # A feature switched off takes every feature with it that needs it: what
 # the program, its tests and the coming windows use must still be there.
 for feature in listview tableview textedit lineedit pushbutton checkbox label messagebox menu contextmenu \
-        tooltip scrollbar accessibility clipboard imageformat_png imageformat_bmp imageformat_ppm freetype harfbuzz; do
+        tooltip scrollbar accessibility pdf printer printdialog clipboard imageformat_png imageformat_bmp imageformat_ppm freetype harfbuzz; do
     grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h \
         || { echo "windows-qt: the feature $feature is off, but the program needs it" >&2; exit 1; }
 done

@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "protokoll_document.h"
+
+#include "application_style.h"
+#include "figure_object.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace {
+
+QString text_of(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QTextCharFormat characters(double points, bool bold = false, bool italic = false)
+{
+    QTextCharFormat format;
+    format.setFont(program_font(points));
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    format.setForeground(Qt::black);
+    return format;
+}
+
+// A new paragraph, or the empty one a table leaves after it.
+void start_block(QTextCursor &cursor, const QTextBlockFormat &block, const QTextCharFormat &chars)
+{
+    if (cursor.block().length() == 1 && cursor.block().next() == QTextBlock()) {
+        cursor.setBlockFormat(block);
+        cursor.setBlockCharFormat(chars);
+        cursor.setCharFormat(chars);
+    } else {
+        cursor.insertBlock(block, chars);
+    }
+}
+
+// Lengths in a text document's formats are in pixels of the screen's
+// resolution, which the layout scales to the device's: how many of them
+// make an inch, as the layout itself measures a margin.
+double units_per_inch(QPaintDevice &device)
+{
+    QTextDocument probe;
+    probe.setDocumentMargin(0);
+    probe.documentLayout()->setPaintDevice(&device);
+    QTextFrameFormat frame = probe.rootFrame()->frameFormat();
+    frame.setTopMargin(1000);
+    probe.rootFrame()->setFrameFormat(frame);
+    probe.setTextWidth(device.width()); // lays it out
+    const double device_pixels = probe.documentLayout()->blockBoundingRect(probe.firstBlock()).top();
+    return device_pixels > 0 ? 1000 * device.logicalDpiY() / device_pixels : device.logicalDpiY();
+}
+
+// The lines of a text broken where a line of the given width ends, at a
+// word's end where there is one, else inside a word, as a link needs.
+QString broken_anywhere(const QString &text, const QFont &font, QPaintDevice &device, double width)
+{
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QChar::LineSeparator);
+}
+
+void solid_bottom(QTextTableCellFormat &cell, double width)
+{
+    cell.setBottomBorder(width);
+    cell.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cell.setBottomBorderBrush(Qt::black);
+}
+
+} // namespace
+
+ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &device, QObject *parent)
+    : QTextDocument(parent), device_(device), units_per_mm_(units_per_inch(device) / 25.4)
+{
+    device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                      QPageLayout::Millimeter));
+    documentLayout()->setPaintDevice(&device_);
+    setPageSize(QSizeF(device_.width(), device_.height()));
+    setDocumentMargin(0);
+    setDefaultFont(program_font(10));
+    setUndoRedoEnabled(false);
+
+    // One layout when all is in, not one after every cell.
+    QTextCursor cursor(this);
+    cursor.beginEditBlock();
+    QTextBlockFormat title;
+    title.setBottomMargin(mm(1));
+    cursor.setBlockFormat(title);
+    cursor.setBlockCharFormat(characters(15, true));
+    cursor.insertText(text_of(p.titel), characters(15, true));
+    paragraph(cursor, p.datum, 10);
+    names_line(cursor, p);
+    heading(cursor, p.aufgabe_titel);
+    paragraph(cursor, p.aufgabe, 10);
+    paragraph(cursor, p.regel, 10);
+    heading(cursor, p.abbildung_titel);
+    figure(cursor, p);
+    paragraph(cursor, p.unterschrift, 9, true);
+    paragraph(cursor, p.beschreibung, 10);
+    if (p.messreihe) {
+        heading(cursor, p.messreihe->titel);
+        table(cursor, *p.messreihe, 1);
+    }
+    if (p.messwerte) {
+        heading(cursor, p.messwerte->titel);
+        // Side by side, so that a class's twenty values take a few lines.
+        table(cursor, *p.messwerte, p.messwerte->zeilen.size() > 8 ? 3 : 1);
+    }
+    if (!p.anpassung.empty())
+        paragraph(cursor, p.anpassung, 10);
+    QTextBlockFormat foot;
+    foot.setTopMargin(mm(3));
+    start_block(cursor, foot, characters(8));
+    // The link is one long word, which goes on over as many lines as it needs.
+    cursor.insertText(broken_anywhere(text_of(p.fuss), program_font(8), device_, pageSize().width()));
+    cursor.endEditBlock();
+}
+
+void ProtokollDocument::drucken() const
+{
+    print(&device_);
+}
+
+double ProtokollDocument::mm(double millimetres) const
+{
+    return millimetres * units_per_mm_;
+}
+
+void ProtokollDocument::heading(QTextCursor &cursor, const std::string &text) const
+{
+    QTextBlockFormat block;
+    block.setTopMargin(mm(3.5));
+    block.setBottomMargin(mm(1));
+    start_block(cursor, block, characters(11, true));
+    cursor.insertText(text_of(text));
+}
+
+void ProtokollDocument::paragraph(QTextCursor &cursor, const std::string &text, double points, bool italic) const
+{
+    if (text.empty())
+        return;
+    QTextBlockFormat block;
+    block.setBottomMargin(mm(1));
+    block.setLineHeight(130, QTextBlockFormat::ProportionalHeight);
+    start_block(cursor, block, characters(points, false, italic));
+    cursor.insertText(text_of(text));
+}
+
+// "Namen:" and "Klasse:", each with a line to write on.
+void ProtokollDocument::names_line(QTextCursor &cursor, const Protokoll &p) const
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(mm(0.5));
+    format.setTopMargin(mm(3));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints({QTextLength(), QTextLength(QTextLength::PercentageLength, 60), QTextLength(),
+                                      QTextLength(QTextLength::FixedLength, mm(30))});
+    QTextTable *line = cursor.insertTable(1, 4, format);
+    for (int column = 0; column < 4; ++column) {
+        QTextTableCell cell = line->cellAt(0, column);
+        QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
+        cell_format.setTopPadding(mm(3));
+        if (column % 2 == 1)
+            solid_bottom(cell_format, mm(0.3));
+        cell.setFormat(cell_format);
+        if (column % 2 == 0)
+            cell.firstCursorPosition().insertText(text_of(p.eintragen[std::size_t(column / 2)]), characters(10));
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void ProtokollDocument::figure(QTextCursor &cursor, const Protokoll &p)
+{
+    documentLayout()->registerHandler(FigureObject::object_type, new FigureObject(p.abbildung, this));
+    QTextBlockFormat block;
+    block.setTopMargin(mm(1));
+    block.setBottomMargin(mm(1));
+    block.setNonBreakableLines(true);
+    start_block(cursor, block, characters(10));
+    QTextCharFormat object;
+    object.setObjectType(FigureObject::object_type);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+}
+
+void ProtokollDocument::table(QTextCursor &cursor, const Tabelle &tabelle, int side_by_side) const
+{
+    const auto rows = tabelle.zeilen.size();
+    const std::size_t per_table = (rows + std::size_t(side_by_side) - 1) / std::size_t(side_by_side);
+    QTextTable *outer = nullptr;
+    if (side_by_side > 1) {
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellSpacing(0);
+        format.setCellPadding(0);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setColumnWidthConstraints(
+            QList<QTextLength>(side_by_side, QTextLength(QTextLength::PercentageLength, 100.0 / side_by_side)));
+        outer = cursor.insertTable(1, side_by_side, format);
+    }
+    const int columns = int(tabelle.kopf.size());
+    for (int part = 0; part < side_by_side; ++part) {
+        const std::size_t first = std::size_t(part) * per_table;
+        const std::size_t last = std::min(rows, first + per_table);
+        if (first >= last)
+            break;
+        QTextCursor place = outer != nullptr ? outer->cellAt(0, part).firstCursorPosition() : cursor;
+        QTextTableFormat format;
+        format.setBorder(mm(0.2));
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(Qt::black);
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setHeaderRowCount(1);
+        format.setBottomMargin(mm(1));
+        QTextTable *grid = place.insertTable(int(last - first) + 1, columns, format);
+        QTextBlockFormat right;
+        right.setAlignment(Qt::AlignRight);
+        for (int row = 0; row <= int(last - first); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                QTextTableCell cell = grid->cellAt(row, column);
+                QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
+                cell_format.setLeftPadding(mm(1.5));
+                cell_format.setRightPadding(mm(1.5));
+                cell_format.setTopPadding(mm(0.3));
+                cell_format.setBottomPadding(mm(0.3));
+                cell_format.setBorder(mm(0.2));
+                cell_format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cell_format.setBorderBrush(Qt::black);
+                cell.setFormat(cell_format);
+                QTextCursor in_cell = cell.firstCursorPosition();
+                in_cell.setBlockFormat(right);
+                const std::string &text = row == 0 ? tabelle.kopf[std::size_t(column)]
+                                                   : tabelle.zeilen[first + std::size_t(row) - 1][std::size_t(column)];
+                in_cell.insertText(text_of(text), characters(9, row == 0));
+            }
+        }
+    }
+    cursor.movePosition(QTextCursor::End);
+}
