@@ -8,21 +8,130 @@
 #include "simulation.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string nummer(std::size_t i)
+{
+    return "Störung " + std::to_string(i + 1);
+}
+
+// What is wrong with the disturbances as typed, before the run: the first
+// fault, named by its disturbance.
+std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> texte, const std::array<double, 5> &werte)
+{
+    if (texte.size() > max_stoerungen)
+        return "Höchstens " + std::to_string(max_stoerungen) + " Störungen sind möglich: bitte eine entfernen.";
+    const int spielzuege = static_cast<int>(werte[4]);
+    double k1 = werte[2], k2 = werte[3];
+    int vorige = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const StoerungTexts &t = texte[i];
+        if (std::all_of(t.begin(), t.end(), [](std::string_view text) { return text.empty(); }))
+            return nummer(i) + " ist leer: bitte den Spielzug und eine Änderung eingeben oder die Störung entfernen.";
+        if (t[0].empty())
+            return nummer(i) + ": Bitte den Spielzug eingeben, nach dem sie geschieht.";
+        if (spielzuege < 2)
+            return nummer(i) + ": Ein Lauf mit nur einem Spielzug kann nicht gestört werden. Bitte mehr Spielzüge "
+                               "eingeben oder die Störung entfernen.";
+        const double nach = text_zu_zahl(t[0]);
+        if (!(nach >= 1.0 && nach <= spielzuege - 1 && nach == std::floor(nach)))
+            return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis " + std::to_string(spielzuege - 1)
+                + " sein, vor dem letzten Spielzug des Laufs.";
+        if (static_cast<int>(nach) <= vorige)
+            return nummer(i) + ": Der Spielzug muss nach dem der " + nummer(i - 1) + " (Spielzug "
+                + std::to_string(vorige) + ") liegen.";
+        vorige = static_cast<int>(nach);
+        for (const auto &[feld, name] : {std::pair{1, "A"}, {2, "B"}}) {
+            if (!t[std::size_t(feld)].empty() && !zu_ganzzahl16(text_zu_zahl(t[std::size_t(feld)])))
+                return nummer(i) + ": Die Änderung von " + name + " muss zwischen -32768 und 32767 liegen.";
+        }
+        const double neu_k1 = t[3].empty() ? k1 : text_zu_zahl(t[3]);
+        const double neu_k2 = t[4].empty() ? k2 : text_zu_zahl(t[4]);
+        if (text_zu_zahl(t[1]) == 0.0 && text_zu_zahl(t[2]) == 0.0 && neu_k1 == k1 && neu_k2 == k2)
+            return nummer(i) + " ändert nichts: bitte eine Änderung von A oder B oder ein neues k1 oder k2 "
+                               "eingeben oder die Störung entfernen.";
+        k1 = neu_k1;
+        k2 = neu_k2;
+    }
+    return std::nullopt;
+}
+
+// A disturbance that takes away more than there is, found by playing the
+// run up to each one.
+std::optional<std::string> entnahme_pruefen(const std::vector<Stoerung> &stoerungen, const std::array<double, 5> &werte)
+{
+    const auto staende = stand_vor_stoerungen(werte[0], werte[1], werte[2], werte[3], stoerungen);
+    for (std::size_t i = 0; i < stoerungen.size(); ++i) {
+        const Stoerung &s = stoerungen[i];
+        struct Zahl
+        {
+            double aenderung;
+            double anzahl;
+            const char *name;
+        };
+        for (const Zahl &z : {Zahl{s.aenderung_a, staende[i][0], "A"}, Zahl{s.aenderung_b, staende[i][1], "B"}}) {
+            const auto [aenderung, anzahl, name] = z;
+            if (aenderung < 0.0 && anzahl + aenderung < 0.0)
+                return nummer(i) + ": Nach Spielzug " + std::to_string(s.nach_spielzug) + " sind nur "
+                    + format_ganzzahl(anzahl) + " Teilchen " + name + " da; es können nicht "
+                    + format_kuerzest(-aenderung, ',', false) + " weggenommen werden. Bitte weniger wegnehmen.";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts)
 {
+    return berechnung_auswerten(simulation, texts, {});
+}
+
+std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts,
+                                                std::span<const StoerungTexts> stoerungen)
+{
     if (std::any_of(texts.begin(), texts.end(), [](std::string_view text) { return text.empty(); }))
         return "Werte eingeben!";
-    switch (simulation.berechne_spielzuege(text_zu_zahl(texts[0]), text_zu_zahl(texts[1]), text_zu_zahl(texts[2]),
-                                           text_zu_zahl(texts[3]), text_zu_zahl(texts[4]))) {
+    const std::array<double, 5> werte = gelesene_werte(texts);
+    std::vector<Stoerung> gelesen;
+    // The five fields' own rules come first; a disturbance only counts in a
+    // run that may be computed.
+    if (zu_ganzzahl16(werte[0]) && werte[4] >= 1.0 && werte[4] <= max_spielzuege && werte[4] == std::floor(werte[4])) {
+            if (std::optional<std::string> message = stoerungen_pruefen(stoerungen, werte))
+            return message;
+        gelesen = gelesene_stoerungen(stoerungen);
+        if (std::optional<std::string> message = entnahme_pruefen(gelesen, werte))
+            return message;
+    }
+    switch (simulation.berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], gelesen)) {
     case RunOutcome::turns_refused:
         return "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
     case RunOutcome::initial_a_refused:
         return "Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.";
+    case RunOutcome::stoerung_refused: // checked above
     case RunOutcome::computed:
         break;
     }
     return std::nullopt;
+}
+
+std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerungen)
+{
+    std::vector<Stoerung> gelesen;
+    for (const StoerungTexts &t : stoerungen) {
+        Stoerung s;
+        s.nach_spielzug = static_cast<int>(text_zu_zahl(t[0]));
+        s.aenderung_a = text_zu_zahl(t[1]);
+        s.aenderung_b = text_zu_zahl(t[2]);
+        if (!t[3].empty())
+            s.k1 = text_zu_zahl(t[3]);
+        if (!t[4].empty())
+            s.k2 = text_zu_zahl(t[4]);
+        gelesen.push_back(s);
+    }
+    return gelesen;
 }
 
 std::array<double, 5> gelesene_werte(const FieldTexts &texts)

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "simulation.h"
+
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-
-class Simulation;
+#include <vector>
 
 // The texts of the five input fields, in the order text_a, text_b, text_k1,
 // text_k2, text_z.
@@ -21,6 +23,24 @@ using FieldTexts = std::array<std::string_view, 5>;
 // is refused with a message that says what is allowed. After a message the
 // simulation is as it was.
 std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts);
+
+// The texts of a disturbance's fields, in the order: after which turn, the
+// change of A, the change of B, the new k1, the new k2. An empty text
+// changes nothing.
+using StoerungTexts = std::array<std::string_view, 5>;
+
+// The same with up to three disturbances, which the five fields' rules
+// come before. Each is read by the reading rule, and refused with a message
+// that names it and says what to do: one that is empty or changes nothing,
+// a turn that is not a whole number from 1 to the run's last turn - 1 or
+// not after the turn of the one before, a change of A or B outside
+// -32768..32767, and one that takes away more than a count holds.
+std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts,
+                                                std::span<const StoerungTexts> stoerungen);
+
+// The disturbances as the reading rule reads their texts: those of the run
+// that berechnung_auswerten computes from them.
+std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerungen);
 
 // The five numbers as the reading rule reads the texts: those of the run
 // that berechnung_auswerten computes from them.

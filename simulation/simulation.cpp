@@ -14,10 +14,46 @@ bool is_turn_count(double wert_z)
     return wert_z >= 1.0 && wert_z <= max_spielzuege && wert_z == std::floor(wert_z);
 }
 
+bool in_order(std::span<const Stoerung> stoerungen, int spielzuege)
+{
+    int vorige = 0;
+    for (const Stoerung &s : stoerungen) {
+        if (s.nach_spielzug <= vorige || s.nach_spielzug >= spielzuege)
+            return false;
+        vorige = s.nach_spielzug;
+    }
+    return stoerungen.size() <= max_stoerungen;
+}
+
+struct Stand
+{
+    double a;
+    double b;
+};
+
+// One turn: the fraction k1 of A goes over to B, then the fraction k2 of
+// the B count that already holds these arrivals goes back to A.
+Stand spiele(Stand s, double k1, double k2)
+{
+    const double uebergang_ab = k1 * s.a;
+    double b = s.b + uebergang_ab;
+    const double uebergang_ba = k2 * b;
+    b = b - uebergang_ba;
+    return {(s.a - uebergang_ab) + uebergang_ba, b};
+}
+
+void aendere(Stand &stand, double &k1, double &k2, const Stoerung &s)
+{
+    stand.a += s.aenderung_a;
+    stand.b += s.aenderung_b;
+    k1 = s.k1.value_or(k1);
+    k2 = s.k2.value_or(k2);
+}
+
 } // namespace
 
 RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2,
-                                           double wert_z)
+                                           double wert_z, std::span<const Stoerung> stoerungen)
 {
     const auto rounded_a = zu_ganzzahl16(wert_a);
     if (!rounded_a)
@@ -25,16 +61,44 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
     if (!is_turn_count(wert_z))
         return RunOutcome::turns_refused;
 
+    if (!in_order(stoerungen, static_cast<int>(wert_z)))
+        return RunOutcome::stoerung_refused;
+
     anfang_a_ = *rounded_a;
     spielzug_ = static_cast<int>(wert_z);
+    spruenge_.clear();
     anzahl_a_[0] = wert_a;
     anzahl_b_[0] = wert_b;
+    Stand stand{wert_a, wert_b};
+    double k1 = wert_k1, k2 = wert_k2;
+    auto naechste = stoerungen.begin();
     for (int t = 1; t <= spielzug_; ++t) {
-        const double uebergang_ab = wert_k1 * anzahl_a_[t - 1];
-        anzahl_b_[t] = anzahl_b_[t - 1] + uebergang_ab;
-        const double uebergang_ba = wert_k2 * anzahl_b_[t];
-        anzahl_b_[t] = anzahl_b_[t] - uebergang_ba;
-        anzahl_a_[t] = (anzahl_a_[t - 1] - uebergang_ab) + uebergang_ba;
+        stand = spiele(stand, k1, k2);
+        anzahl_a_[std::size_t(t)] = stand.a;
+        anzahl_b_[std::size_t(t)] = stand.b;
+        if (naechste != stoerungen.end() && naechste->nach_spielzug == t) {
+            Sprung sprung{t, stand.a, stand.b, 0.0, 0.0};
+            aendere(stand, k1, k2, *naechste++);
+            sprung.a_nachher = stand.a;
+            sprung.b_nachher = stand.b;
+            spruenge_.push_back(sprung);
+        }
     }
     return RunOutcome::computed;
+}
+
+std::vector<std::array<double, 2>> stand_vor_stoerungen(double wert_a, double wert_b, double wert_k1,
+                                                        double wert_k2, std::span<const Stoerung> stoerungen)
+{
+    std::vector<std::array<double, 2>> staende;
+    Stand stand{wert_a, wert_b};
+    double k1 = wert_k1, k2 = wert_k2;
+    int t = 0;
+    for (const Stoerung &s : stoerungen) {
+        for (; t < s.nach_spielzug && t < max_spielzuege; ++t)
+            stand = spiele(stand, k1, k2);
+        staende.push_back({stand.a, stand.b});
+        aendere(stand, k1, k2, s);
+    }
+    return staende;
 }

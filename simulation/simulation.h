@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 // The last turn the tables hold: turns 0 to 10000.
 inline constexpr int max_spielzuege = 10000;
@@ -15,6 +18,33 @@ enum class RunOutcome {
     computed,
     turns_refused,     // the number of turns is not a whole number from 1 to 10000
     initial_a_refused, // the initial A count rounds outside -32768..32767 (or is not a number)
+    stoerung_refused,  // a disturbance's turn is outside the run or not after the one before
+};
+
+// A change in the middle of a run ("Störung"), as the class disturbs its
+// equilibrium: after turn `nach_spielzug` the counts change by the given
+// amounts, and the rate constants given replace those in force from the
+// next turn on.
+struct Stoerung
+{
+    int nach_spielzug = 0;
+    double aenderung_a = 0.0;
+    double aenderung_b = 0.0;
+    std::optional<double> k1;
+    std::optional<double> k2;
+};
+
+inline constexpr std::size_t max_stoerungen = 3;
+
+// The counts at a disturbance's turn: as the model computed them (the turn
+// tables keep these), and after the change, from which the next turn starts.
+struct Sprung
+{
+    int nach_spielzug = 0;
+    double a_vorher = 0.0;
+    double b_vorher = 0.0;
+    double a_nachher = 0.0;
+    double b_nachher = 0.0;
 };
 
 // The exchange between A and B, played turn by turn. Each turn the fraction
@@ -24,13 +54,17 @@ class Simulation
 {
 public:
     // Replaces the tables for turns 0 to wert_z. A refused run changes nothing.
-    RunOutcome berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2,
-                                   double wert_z);
+    // Disturbances apply in their order at turns from 1 to wert_z - 1 that
+    // increase from one to the next; any other is refused as a whole.
+    RunOutcome berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2, double wert_z,
+                                   std::span<const Stoerung> stoerungen = {});
 
     const TurnTable &anzahl_a() const { return anzahl_a_; }
     const TurnTable &anzahl_b() const { return anzahl_b_; }
     int spielzug() const { return spielzug_; }
     std::int16_t anfang_a() const { return anfang_a_; }
+    // One for each disturbance of the latest run, in order.
+    const std::vector<Sprung> &spruenge() const { return spruenge_; }
 
 private:
     // Not filled in advance: entries hold nothing meaningful until a run
@@ -40,4 +74,10 @@ private:
     TurnTable anzahl_b_;
     int spielzug_ = 0;
     std::int16_t anfang_a_ = 0;
+    std::vector<Sprung> spruenge_;
 };
+
+// The counts A and B at each disturbance's turn, before it changes them, as
+// a run with these numbers computes them: what a disturbance can take away.
+std::vector<std::array<double, 2>> stand_vor_stoerungen(double wert_a, double wert_b, double wert_k1,
+                                                        double wert_k2, std::span<const Stoerung> stoerungen);

@@ -28,7 +28,34 @@ bool same_state(const Simulation &a, const Simulation &b)
         && std::equal(a.anzahl_b().begin(), a.anzahl_b().begin() + valid, b.anzahl_b().begin());
 }
 
+// A disturbed run played independently of the model's code: each turn in
+// closed form, A' = A - k1 A + k2 (B + k1 A), the changes added after their
+// turn.
+std::vector<std::pair<double, double>> played(double a, double b, double k1, double k2, int turns,
+                                              const std::vector<Stoerung> &stoerungen)
+{
+    std::vector<std::pair<double, double>> counts{{a, b}};
+    for (int t = 1; t <= turns; ++t) {
+        const double moved = b + k1 * a;
+        const double next_a = a - k1 * a + k2 * moved;
+        b = moved - k2 * moved;
+        a = next_a;
+        counts.emplace_back(a, b);
+        for (const Stoerung &s : stoerungen) {
+            if (s.nach_spielzug == t) {
+                a += s.aenderung_a;
+                b += s.aenderung_b;
+                k1 = s.k1.value_or(k1);
+                k2 = s.k2.value_or(k2);
+            }
+        }
+    }
+    return counts;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<Stoerung>)
 
 class TestSimulation : public QObject
 {
@@ -46,6 +73,9 @@ private slots:
     void refuses_without_changing_state();
     void computes_unchecked_values_as_they_come();
     void conserves_total_and_settles_at_equilibrium();
+    void disturbed_runs_data();
+    void disturbed_runs();
+    void disturbances_out_of_order_are_refused();
 };
 
 void TestSimulation::return_flow_uses_the_increased_b_count()
@@ -178,6 +208,77 @@ void TestSimulation::conserves_total_and_settles_at_equilibrium()
         const double left = std::pow((1 - k1) * (1 - k2), z) * std::fabs(a - equilibrium);
         QVERIFY2(std::fabs(run.anzahl_a()[z] - equilibrium) <= left + tolerance,
                  qPrintable(QString("case %1: A=%2 B=%3 k1=%4 k2=%5 z=%6").arg(i).arg(a).arg(b).arg(k1).arg(k2).arg(z)));
+    }
+}
+
+void TestSimulation::disturbed_runs_data()
+{
+    QTest::addColumn<std::vector<Stoerung>>("stoerungen");
+    QTest::addColumn<int>("turns");
+    QTest::newRow("A added") << std::vector<Stoerung>{{20, 20, 0, {}, {}}} << 60;
+    QTest::newRow("B taken away") << std::vector<Stoerung>{{30, 0, -25.5, {}, {}}} << 60;
+    QTest::newRow("k1 and k2 replaced") << std::vector<Stoerung>{{10, 0, 0, 0.3, 0.02}} << 60;
+    QTest::newRow("three, at the first and the last turn allowed")
+        << std::vector<Stoerung>{{1, -50, 50, {}, {}}, {30, 0, 0, {}, 0.2}, {59, 1000, 0, 0.5, {}}} << 60;
+    QTest::newRow("a long run") << std::vector<Stoerung>{{5000, 10, 10, 0.01, {}}} << 10000;
+}
+
+// Turn n keeps the counts the model computed; turn n + 1 starts from the
+// changed counts with the constants then in force.
+void TestSimulation::disturbed_runs()
+{
+    QFETCH(std::vector<Stoerung>, stoerungen);
+    QFETCH(int, turns);
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.1, 0.05, turns, stoerungen), RunOutcome::computed);
+    const auto expected = played(100, 0, 0.1, 0.05, turns, stoerungen);
+    for (int t = 0; t <= turns; ++t) {
+        QVERIFY2(std::abs(run.anzahl_a()[std::size_t(t)] - expected[std::size_t(t)].first) <= 1e-9,
+                 qPrintable(QString::number(t)));
+        QVERIFY2(std::abs(run.anzahl_b()[std::size_t(t)] - expected[std::size_t(t)].second) <= 1e-9,
+                 qPrintable(QString::number(t)));
+    }
+    QCOMPARE(run.spruenge().size(), stoerungen.size());
+    for (std::size_t i = 0; i < stoerungen.size(); ++i) {
+        const Sprung &sprung = run.spruenge()[i];
+        const auto t = std::size_t(stoerungen[i].nach_spielzug);
+        QCOMPARE(sprung.nach_spielzug, stoerungen[i].nach_spielzug);
+        QCOMPARE(sprung.a_vorher, run.anzahl_a()[t]);
+        QCOMPARE(sprung.b_vorher, run.anzahl_b()[t]);
+        QCOMPARE(sprung.a_nachher, run.anzahl_a()[t] + stoerungen[i].aenderung_a);
+        QCOMPARE(sprung.b_nachher, run.anzahl_b()[t] + stoerungen[i].aenderung_b);
+    }
+    const auto before = stand_vor_stoerungen(100, 0, 0.1, 0.05, stoerungen);
+    for (std::size_t i = 0; i < stoerungen.size(); ++i) {
+        QCOMPARE(before[i][0], run.spruenge()[i].a_vorher);
+        QCOMPARE(before[i][1], run.spruenge()[i].b_vorher);
+    }
+
+    // Worked by hand: 100, 0, 0.5, 0.5 gives A 75, B 25 after turn 1; with
+    // 25 A added, turn 2 moves 50 to B and 37.5 back.
+    const std::vector<Stoerung> added{{1, 25, 0, {}, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 2, added), RunOutcome::computed);
+    QCOMPARE(run.anzahl_a()[1], 75.0);
+    QCOMPARE(run.anzahl_a()[2], 87.5);
+    QCOMPARE(run.anzahl_b()[2], 37.5);
+    // Without a disturbance nothing is left of one before.
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 2), RunOutcome::computed);
+    QVERIFY(run.spruenge().empty());
+    QCOMPARE(run.anzahl_a()[2], 68.75);
+}
+
+void TestSimulation::disturbances_out_of_order_are_refused()
+{
+    Simulation run, untouched;
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3), RunOutcome::computed);
+    QCOMPARE(untouched.berechne_spielzuege(100, 0, 0.5, 0.5, 3), RunOutcome::computed);
+    for (const std::vector<Stoerung> &refused :
+         {std::vector<Stoerung>{{0, 1, 0, {}, {}}}, std::vector<Stoerung>{{10, 1, 0, {}, {}}},
+          std::vector<Stoerung>{{2, 1, 0, {}, {}}, {1, 1, 0, {}, {}}},
+          std::vector<Stoerung>{{1, 1, 0, {}, {}}, {1, 1, 0, {}, {}}},
+          std::vector<Stoerung>(4, Stoerung{1, 1, 0, {}, {}})}) {
+        QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 10, refused), RunOutcome::stoerung_refused);
+        QVERIFY(same_state(run, untouched));
     }
 }
 
