@@ -4,6 +4,9 @@
 #include "run_in_words.h"
 
 #include "conversions.h"
+#include "messreihe.h"
+#include "simulation.h"
+#include "turn_lines.h"
 
 #include <cmath>
 
@@ -53,5 +56,32 @@ std::string plot_description(std::span<const double> a, std::span<const double> 
         text += " Bis zum letzten Spielzug ändern sich die gerundeten Zahlen noch.";
     else
         text += " " + from + " bleiben A " + format_ganzzahl(a.back()) + " und B " + format_ganzzahl(b.back()) + " gleich.";
+    return text;
+}
+
+std::string stoerungen_in_worten(const Simulation &simulation)
+{
+    std::string text;
+    const std::vector<Sprung> &spruenge = simulation.spruenge();
+    const std::span<const double> a(simulation.anzahl_a().data(), std::size_t(simulation.spielzug()) + 1);
+    const std::span<const double> b(simulation.anzahl_b().data(), a.size());
+    std::size_t von = 0;
+    for (std::size_t i = 0; i < spruenge.size(); ++i) {
+        const Sprung &sprung = spruenge[i];
+        const auto nach = std::size_t(sprung.stoerung.nach_spielzug);
+        const std::size_t bis = i + 1 < spruenge.size() ? std::size_t(spruenge[i + 1].stoerung.nach_spielzug)
+                                                        : a.size() - 1;
+        const std::size_t vorher = von + settled_from(a.subspan(von, nach - von + 1), b.subspan(von, nach - von + 1));
+        const std::size_t nachher = nach + settled_from(a.subspan(nach, bis - nach + 1), b.subspan(nach, bis - nach + 1));
+        text.append(text.empty() ? "" : " ")
+            .append("Störung nach Spielzug " + std::to_string(nach) + " (" + aenderungen_in_worten(sprung.stoerung)
+                    + "): ")
+            .append(vorher < nach ? "vorher gleich ab Spielzug " + std::to_string(vorher) : "vorher noch nicht gleich")
+            .append(nachher < bis ? ", wieder gleich ab Spielzug " + std::to_string(nachher)
+                                  : ", bis Spielzug " + std::to_string(bis) + " noch nicht wieder gleich")
+            .append("; B : A vorher " + verhaeltnis_deutsch(sprung.b_vorher, sprung.a_vorher) + ", nachher "
+                    + verhaeltnis_deutsch(b[bis], a[bis]) + ".");
+        von = nach;
+    }
     return text;
 }

@@ -19,6 +19,15 @@ std::string turns_in_words(std::size_t turns);
 // the last turn when they still change there.
 std::size_t settled_from(std::span<const double> a, std::span<const double> b);
 
+class Simulation;
+
+// For each disturbance of the run, in words for a screen reader: what it
+// changed, from which turn the counts were settled before it and from
+// which they settled again after it, and B : A before it and at the end of
+// its stretch, so that a student hears whether the ratio changed. Empty
+// for a run without one.
+std::string stoerungen_in_worten(const Simulation &simulation);
+
 // What the curves show, in words for a screen reader: the turns, the counts
 // at the start and at the last turn, and from which turn on they no longer
 // change. `a` and `b` hold turns 0 to the last one.

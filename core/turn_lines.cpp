@@ -7,23 +7,70 @@
 #include "html_table.h"
 #include "simulation.h"
 
+#include <cmath>
+
 namespace {
 
 const std::string heading = "Spielzug   Anzahl A  Anzahl B";
 const std::string rule(45, '-');
 
+std::string betrag(double x)
+{
+    return format_kuerzest(std::abs(x), ',', false);
+}
+
+std::string aenderungen(double a, double b, double k1, double k2)
+{
+    std::string text;
+    const auto teil = [&text](std::string more) { text.append(text.empty() ? "" : ", ").append(more); };
+    if (a != 0.0)
+        teil(std::string("A ") + (a < 0 ? "− " : "+ ") + betrag(a));
+    if (b != 0.0)
+        teil(std::string("B ") + (b < 0 ? "− " : "+ ") + betrag(b));
+    if (!std::isnan(k1))
+        teil("k1 = " + format_kuerzest(k1, ',', false));
+    if (!std::isnan(k2))
+        teil("k2 = " + format_kuerzest(k2, ',', false));
+    return text;
+}
+
+std::string aenderungen(const TurnLine &line)
+{
+    return aenderungen(line.aenderung_a, line.aenderung_b, line.k1, line.k2);
+}
+
+std::string stoerung_text(const TurnLine &line)
+{
+    return "Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line) + " → A "
+        + format_ganzzahl(line.a) + ", B " + format_ganzzahl(line.b);
+}
+
 } // namespace
+
+std::string aenderungen_in_worten(const Stoerung &s)
+{
+    return aenderungen(s.aenderung_a, s.aenderung_b, s.k1.value_or(std::nan("")), s.k2.value_or(std::nan("")));
+}
 
 std::vector<TurnLine> turn_lines(const Simulation &simulation)
 {
-    std::vector<TurnLine> lines(std::size_t(2 + simulation.spielzug()), TurnLine{TurnLine::Kind::turn});
+    const std::vector<Sprung> &spruenge = simulation.spruenge();
+    std::vector<TurnLine> lines(std::size_t(2 + simulation.spielzug()) + spruenge.size(),
+                                TurnLine{TurnLine::Kind::turn});
     lines[0].kind = TurnLine::Kind::heading;
     lines[1].kind = TurnLine::Kind::rule;
+    std::size_t row = 2, naechste = 0;
     for (int t = 1; t <= simulation.spielzug(); ++t) {
-        TurnLine &line = lines[std::size_t(t + 1)];
+        TurnLine &line = lines[row++];
         line.spielzug = t;
         line.a = simulation.anzahl_a()[std::size_t(t)];
         line.b = simulation.anzahl_b()[std::size_t(t)];
+        if (naechste < spruenge.size() && spruenge[naechste].stoerung.nach_spielzug == t) {
+            const Sprung &sprung = spruenge[naechste++];
+            const Stoerung &s = sprung.stoerung;
+            lines[row++] = {TurnLine::Kind::stoerung, t, sprung.a_nachher, sprung.b_nachher,
+                            s.aenderung_a, s.aenderung_b, s.k1.value_or(std::nan("")), s.k2.value_or(std::nan(""))};
+        }
     }
     return lines;
 }
@@ -35,6 +82,8 @@ std::string shown_line(const TurnLine &line)
         return heading;
     case TurnLine::Kind::rule:
         return rule;
+    case TurnLine::Kind::stoerung:
+        return stoerung_text(line);
     case TurnLine::Kind::turn:
         break;
     }
@@ -51,6 +100,8 @@ std::string spoken_line(const TurnLine &line)
         return "Spalten Spielzug, Anzahl A, Anzahl B";
     case TurnLine::Kind::rule:
         return "Trennlinie";
+    case TurnLine::Kind::stoerung:
+        return stoerung_text(line);
     case TurnLine::Kind::turn:
         break;
     }
@@ -80,6 +131,9 @@ std::vector<std::string> table_cells(const TurnLine &line)
         return {"Spielzug", "Anzahl A", "Anzahl B"};
     case TurnLine::Kind::rule:
         return {};
+    case TurnLine::Kind::stoerung:
+        return {"Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line),
+                format_ganzzahl(line.a), format_ganzzahl(line.b)};
     case TurnLine::Kind::turn:
         break;
     }

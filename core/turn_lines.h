@@ -8,20 +8,29 @@
 #include <vector>
 
 class Simulation;
+struct Stoerung;
 
-// One line of the turn list: the heading, the rule under it, or a turn with
-// its counts. A turn's line keeps its counts and is written out only when it
-// is shown, spoken or copied.
+// One line of the turn list: the heading, the rule under it, a turn with
+// its counts, or a disturbance after the turn with the counts it leaves. A
+// line keeps its numbers and is written out only when it is shown, spoken
+// or copied.
 struct TurnLine
 {
-    enum class Kind { heading, rule, turn };
+    enum class Kind { heading, rule, turn, stoerung };
     Kind kind = Kind::heading;
     int spielzug = 0;
     double a = 0.0;
     double b = 0.0;
+    // A disturbance's changes: of the counts, and the new rate constants
+    // (NaN where it keeps them).
+    double aenderung_a = 0.0;
+    double aenderung_b = 0.0;
+    double k1 = 0.0;
+    double k2 = 0.0;
 };
 
-// The heading, the rule and one line for each of turns 1 to spielzug.
+// The heading, the rule and one line for each of turns 1 to spielzug, each
+// disturbance's line after its turn's.
 std::vector<TurnLine> turn_lines(const Simulation &simulation);
 
 // The line as the list shows it: "Spielzug   Anzahl A  Anzahl B", 45
@@ -29,9 +38,13 @@ std::vector<TurnLine> turn_lines(const Simulation &simulation);
 // the number format "000".
 std::string shown_line(const TurnLine &line);
 
+// What a disturbance changes: "A + 20, k1 = 0,2".
+std::string aenderungen_in_worten(const Stoerung &stoerung);
+
 // The line as a screen reader says it: the columns' meaning in words
 // instead of their alignment by blanks ("Spielzug 1: A 75, B 25"), and no
-// row of hyphens.
+// row of hyphens. A disturbance's line is shown and said alike: "Störung
+// nach Spielzug 20: A + 20, k1 = 0,2 → A 53, B 67".
 std::string spoken_line(const TurnLine &line);
 
 // The line's name where a list item must be named by the text it shows as
@@ -43,7 +56,7 @@ std::string named_line(const TurnLine &line);
 
 // The line's cells in a table: the column names for the heading, the turn
 // and its counts without padding zeros, as a spreadsheet reads numbers, and
-// none for the rule.
+// none for the rule; a disturbance's words before the counts it leaves.
 std::vector<std::string> table_cells(const TurnLine &line);
 
 // The lines, in the given order, as a clipboard holds them: as text, each

@@ -77,7 +77,7 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
         anzahl_a_[std::size_t(t)] = stand.a;
         anzahl_b_[std::size_t(t)] = stand.b;
         if (naechste != stoerungen.end() && naechste->nach_spielzug == t) {
-            Sprung sprung{t, stand.a, stand.b, 0.0, 0.0};
+            Sprung sprung{*naechste, stand.a, stand.b, 0.0, 0.0};
             aendere(stand, k1, k2, *naechste++);
             sprung.a_nachher = stand.a;
             sprung.b_nachher = stand.b;

@@ -36,11 +36,12 @@ struct Stoerung
 
 inline constexpr std::size_t max_stoerungen = 3;
 
-// The counts at a disturbance's turn: as the model computed them (the turn
-// tables keep these), and after the change, from which the next turn starts.
+// A disturbance and the counts at its turn: as the model computed them (the
+// turn tables keep these), and after the change, from which the next turn
+// starts.
 struct Sprung
 {
-    int nach_spielzug = 0;
+    Stoerung stoerung;
     double a_vorher = 0.0;
     double b_vorher = 0.0;
     double a_nachher = 0.0;

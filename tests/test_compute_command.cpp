@@ -156,7 +156,7 @@ void TestComputeCommand::disturbances_read_or_refused()
         QCOMPARE(simulation.spruenge().size(), typed.size());
         const std::vector<Stoerung> read = gelesene_stoerungen(typed);
         for (std::size_t i = 0; i < read.size(); ++i)
-            QCOMPARE(simulation.spruenge()[i].nach_spielzug, read[i].nach_spielzug);
+            QCOMPARE(simulation.spruenge()[i].stoerung.nach_spielzug, read[i].nach_spielzug);
     }
 }
 

@@ -242,7 +242,7 @@ void TestSimulation::disturbed_runs()
     for (std::size_t i = 0; i < stoerungen.size(); ++i) {
         const Sprung &sprung = run.spruenge()[i];
         const auto t = std::size_t(stoerungen[i].nach_spielzug);
-        QCOMPARE(sprung.nach_spielzug, stoerungen[i].nach_spielzug);
+        QCOMPARE(sprung.stoerung.nach_spielzug, stoerungen[i].nach_spielzug);
         QCOMPARE(sprung.a_vorher, run.anzahl_a()[t]);
         QCOMPARE(sprung.b_vorher, run.anzahl_b()[t]);
         QCOMPARE(sprung.a_nachher, run.anzahl_a()[t] + stoerungen[i].aenderung_a);

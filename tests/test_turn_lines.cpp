@@ -5,6 +5,8 @@
 // as spoken, as named where an item must carry its shown text, as table
 // cells, and as copied.
 #include "html_table.h"
+#include "run_in_words.h"
+#include "simulation.h"
 #include "turn_lines.h"
 
 #include <QtTest>
@@ -20,6 +22,8 @@ class TestTurnLines : public QObject
 private slots:
     void every_form_of_a_line_data();
     void every_form_of_a_line();
+    void disturbance_lines_follow_their_turns();
+    void disturbances_in_words();
     void copies_keep_the_given_order();
 };
 
@@ -49,6 +53,15 @@ void TestTurnLines::every_form_of_a_line_data()
         << "002          unendlich              undefiniert" << "Spielzug 2: A unendlich, B undefiniert"
         << "Spielzug 2: A unendlich, B undefiniert; 002 unendlich undefiniert"
         << QStringList{"2", "unendlich", "undefiniert"};
+    const double kept = std::numeric_limits<double>::quiet_NaN();
+    const QString added = QStringLiteral("Störung nach Spielzug 20: A + 20 → A 53, B 67");
+    QTest::newRow("a disturbance") << TurnLine{TurnLine::Kind::stoerung, 20, 53.4, 66.6, 20, 0, kept, kept} << added
+                                   << added << added
+                                   << QStringList{QStringLiteral("Störung nach Spielzug 20: A + 20"), "53", "67"};
+    const QString all = QStringLiteral("Störung nach Spielzug 3: A − 2,5, B + 1, k1 = 0,2, k2 = 0,05 → A 0, B 9");
+    QTest::newRow("every change at once")
+        << TurnLine{TurnLine::Kind::stoerung, 3, 0.4, 9, -2.5, 1, 0.2, 0.05} << all << all << all
+        << QStringList{QStringLiteral("Störung nach Spielzug 3: A − 2,5, B + 1, k1 = 0,2, k2 = 0,05"), "0", "9"};
 }
 
 void TestTurnLines::every_form_of_a_line()
@@ -65,6 +78,45 @@ void TestTurnLines::every_form_of_a_line()
     for (const std::string &cell : table_cells(line))
         table.append(QString::fromStdString(cell));
     QCOMPARE(table, cells);
+}
+
+// A disturbance's line follows its turn's, with the counts it leaves.
+void TestTurnLines::disturbance_lines_follow_their_turns()
+{
+    Simulation run;
+    const std::vector<Stoerung> stoerungen{{1, 25, 0, {}, {}}, {2, 0, 0, 0.1, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3, stoerungen), RunOutcome::computed);
+    QStringList shown;
+    for (const TurnLine &line : turn_lines(run))
+        shown << QString::fromStdString(shown_line(line));
+    QCOMPARE(shown.mid(2), (QStringList{QStringLiteral("001          075              025"),
+                                        QStringLiteral("Störung nach Spielzug 1: A + 25 → A 100, B 25"),
+                                        QStringLiteral("002          088              038"),
+                                        QStringLiteral("Störung nach Spielzug 2: k1 = 0,1 → A 88, B 38"),
+                                        QStringLiteral("003          102              023")}));
+}
+
+// What a student hears: whether the counts settled before and again after,
+// and whether the ratio changed (B : A = k1 (1 - k2) / k2 = 1.9 with k1 =
+// 0.1, 3.8 with k1 = 0.2).
+void TestTurnLines::disturbances_in_words()
+{
+    Simulation run;
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.1, 0.05, 60), RunOutcome::computed);
+    QCOMPARE(stoerungen_in_worten(run), std::string());
+    const std::vector<Stoerung> both{{60, 20, 0, {}, {}}, {120, 0, 0, 0.2, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.1, 0.05, 200, both), RunOutcome::computed);
+    QCOMPARE(QString::fromStdString(stoerungen_in_worten(run)),
+             QStringLiteral("Störung nach Spielzug 60 (A + 20): vorher gleich ab Spielzug 53, wieder gleich ab "
+                            "Spielzug 90; B : A vorher 1,90, nachher 1,90. Störung nach Spielzug 120 (k1 = 0,2): "
+                            "vorher gleich ab Spielzug 90, wieder gleich ab Spielzug 133; B : A vorher 1,90, "
+                            "nachher 3,80."));
+    // After turn 5: A 64.418, B 35.582; after turn 10: A 46.288, B 43.712.
+    const std::vector<Stoerung> early{{5, 0, -10, {}, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.1, 0.05, 10, early), RunOutcome::computed);
+    QCOMPARE(QString::fromStdString(stoerungen_in_worten(run)),
+             QStringLiteral("Störung nach Spielzug 5 (B − 10): vorher noch nicht gleich, bis Spielzug 10 noch nicht "
+                            "wieder gleich; B : A vorher 0,55, nachher 0,94."));
 }
 
 void TestTurnLines::copies_keep_the_given_order()
