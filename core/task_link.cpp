@@ -220,6 +220,45 @@ std::optional<Messwert> measured_of(std::string_view value)
     return wert;
 }
 
+// A disturbance: a whole turn from 1 to 9999, then the changes of A and B
+// within the 16-bit range and the new k1 and k2, each empty where it
+// changes nothing, and not all of them empty.
+std::optional<Stoerung> stoerung_of(std::string_view value)
+{
+    std::array<std::string_view, 5> parts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t end = i + 1 < parts.size() ? value.find('_') : value.size();
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        parts[i] = value.substr(0, end);
+        value.remove_prefix(std::min(end + 1, value.size()));
+    }
+    if (!is_number(parts[0]))
+        return std::nullopt;
+    const double turn = text_zu_zahl(parts[0]);
+    if (!(turn >= 1 && turn < max_spielzuege && turn == std::floor(turn)))
+        return std::nullopt;
+    Stoerung stoerung{int(turn), 0.0, 0.0, std::nullopt, std::nullopt};
+    bool changes = false;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].empty())
+            continue;
+        const double number = text_zu_zahl(parts[i]);
+        if (!is_number(parts[i]) || (i < 3 && !zu_ganzzahl16(number)))
+            return std::nullopt;
+        changes = true;
+        if (i == 1)
+            stoerung.aenderung_a = number;
+        else if (i == 2)
+            stoerung.aenderung_b = number;
+        else
+            (i == 3 ? stoerung.k1 : stoerung.k2) = number;
+    }
+    if (!changes)
+        return std::nullopt;
+    return stoerung;
+}
+
 std::optional<std::size_t> field_of(std::string_view name)
 {
     const auto found = std::find(aufgabe_namen.begin(), aufgabe_namen.end(), name);
@@ -253,7 +292,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (!name)
             continue;
         const auto field = field_of(*name);
-        if (!field && *name != "berechnung" && *name != "m" && *name != "w")
+        if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -265,6 +304,13 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.texte[*field] = *value;
         } else if (*name == "berechnung") {
             aufgabe.berechnen = *value == "1";
+        } else if (*name == "s") {
+            const auto stoerung = stoerung_of(*value);
+            if (!stoerung || aufgabe.stoerungen.size() == max_stoerungen
+                || (!aufgabe.stoerungen.empty()
+                    && stoerung->nach_spielzug <= aufgabe.stoerungen.back().nach_spielzug))
+                return std::nullopt;
+            aufgabe.stoerungen.push_back(*stoerung);
         } else if (*name == "m") {
             const auto row = row_of(*value);
             if (!row)
@@ -285,7 +331,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
 
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe,
-                                 std::span<const Messwert> messwerte)
+                                 std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -300,6 +346,13 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     }
     if (berechnen)
         fragment += "&berechnung=1";
+    for (const Stoerung &s : stoerungen) {
+        const auto number = [](std::optional<double> x) { return x ? zahl_im_link(*x) : std::string(); };
+        fragment.append("&s=").append(std::to_string(s.nach_spielzug)).append("_")
+            .append(number(s.aenderung_a != 0.0 ? std::optional(s.aenderung_a) : std::nullopt)).append("_")
+            .append(number(s.aenderung_b != 0.0 ? std::optional(s.aenderung_b) : std::nullopt)).append("_")
+            .append(number(s.k1)).append("_").append(number(s.k2));
+    }
     for (const auto &row : messreihe) {
         std::string value;
         for (std::size_t i = 0; i < row.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "messwerte.h"
+#include "simulation.h"
 
 #include <array>
 #include <cstddef>
@@ -35,6 +36,13 @@
 // of the turns: the turn, A and B joined by "_", A or B empty where not
 // measured ("w=0_100_0&w=5_81_&w=10__35"); the turns are whole numbers from
 // 0 to 10000, increasing from piece to piece.
+//
+// Disturbances go as one piece "s" each, in their order: the turn after
+// which it happens, the change of A, the change of B, the new k1 and the
+// new k2, joined by "_", each empty where it changes nothing
+// ("s=20_20___&s=40___0.2_"); at most three, their turns whole numbers
+// from 1 to 9999 increasing from piece to piece, the changes within
+// -32768..32767. Versions before disturbances pass these pieces over.
 struct Aufgabe
 {
     // In the order text_a, text_b, text_k1, text_k2, text_z; a field the link
@@ -46,6 +54,8 @@ struct Aufgabe
     std::vector<std::array<double, 5>> messreihe;
     // Measured values handed on with the task.
     std::vector<Messwert> messwerte;
+    // The disturbances of the task's run.
+    std::vector<Stoerung> stoerungen;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -61,7 +71,9 @@ inline constexpr std::size_t aufgabe_link_bytes = 4000;
 // broken percent-encoding, text that is not UTF-8 or holds control
 // characters, or a text longer than aufgabe_feld_zeichen; a row that is not
 // five numbers; a measured value that is not a turn with A, B or both, or
-// whose turn is not after the one before; or a fragment longer than
+// whose turn is not after the one before; a disturbance that changes
+// nothing, whose numbers are out of their range or whose turn is not after
+// the one before, or more than three; or a fragment longer than
 // aufgabe_link_bytes.
 std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 
@@ -72,7 +84,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 // characters) or the whole is longer than aufgabe_link_bytes.
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe = {},
-                                 std::span<const Messwert> messwerte = {});
+                                 std::span<const Messwert> messwerte = {},
+                                 std::span<const Stoerung> stoerungen = {});
 
 // Why aufgabe_als_fragment made no fragment of the same arguments, in one
 // message that names what is too long (a field, the rows, the values) and

@@ -32,6 +32,8 @@ private slots:
     void says_what_is_too_long_for_a_link();
     void measured_values_in_a_link_data();
     void measured_values_in_a_link();
+    void disturbances_in_a_link_data();
+    void disturbances_in_a_link();
 };
 
 namespace {
@@ -317,6 +319,59 @@ void TestTaskLink::measured_values_in_a_link()
     QVERIFY2(QString::fromStdString(fragment).endsWith("&m=1_0_0.5_0.5_3&w=0_100_0&w=3_0.3333333333333333_&w=10000__1e-300"),
              fragment.c_str());
     QVERIFY(aufgabe_aus_link(fragment)->messwerte == werte);
+}
+
+void TestTaskLink::disturbances_in_a_link_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("read"); // empty where the link is refused
+
+    QTest::newRow("A added") << QByteArray("#a=100&s=20_20___") << "20:20:0:-:-";
+    QTest::newRow("three, every kind") << QByteArray("#s=1_-5.5___&s=30__7__0.1&s=9999___0.2_")
+                                       << "1:-5.5:0:-:- 30:0:7:-:0.1 9999:0:0:0.2:-";
+    QTest::newRow("percent-encoded") << QByteArray("#s=2%5F1___") << "2:1:0:-:-";
+    QTest::newRow("nothing changed") << QByteArray("#s=20____") << "";
+    QTest::newRow("no turn") << QByteArray("#s=_1___") << "";
+    QTest::newRow("turn 0") << QByteArray("#s=0_1___") << "";
+    QTest::newRow("past the last turn") << QByteArray("#s=10000_1___") << "";
+    QTest::newRow("a fraction of a turn") << QByteArray("#s=2.5_1___") << "";
+    QTest::newRow("four parts") << QByteArray("#s=2_1__") << "";
+    QTest::newRow("six parts") << QByteArray("#s=2_1____") << "";
+    QTest::newRow("a change past 16 bits") << QByteArray("#s=2_32768___") << "";
+    QTest::newRow("a word") << QByteArray("#s=2___viel_") << "";
+    QTest::newRow("a turn going back") << QByteArray("#s=5_1___&s=5_1___") << "";
+    QTest::newRow("four of them") << QByteArray("#s=1_1___&s=2_1___&s=3_1___&s=4_1___") << "";
+}
+
+void TestTaskLink::disturbances_in_a_link()
+{
+    QFETCH(QByteArray, link);
+    QFETCH(QString, read);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QCOMPARE(bool(aufgabe), !read.isEmpty());
+    if (!aufgabe)
+        return;
+    QStringList shown;
+    const auto number = [](const std::optional<double> &x) { return x ? QString::number(*x) : QStringLiteral("-"); };
+    for (const Stoerung &s : aufgabe->stoerungen)
+        shown << QStringLiteral("%1:%2:%3:%4:%5").arg(s.nach_spielzug).arg(s.aenderung_a).arg(s.aenderung_b)
+                     .arg(number(s.k1), number(s.k2));
+    QCOMPARE(shown.join(' '), read);
+
+    // Written beside the rows and values, and read back the same.
+    const std::string fragment = aufgabe_als_fragment({"1", "2", "3", "4", "5"}, true,
+                                                      std::vector<std::array<double, 5>>{{1, 0, 0.5, 0.5, 3}},
+                                                      std::vector<Messwert>{{0, 1, 2}}, aufgabe->stoerungen);
+    const auto again = aufgabe_aus_link(fragment);
+    QVERIFY2(again, fragment.c_str());
+    QCOMPARE(again->stoerungen.size(), aufgabe->stoerungen.size());
+    for (std::size_t i = 0; i < again->stoerungen.size(); ++i) {
+        const Stoerung &x = again->stoerungen[i], &y = aufgabe->stoerungen[i];
+        QVERIFY(x.nach_spielzug == y.nach_spielzug && x.aenderung_a == y.aenderung_a
+                && x.aenderung_b == y.aenderung_b && x.k1 == y.k1 && x.k2 == y.k2);
+    }
+    QCOMPARE(again->messreihe.size(), std::size_t(1));
+    QCOMPARE(again->messwerte.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestTaskLink)

@@ -110,5 +110,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!values_again || values_again->messwerte != aufgabe->messwerte)
             fail("written measured values read back as others", link);
     }
+    // With its disturbances: at most three, in order, the same back.
+    if (aufgabe->stoerungen.size() > max_stoerungen)
+        fail("more disturbances were read than a run takes", link);
+    for (std::size_t i = 1; i < aufgabe->stoerungen.size(); ++i) {
+        if (aufgabe->stoerungen[i].nach_spielzug <= aufgabe->stoerungen[i - 1].nach_spielzug)
+            fail("disturbances were read out of order", link);
+    }
+    const std::string with_stoerungen = aufgabe_als_fragment(texts, aufgabe->berechnen, {}, {}, aufgabe->stoerungen);
+    const auto stoerungen_again = aufgabe_aus_link("#" + with_stoerungen);
+    if (!stoerungen_again || stoerungen_again->stoerungen.size() != aufgabe->stoerungen.size())
+        fail("written disturbances are not read back", link);
+    for (std::size_t i = 0; i < aufgabe->stoerungen.size(); ++i) {
+        const Stoerung &x = stoerungen_again->stoerungen[i], &y = aufgabe->stoerungen[i];
+        if (x.nach_spielzug != y.nach_spielzug || x.aenderung_a != y.aenderung_a || x.aenderung_b != y.aenderung_b
+            || x.k1 != y.k1 || x.k2 != y.k2)
+            fail("written disturbances read back as others", link);
+    }
     return 0;
 }
