@@ -222,7 +222,7 @@ std::optional<Messwert> measured_of(std::string_view value)
 
 // A disturbance: a whole turn from 1 to 9999, then the changes of A and B
 // within the 16-bit range and the new k1 and k2, each empty where it
-// changes nothing, and not all of them empty.
+// changes nothing, and something that it changes.
 std::optional<Stoerung> stoerung_of(std::string_view value)
 {
     std::array<std::string_view, 5> parts;
@@ -246,7 +246,7 @@ std::optional<Stoerung> stoerung_of(std::string_view value)
         const double number = text_zu_zahl(parts[i]);
         if (!is_number(parts[i]) || (i < 3 && !zu_ganzzahl16(number)))
             return std::nullopt;
-        changes = true;
+        changes = changes || i >= 3 || number != 0.0;
         if (i == 1)
             stoerung.aenderung_a = number;
         else if (i == 2)

@@ -331,6 +331,7 @@ void TestTaskLink::disturbances_in_a_link_data()
                                        << "1:-5.5:0:-:- 30:0:7:-:0.1 9999:0:0:0.2:-";
     QTest::newRow("percent-encoded") << QByteArray("#s=2%5F1___") << "2:1:0:-:-";
     QTest::newRow("nothing changed") << QByteArray("#s=20____") << "";
+    QTest::newRow("changes of 0") << QByteArray("#s=20_0_-0__") << "";
     QTest::newRow("no turn") << QByteArray("#s=_1___") << "";
     QTest::newRow("turn 0") << QByteArray("#s=0_1___") << "";
     QTest::newRow("past the last turn") << QByteArray("#s=10000_1___") << "";
