@@ -182,3 +182,50 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
     }
     return turns;
 }
+
+double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std::span<const double> b,
+                          std::span<const double> nach_spruengen)
+{
+    return std::max({std::fabs(double(anfang_a)), largest_finite_magnitude(a), largest_finite_magnitude(b),
+                     largest_finite_magnitude(nach_spruengen)});
+}
+
+std::vector<Segment> drawn_segments(std::span<const double> counts, std::span<const Sprungstelle> spruenge,
+                                    double reference, double width, double height, double pixel_ratio,
+                                    std::size_t right_turn)
+{
+    if (spruenge.empty() || counts.size() < 2)
+        return drawn_segments(counts, reference, width, height, pixel_ratio, right_turn);
+    const std::size_t last = counts.size() - 1;
+    const double per_turn = width / double(std::max(right_turn, last));
+    const double sy = vertical_scale(reference, height);
+    const Box box{-1.0, -1.0, width + 1.0, height + 1.0};
+    std::vector<Segment> segments;
+    std::vector<double> stretch;
+    std::size_t from = 0;
+    double start = counts[0];
+    for (std::size_t i = 0; i <= spruenge.size(); ++i) {
+        const std::size_t to = i < spruenge.size() ? std::min(spruenge[i].spielzug, last) : last;
+        if (to > from) {
+            stretch.assign(counts.begin() + std::ptrdiff_t(from), counts.begin() + std::ptrdiff_t(to) + 1);
+            stretch.front() = start;
+            const double x = double(from) * per_turn;
+            for (Segment s : drawn_segments(stretch, reference, double(to - from) * per_turn, height, pixel_ratio)) {
+                s.x1 += x;
+                s.x2 += x;
+                segments.push_back(s);
+            }
+        }
+        if (i == spruenge.size())
+            break;
+        const double x = double(to) * per_turn;
+        const double y1 = height - counts[to] * sy, y2 = height - spruenge[i].nachher * sy;
+        if (std::isfinite(y1) && std::isfinite(y2)) {
+            if (const auto part = clipped(x, y1, x, y2, box))
+                segments.push_back(*part);
+        }
+        from = to;
+        start = spruenge[i].nachher;
+    }
+    return segments;
+}

@@ -43,3 +43,25 @@ std::vector<std::size_t> drawn_turns(std::span<const double> values, double pixe
 // at most four points per device-pixel column.
 std::vector<Segment> drawn_segments(std::span<const double> counts, double reference, double width, double height,
                                     double pixel_ratio, std::size_t right_turn = 0);
+
+// Where a disturbed run's curve jumps: after turn `spielzug` it goes on from
+// the count `nachher` instead of the turn's own.
+struct Sprungstelle
+{
+    std::size_t spielzug = 0;
+    double nachher = 0.0;
+};
+
+// The count that stands for the full height of a disturbed run's plot, so
+// that every count shows: the larger of the rounded initial A count and the
+// largest finite magnitude of both curves and of the counts after the jumps.
+double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std::span<const double> b,
+                          std::span<const double> nach_spruengen);
+
+// drawn_segments for a curve with jumps: each stretch between two jumps
+// drawn as drawn_segments draws a run, the stretch after a jump starting
+// from the count after it, and at each jump's turn a vertical segment from
+// the count before to the count after. Without jumps, drawn_segments.
+std::vector<Segment> drawn_segments(std::span<const double> counts, std::span<const Sprungstelle> spruenge,
+                                    double reference, double width, double height, double pixel_ratio,
+                                    std::size_t right_turn = 0);

@@ -5,6 +5,7 @@
 // toolkit; every front end draws these.
 #include "curve_geometry.h"
 #include "run_in_words.h"
+#include "simulation.h"
 
 #include <QtTest>
 
@@ -30,6 +31,7 @@ private slots:
     void settles_where_the_rounded_counts_stop_changing_data();
     void settles_where_the_rounded_counts_stop_changing();
     void pixel_columns_keep_the_turns_that_shape_the_curve();
+    void a_disturbed_curve_jumps_at_its_turn();
 };
 
 void TestCurveGeometry::one_segment_per_turn_across_the_area()
@@ -141,6 +143,34 @@ void TestCurveGeometry::pixel_columns_keep_the_turns_that_shape_the_curve()
     const std::vector<double> broken{1, 2, infinity, nan_value, 3, 0, 4, 4};
     QCOMPARE(drawn_turns(broken, 0.125), (std::vector<std::size_t>{0, 1, 2, 4, 5, 6, 7}));
     QVERIFY(drawn_turns(std::vector<double>{}, 0.5).empty());
+}
+
+// 100 A, k1 = 0.5, k2 = 0.5 over 4 turns, 25 added after turn 1, on an
+// area of 400 by 100 with 100 at the top: the curve runs to turn 1, jumps
+// up at x = 100 and goes on from the count after.
+void TestCurveGeometry::a_disturbed_curve_jumps_at_its_turn()
+{
+    Simulation run;
+    const std::vector<Stoerung> added{{1, 25, 0, {}, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 4, added), RunOutcome::computed);
+    const std::span<const double> a(run.anzahl_a().data(), 5), b(run.anzahl_b().data(), 5);
+    const std::vector<Sprungstelle> jumps{{1, run.spruenge()[0].a_nachher}};
+    // Every count shows: 100 after the jump is the largest, and the rule
+    // takes the larger of it and the initial A.
+    QCOMPARE(vertical_reference(run.anfang_a(), a, b, std::vector<double>{100, 25}), 100.0);
+    QCOMPARE(vertical_reference(50, a, b, std::vector<double>{120}), 120.0);
+    QCOMPARE(vertical_reference(-300, a, b, std::vector<double>{120}), 300.0);
+
+    const std::vector<Segment> drawn = drawn_segments(a, jumps, 100, 400, 100, 1.0);
+    const double a2 = run.anzahl_a()[2], a3 = run.anzahl_a()[3], a4 = run.anzahl_a()[4];
+    QCOMPARE(drawn, (std::vector<Segment>{{0, 0, 100, 25},
+                                          {100, 25, 100, 0},
+                                          {100, 0, 200, 100 - a2},
+                                          {200, 100 - a2, 300, 100 - a3},
+                                          {300, 100 - a3, 400, 100 - a4}}));
+    // Without jumps, the curve as before.
+    QCOMPARE(drawn_segments(a, std::span<const Sprungstelle>(), 100, 400, 100, 1.0),
+             drawn_segments(a, 100, 400, 100, 1.0));
 }
 
 QTEST_APPLESS_MAIN(TestCurveGeometry)
