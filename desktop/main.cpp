@@ -6,7 +6,10 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +115,13 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("dornavel_ab"));
     apply_application_style(application);
+    // Qt's own dialogs (the print dialog) speak German with the program,
+    // where the system has Qt's translations; Windows' dialogs speak the
+    // system's language.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_texts);
 
     Form1 form;
     form.show();
