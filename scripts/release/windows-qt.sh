@@ -48,11 +48,12 @@ done
 # that needs them whatever is switched off. Sliders stay: without them Qt
 # has no scroll bars, and so no scroll areas, item views or text edits.
 # Combo and spin boxes, tabs, date edits and calendars stay for the print
-# dialog, which needs them on every platform.
+# dialog, which needs them on every platform, and the file system model for
+# Print Support's precompiled header, which includes it unasked in Qt 6.4.
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
         statusbar splitter \
         progressbar sizegrip rubberband inputdialog progressdialog errormessage \
-        filedialog fscompleter filesystemmodel fontdialog colordialog fontcombobox \
+        filedialog fscompleter fontdialog colordialog fontcombobox \
         keysequenceedit wizard splashscreen mdiarea \
         dockwidget toolbox commandlinkbutton lcdnumber dial graphicsview textbrowser \
         syntaxhighlighter columnview datawidgetmapper undoview undogroup undostack \
