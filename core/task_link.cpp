@@ -139,16 +139,31 @@ bool is_number(std::string_view text)
     return text.empty();
 }
 
+// The N parts of a value joined by "_", or none where it has more or fewer.
+template<std::size_t N> std::optional<std::array<std::string_view, N>> parts_of(std::string_view value)
+{
+    std::array<std::string_view, N> parts;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t end = i + 1 < N ? value.find('_') : value.size();
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        parts[i] = value.substr(0, end);
+        value.remove_prefix(std::min(end + 1, value.size()));
+    }
+    return parts;
+}
+
 // A row of a Messreihe: five numbers joined by "_".
 std::optional<std::array<double, 5>> row_of(std::string_view value)
 {
+    const auto parts = parts_of<5>(value);
+    if (!parts)
+        return std::nullopt;
     std::array<double, 5> werte{};
     for (std::size_t i = 0; i < werte.size(); ++i) {
-        const std::size_t end = i + 1 < werte.size() ? value.find('_') : value.size();
-        if (end == std::string_view::npos || !is_number(value.substr(0, end)))
+        if (!is_number((*parts)[i]))
             return std::nullopt;
-        werte[i] = text_zu_zahl(value.substr(0, end));
-        value.remove_prefix(std::min(end + 1, value.size()));
+        werte[i] = text_zu_zahl((*parts)[i]);
     }
     return werte;
 }
@@ -190,23 +205,26 @@ std::string zahl_im_link(double x)
 
 namespace {
 
+// A whole turn from `least` to `most`, written as a number.
+std::optional<int> turn_of(std::string_view text, double least, double most)
+{
+    if (!is_number(text))
+        return std::nullopt;
+    const double turn = text_zu_zahl(text);
+    if (!(turn >= least && turn <= most && turn == std::floor(turn)))
+        return std::nullopt;
+    return int(turn);
+}
+
 // A measured value: a whole turn from 0 to 10000, A and B, either empty.
 std::optional<Messwert> measured_of(std::string_view value)
 {
-    std::array<std::string_view, 3> parts;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::size_t end = i + 1 < parts.size() ? value.find('_') : value.size();
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        parts[i] = value.substr(0, end);
-        value.remove_prefix(std::min(end + 1, value.size()));
-    }
-    if (!is_number(parts[0]))
+    const auto split = parts_of<3>(value);
+    const auto turn = split ? turn_of((*split)[0], 0, max_spielzuege) : std::nullopt;
+    if (!turn)
         return std::nullopt;
-    const double turn = text_zu_zahl(parts[0]);
-    if (!(turn >= 0 && turn <= 10000 && turn == std::floor(turn)))
-        return std::nullopt;
-    Messwert wert{int(turn), std::nullopt, std::nullopt};
+    const auto &parts = *split;
+    Messwert wert{*turn, std::nullopt, std::nullopt};
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].empty())
             continue;
@@ -225,20 +243,12 @@ std::optional<Messwert> measured_of(std::string_view value)
 // changes nothing, and something that it changes.
 std::optional<Stoerung> stoerung_of(std::string_view value)
 {
-    std::array<std::string_view, 5> parts;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::size_t end = i + 1 < parts.size() ? value.find('_') : value.size();
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        parts[i] = value.substr(0, end);
-        value.remove_prefix(std::min(end + 1, value.size()));
-    }
-    if (!is_number(parts[0]))
+    const auto split = parts_of<5>(value);
+    const auto turn = split ? turn_of((*split)[0], 1, max_spielzuege - 1) : std::nullopt;
+    if (!turn)
         return std::nullopt;
-    const double turn = text_zu_zahl(parts[0]);
-    if (!(turn >= 1 && turn < max_spielzuege && turn == std::floor(turn)))
-        return std::nullopt;
-    Stoerung stoerung{int(turn), 0.0, 0.0, std::nullopt, std::nullopt};
+    const auto &parts = *split;
+    Stoerung stoerung{*turn, 0.0, 0.0, std::nullopt, std::nullopt};
     bool changes = false;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].empty())

@@ -87,28 +87,30 @@ Form1::Form1(QWidget *parent)
             [this] { diagramm->vergleich(messreihe_->verglichen(), vergleich_in_worten(messreihe_->reihe())); });
     // In the list's and the plot's context menus, and from anywhere in the
     // window by its keys; the window's Tab order stays as it is.
-    auto *zeigen = new QAction(QStringLiteral("Messreihe zeigen"), this);
-    zeigen->setObjectName(QStringLiteral("messreihe_zeigen"));
-    zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    zeigen->setShortcutContext(Qt::WindowShortcut);
-    connect(zeigen, &QAction::triggered, this, &Form1::messreihe_zeigen);
-    addAction(zeigen);
-    list_ausgabe->addAction(zeigen);
-    diagramm->addAction(zeigen);
-    auto *drucken = new QAction(QStringLiteral("Protokoll drucken…"), this);
-    drucken->setObjectName(QStringLiteral("protokoll_drucken"));
-    drucken->setShortcut(QKeySequence::Print);
-    drucken->setShortcutContext(Qt::WindowShortcut);
-    connect(drucken, &QAction::triggered, this, &Form1::protokoll_drucken);
-    addAction(drucken);
-    list_ausgabe->addAction(drucken);
-    diagramm->addAction(drucken);
+    add_window_action(QStringLiteral("Messreihe zeigen"), "messreihe_zeigen", QKeySequence(Qt::CTRL | Qt::Key_M),
+                      &Form1::messreihe_zeigen);
+    add_window_action(QStringLiteral("Protokoll drucken…"), "protokoll_drucken", QKeySequence::Print,
+                      &Form1::protokoll_drucken);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
 
     set_focus_order();
     text_a->setFocus();
+}
+
+// An action from anywhere in the window by its keys, and in the list's and
+// the plot's context menus.
+void Form1::add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)())
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    list_ausgabe->addAction(action);
+    diagramm->addAction(action);
 }
 
 // Names the control and places it; a screen reader hears its name and

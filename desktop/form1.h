@@ -20,6 +20,7 @@ class CurvePlot;
 class MessreiheModel;
 class MessreiheWindow;
 class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
@@ -65,6 +66,7 @@ private:
     void anpassung_pruefen();
     void modell_anpassen();
     void anpassung_uebernehmen();
+    void add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
     void place(QWidget *control, const char *name, const QRect &geometry);
     QLabel *add_label(const char *name, const QRect &geometry);
     QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);
