@@ -131,5 +131,12 @@ std::string datum_deutsch(int tag, int monat, int jahr);
 
 Protokoll protokoll(const Versuch &versuch, std::string_view datum);
 
+// What the window says where the system has no printer to offer, not even
+// one that writes a PDF.
+inline constexpr std::string_view kein_drucker =
+    "Es ist kein Drucker eingerichtet, auch keiner, der eine PDF-Datei schreibt. Bitte in den Einstellungen "
+    "des Systems einen Drucker hinzufügen (unter Windows zum Beispiel „Microsoft Print to PDF“) und dann "
+    "noch einmal drucken.";
+
 // The protocol as a JSON document, for the page's script.
 std::string protokoll_als_json(const Protokoll &protokoll);

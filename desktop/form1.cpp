@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 #include <array>
@@ -265,6 +266,14 @@ void Form1::anpassung_uebernehmen()
 
 void Form1::protokoll_drucken()
 {
+#ifdef Q_OS_WIN
+    // Windows' print dialog does not open without a printer; Qt's own
+    // offers a PDF file in every case.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        zeige_meldung(this, from_view(kein_drucker));
+        return;
+    }
+#endif
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Versuchsprotokoll"));
     QPrintDialog dialog(&printer, this);

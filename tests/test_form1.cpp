@@ -11,6 +11,7 @@
 #include "form_fields.h"
 #include "modal_box_watcher.h"
 #include "process_locale.h"
+#include "protokoll.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1224,7 +1226,15 @@ void TestForm1::protokoll_drucken_by_keys_and_menus()
     QVERIFY(context_menu_by_key(control<QListView>("list_ausgabe"), Qt::Key_Menu).contains(entry));
     QVERIFY(context_menu_by_key(control<CurvePlot>("diagramm"), Qt::Key_Menu).contains(entry));
 #ifdef Q_OS_WIN
-    QSKIP("Windows' own print dialog is not a widget that a test can close");
+    // Without a printer Windows' dialog cannot open, and the window says so.
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("Windows' own print dialog is not a widget that a test can close");
+    QApplication::setActiveWindow(form.get());
+    ModalBoxWatcher boxes;
+    QTest::keyClick(control<QLineEdit>("text_k1"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().text, QString::fromUtf8(kein_drucker.data(), qsizetype(kein_drucker.size())));
+    return;
 #endif
     // Ctrl+P from a field opens the print dialog; cancelled, it changes nothing.
     QApplication::setActiveWindow(form.get());
