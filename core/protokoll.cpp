@@ -324,6 +324,13 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
     return {};
 }
 
+std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
+                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte)
+{
+    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte);
+    return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
+}
+
 std::string datum_deutsch(int tag, int monat, int jahr)
 {
     char text[32];

@@ -126,6 +126,11 @@ struct Versuch
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte);
 
+// The link that opens the run shown: the address (empty for the part from
+// "#" alone), "#" and fragment_des_laufs; empty where no fragment is made.
+std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
+                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte);
+
 // The date as a German reader writes it: "14.12.2026".
 std::string datum_deutsch(int tag, int monat, int jahr);
 

@@ -292,10 +292,7 @@ void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
         versuch.a = std::span(simulation.anzahl_a()).first(turns);
         versuch.b = std::span(simulation.anzahl_b()).first(turns);
         // The program takes the part of a link from "#" as its task.
-        if (const std::string fragment = fragment_des_laufs(*gelesen_, messreihe_->reihe().alle_werte(),
-                                                            diagramm->gezeichnete_messwerte());
-            !fragment.empty())
-            link = "#" + fragment;
+        link = link_des_laufs({}, *gelesen_, messreihe_->reihe().alle_werte(), diagramm->gezeichnete_messwerte());
     }
     versuch.verglichen = messreihe_->verglichen();
     versuch.messreihe = &messreihe_->reihe();

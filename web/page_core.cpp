@@ -463,9 +463,8 @@ EMSCRIPTEN_KEEPALIVE const char *core_protokoll(const char *address, int address
         versuch.werte = run_values;
         versuch.a = counts(0);
         versuch.b = counts(1);
-        if (const std::string fragment = fragment_des_laufs(run_values, messreihe.alle_werte(), measured);
-            !fragment.empty())
-            link.assign(address, std::size_t(address_length)).append("#").append(fragment);
+        link = link_des_laufs(std::string_view(address, std::size_t(address_length)), run_values,
+                              messreihe.alle_werte(), measured);
     }
     versuch.verglichen = compared;
     versuch.messreihe = &messreihe;
