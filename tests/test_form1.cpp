@@ -143,6 +143,7 @@ private slots:
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
     void a_long_messreihe_goes_on_over_pages();
+    void printed_after_a_fit_went_and_a_refused_run();
 
 private:
     QTableView *open_messreihe();
@@ -1388,6 +1389,35 @@ void TestForm1::a_long_messreihe_goes_on_over_pages()
     for (int page = 1; page <= pages; ++page)
         QVERIFY2(pdf_text(pdf, page).contains(headings), qPrintable(QString::number(page)));
     QVERIFY(pdf_text(pdf, pages).contains(QRegularExpression(QStringLiteral("60\\s+100\\s+0\\s+0,1\\s+0,05\\s+60\\s"))));
+}
+
+// What the page holds after the orders a class makes: values changed after
+// a fit (the fit's sentence goes), then a refused run (the run shown stays).
+void TestForm1::printed_after_a_fit_went_and_a_refused_run()
+{
+    type("100", "0", "0.1", "0.05", "60");
+    click_berechnung();
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    auto *area = window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"));
+    area->setPlainText(QStringLiteral("0 100 0\n10 50 50\n20 40 60\n"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"))->text().startsWith("Angepasst"));
+    area->setPlainText(QStringLiteral("0 100 0\n10 60 40\n"));
+    type("100", "0", "0.1", "0.05", "0");
+    QCOMPARE(click_berechnung().size(), 1);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("danach.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifdef Q_OS_WIN
+    QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+    const QString text = pdf_text(pdf, 1).simplified();
+    QVERIFY(text.contains(QStringLiteral("A = 100, B = 0, k1 = 0,1, k2 = 0,05, Spielzüge = 60")));
+    QVERIFY(!text.contains(QStringLiteral("Angepasst")));
 }
 
 QTEST_MAIN(TestForm1)
