@@ -7,9 +7,8 @@
 #include "context_menu.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
-#include "model_fit.h"
 #include "run_in_words.h"
-#include "simulation.h"
+#include "stunde.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,61 +60,29 @@ CurvePlot::CurvePlot(QWidget *parent)
     connect(bild_kopieren_, &QAction::triggered, this, &CurvePlot::bild_kopieren);
 }
 
-void CurvePlot::grafik(const Simulation &simulation)
+void CurvePlot::grafik(const Stunde &stunde)
 {
-    const auto last = std::size_t(simulation.spielzug()) + 1;
-    anzahl_a_.assign(simulation.anzahl_a().begin(), simulation.anzahl_a().begin() + last);
-    anzahl_b_.assign(simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + last);
-    reference_ = vertical_reference(simulation.anfang_a(), anzahl_a_, anzahl_b_);
+    anzahl_a_.assign(stunde.a().begin(), stunde.a().end());
+    anzahl_b_.assign(stunde.b().begin(), stunde.b().end());
+    verglichen_ = stunde.verglichen();
+    messwerte_ = stunde.messwerte();
+    skala_ = stunde.skala();
     drawing_.reset();
-    describe();
-    update();
-}
-
-void CurvePlot::vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten)
-{
-    verglichen_ = std::move(verlaeufe);
-    vergleich_in_worten_ = in_worten;
-    drawing_.reset();
-    describe();
-    update();
-}
-
-void CurvePlot::messwerte(std::vector<Messwert> werte)
-{
-    messwerte_ = std::move(werte);
-    drawing_.reset();
-    describe();
-    update();
-}
-
-void CurvePlot::describe()
-{
-    std::string text = plot_description(anzahl_a_, anzahl_b_);
-    if (!vergleich_in_worten_.empty())
-        text.append(" ").append(vergleich_in_worten_);
-    if (const std::string words = messwerte_in_worten(messwerte_, anzahl_a_, anzahl_b_); !words.empty())
-        text.append(" ").append(words);
-    setAccessibleDescription(QString::fromStdString(text));
+    setAccessibleDescription(QString::fromStdString(stunde.diagramm_in_worten()));
     bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty() || !messwerte_.empty());
-}
-
-Skala CurvePlot::skala() const
-{
-    const std::size_t turns = anzahl_a_.empty() ? 0 : anzahl_a_.size() - 1;
-    return mit_messwerten(gemeinsame_skala({reference_, turns}, verglichen_), messwerte_);
+    update();
 }
 
 QList<QLineF> CurvePlot::a_segments() const
 {
-    const Skala s = skala();
+    const Skala &s = skala_;
     return lines_of(curve_segments(anzahl_a_, s.reference, contentsRect().width(), contentsRect().height(),
                                    s.right_turn));
 }
 
 QList<QLineF> CurvePlot::b_segments() const
 {
-    const Skala s = skala();
+    const Skala &s = skala_;
     return lines_of(curve_segments(anzahl_b_, s.reference, contentsRect().width(), contentsRect().height(),
                                    s.right_turn));
 }
@@ -135,7 +102,7 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
     const QSize size = contentsRect().size();
     const qreal scale = devicePixelRatioF();
     if (!drawing_ || drawing_->size != size || drawing_->scale != scale) {
-        const Skala s = skala();
+        const Skala &s = skala_;
         const auto drawn = [&](const std::vector<double> &counts) {
             return lines_of(drawn_segments(counts, s.reference, size.width(), size.height(), scale, s.right_turn));
         };

@@ -17,7 +17,7 @@
 
 class QAction;
 class QPainter;
-class Simulation;
+class Stunde;
 
 // The counts of A and B over the turns as two curves, without axes. The plot
 // keeps the counts of the latest run and draws them anew on every paint, so
@@ -33,14 +33,11 @@ class CurvePlot : public QFrame
 public:
     explicit CurvePlot(QWidget *parent = nullptr);
 
-    // Replaces what the plot shows with the curves of the latest run.
-    void grafik(const Simulation &simulation);
-    // Replaces the compared runs; `in_worten` names them for a screen reader.
-    void vergleich(std::vector<Verlauf> verlaeufe, const std::string &in_worten);
-    // Replaces the measured values drawn as marks over the curves.
-    void messwerte(std::vector<Messwert> werte);
+    // Replaces what the plot shows with what the lesson shows: the curves
+    // of its latest run, the runs compared with it and the measured values
+    // as marks, on the lesson's one scale.
+    void grafik(const Stunde &stunde);
     const std::vector<Messwert> &gezeichnete_messwerte() const { return messwerte_; }
-
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;
 
@@ -74,15 +71,11 @@ private:
     const Drawing &drawing() const;
     void paint_curves(QPainter &painter) const;
     void paint_marks(QPainter &painter, const QColor &color) const;
-    Skala skala() const;
-    void describe();
-
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
-    double reference_ = 0.0; // the count that stands for the full height
     std::vector<Verlauf> verglichen_;
     std::vector<Messwert> messwerte_;
-    std::string vergleich_in_worten_;
+    Skala skala_;
     mutable std::optional<Drawing> drawing_;
 };

@@ -83,9 +83,8 @@ Form1::Form1(QWidget *parent)
     announcer = new Announcer(this);
     announcer->setObjectName(QStringLiteral("announcer"));
 
-    messreihe_ = new MessreiheModel(this);
-    connect(messreihe_, &MessreiheModel::vergleich_geaendert, this,
-            [this] { diagramm->vergleich(messreihe_->verglichen(), vergleich_in_worten(messreihe_->reihe())); });
+    messreihe_ = new MessreiheModel(stunde_, this);
+    connect(messreihe_, &MessreiheModel::vergleich_geaendert, this, [this] { diagramm->grafik(stunde_); });
     // In the list's and the plot's context menus, and from anywhere in the
     // window by its keys; the window's Tab order stays as it is.
     add_window_action(QStringLiteral("Messreihe zeigen"), "messreihe_zeigen", QKeySequence(Qt::CTRL | Qt::Key_M),
@@ -175,9 +174,9 @@ void Form1::aufgabe_einsetzen(std::string_view link)
             fields[i]->setText(QString::fromStdString(*aufgabe->texte[i]));
     }
     if (!aufgabe->messreihe.empty())
-        messreihe_->nachrechnen(aufgabe->messreihe);
+        messreihe_->aktualisieren(stunde_.zeilen_nachrechnen(aufgabe->messreihe).geaendert);
     if (!aufgabe->messwerte.empty()) {
-        diagramm->messwerte(aufgabe->messwerte);
+        zeigen(stunde_.messwerte_setzen(aufgabe->messwerte));
         fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));
     }
     if (aufgabe->berechnen)
@@ -201,63 +200,48 @@ void Form1::messreihe_zeigen()
     fenster()->zeigen(*this);
 }
 
-// Draws the values in the "Messwerte" area; a text of blanks only takes
-// the marks away. None after a message.
-std::optional<std::vector<Messwert>> Form1::messwerte_einzeichnen()
+// Shows what an action changed and the message it gave, in the
+// Messreihe's window, where the measured values are typed: false after a
+// message.
+bool Form1::zeigen(const Stunde::Antwort &antwort)
 {
-    auto read = messwerte_im_feld(fenster()->messwerte_text().toStdString());
-    if (const auto *message = std::get_if<std::string>(&read)) {
-        zeige_meldung(fenster(), QString::fromStdString(*message));
-        return std::nullopt;
+    if (antwort.geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken))
+        diagramm->grafik(stunde_);
+    if ((antwort.geaendert & Stunde::angepasst) && !stunde_.anpassung())
+        fenster()->anpassung_vergessen();
+    if (!antwort.meldung.empty()) {
+        zeige_meldung(fenster(), QString::fromStdString(antwort.meldung));
+        return false;
     }
-    diagramm->messwerte(std::get<std::vector<Messwert>>(read));
-    anpassung_pruefen();
-    return std::get<std::vector<Messwert>>(std::move(read));
+    return true;
 }
 
 void Form1::einzeichnen_Click()
 {
-    if (messwerte_einzeichnen())
-        fenster()->ansagen(QString::fromStdString(eingezeichnet_in_worten(diagramm->gezeichnete_messwerte())));
+    if (zeigen(stunde_.messwerte_einzeichnen(fenster()->messwerte_text().toStdString())))
+        fenster()->ansagen(QString::fromStdString(eingezeichnet_in_worten(stunde_.messwerte())));
 }
 
 void Form1::anpassung_pruefen()
 {
-    if (anpassung_ && !anpassung_gilt(*anpassung_, diagramm->gezeichnete_messwerte(),
-                                      fenster()->messwerte_text().toStdString())) {
-        anpassung_.reset();
-        fenster()->anpassung_vergessen();
-    }
+    zeigen(stunde_.anpassung_pruefen(fenster()->messwerte_text().toStdString()));
 }
 
 void Form1::modell_anpassen()
 {
-    anpassung_.reset();
     fenster()->anpassung_vergessen();
-    const std::optional<std::vector<Messwert>> werte = messwerte_einzeichnen();
-    if (!werte)
-        return;
-    const std::string field_a = text_a->text().toStdString(), field_b = text_b->text().toStdString();
-    if (const std::optional<std::string> message = anfang_fehlt(*werte, field_a, field_b)) {
-        zeige_meldung(fenster(), QString::fromStdString(*message));
-        return;
-    }
-    auto result = ::modell_anpassen(*werte, text_zu_zahl(field_a), text_zu_zahl(field_b));
-    if (const auto *message = std::get_if<std::string>(&result)) {
-        zeige_meldung(fenster(), QString::fromStdString(*message));
-        return;
-    }
-    anpassung_ = std::get<Anpassung>(result);
-    fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*anpassung_)));
+    if (zeigen(stunde_.anpassen(fenster()->messwerte_text().toStdString(), text_a->text().toStdString(),
+                                text_b->text().toStdString())))
+        fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
 }
 
 // The fitted run as any other: its texts in the fields, then "Berechnung".
 void Form1::anpassung_uebernehmen()
 {
     anpassung_pruefen();
-    if (!anpassung_)
+    if (!stunde_.anpassung())
         return;
-    const std::array<std::string, 5> texts = anpassung_als_texte(*anpassung_);
+    const std::array<std::string, 5> texts = anpassung_als_texte(*stunde_.anpassung());
     const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(QString::fromStdString(texts[i]));
@@ -284,25 +268,10 @@ void Form1::protokoll_drucken()
 
 void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
 {
-    Versuch versuch;
-    std::string link;
-    if (gelesen_) {
-        versuch.werte = *gelesen_;
-        const auto turns = std::size_t(simulation.spielzug()) + 1;
-        versuch.a = std::span(simulation.anzahl_a()).first(turns);
-        versuch.b = std::span(simulation.anzahl_b()).first(turns);
-        // The program takes the part of a link from "#" as its task.
-        link = link_des_laufs({}, *gelesen_, messreihe_->reihe().alle_werte(), diagramm->gezeichnete_messwerte());
-    }
-    versuch.verglichen = messreihe_->verglichen();
-    versuch.messreihe = &messreihe_->reihe();
-    versuch.messwerte = diagramm->gezeichnete_messwerte();
-    versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
-    const std::string words = diagramm->accessibleDescription().toStdString();
-    versuch.beschreibung = words;
-    versuch.link = link;
+    // The program takes the part of a link from "#" as its task.
     const QDate today = QDate::currentDate();
-    ProtokollDocument document(protokoll(versuch, datum_deutsch(today.day(), today.month(), today.year())), device);
+    ProtokollDocument document(stunde_.versuchsprotokoll({}, datum_deutsch(today.day(), today.month(), today.year())),
+                               device);
     document.drucken();
 }
 
@@ -319,16 +288,14 @@ void Form1::berechnung_Click()
     for (std::size_t i = 0; i < fields.size(); ++i)
         typed[i] = fields[i]->text().toStdString();
     const FieldTexts texts{typed[0], typed[1], typed[2], typed[3], typed[4]};
-    if (const std::optional<std::string> message = berechnung_auswerten(simulation, texts)) {
-        zeige_meldung(this, QString::fromStdString(*message));
+    const Stunde::Antwort antwort = stunde_.berechnen(texts);
+    if (!antwort.meldung.empty()) {
+        zeige_meldung(this, QString::fromStdString(antwort.meldung));
         return;
     }
-    gelesen_ = gelesene_werte(texts);
-    list_ausgabe->werte(simulation);
-    diagramm->grafik(simulation);
-    std::string announcement = run_announcement(simulation);
-    if (messreihe_->hinzufuegen(gelesene_werte(texts), simulation))
-        announcement.append(" ").append(neue_zeile_in_worten(std::size_t(messreihe_->rowCount())));
+    list_ausgabe->werte(stunde_.simulation());
+    diagramm->grafik(stunde_);
+    messreihe_->aktualisieren(antwort.geaendert);
     // A blind student hears that the run is done without leaving "Berechnung".
-    announcer->announce(QString::fromStdString(announcement));
+    announcer->announce(QString::fromStdString(stunde_.ansage()));
 }

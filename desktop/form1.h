@@ -3,13 +3,7 @@
 
 #pragma once
 
-#include "messwerte.h"
-#include "model_fit.h"
-#include "simulation.h"
-
-#include <array>
-#include <optional>
-#include <vector>
+#include "stunde.h"
 
 #include <QWidget>
 
@@ -45,6 +39,7 @@ public:
     // plot's context menus).
     void messreihe_zeigen();
     MessreiheModel *messreihe() const { return messreihe_; }
+    const Stunde &stunde() const { return stunde_; }
     MessreiheWindow *messreihe_fenster() const { return messreihe_fenster_; }
 
     // The Versuchsprotokoll through the system's print dialog (Ctrl+P, or
@@ -60,7 +55,7 @@ private slots:
 
 private:
     MessreiheWindow *fenster();
-    std::optional<std::vector<Messwert>> messwerte_einzeichnen();
+    bool zeigen(const Stunde::Antwort &antwort);
     void einzeichnen_Click();
     // The fit goes once it no longer belongs to the values drawn and typed.
     void anpassung_pruefen();
@@ -73,7 +68,7 @@ private:
     QPushButton *add_button(const char *name, const QRect &geometry);
     void set_focus_order();
 
-    Simulation simulation;
+    Stunde stunde_; // the run, the Messreihe, the measured values and the fit
     QLineEdit *text_a;
     QLineEdit *text_b;
     QLineEdit *text_k1;
@@ -86,6 +81,4 @@ private:
     Announcer *announcer;
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
-    std::optional<Anpassung> anpassung_;
-    std::optional<std::array<double, 5>> gelesen_; // the numbers of the run shown
 };

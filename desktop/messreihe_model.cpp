@@ -3,48 +3,64 @@
 
 #include "messreihe_model.h"
 
+#include "stunde.h"
+
 #include <QMimeData>
 
 #include <set>
 
-MessreiheModel::MessreiheModel(QObject *parent)
+MessreiheModel::MessreiheModel(Stunde &stunde, QObject *parent)
     : QAbstractTableModel(parent)
+    , stunde_(stunde)
+    , zeilen_(int(stunde.messreihe().zeilen()))
 {
 }
 
-bool MessreiheModel::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)
+const Messreihe &MessreiheModel::reihe() const
 {
-    const int row = rowCount();
-    if (row > 0 && reihe_.messung(std::size_t(row - 1)).werte == werte)
-        return false;
-    beginInsertRows(QModelIndex(), row, row);
-    reihe_.hinzufuegen(werte, simulation);
-    endInsertRows();
-    return true;
+    return stunde_.messreihe();
 }
 
-void MessreiheModel::nachrechnen(const std::vector<std::array<double, 5>> &zeilen)
+void MessreiheModel::aktualisieren(unsigned geaendert)
+{
+    const int rows = int(reihe().zeilen());
+    if (rows > zeilen_) {
+        beginInsertRows(QModelIndex(), zeilen_, rows - 1);
+        zeilen_ = rows;
+        endInsertRows();
+    }
+    weitergeben(geaendert);
+}
+
+void MessreiheModel::weitergeben(unsigned geaendert)
+{
+    if (geaendert & Stunde::vergleich)
+        emit vergleich_geaendert();
+}
+
+template<typename Action>
+void MessreiheModel::neu_zeigen(Action action)
 {
     beginResetModel();
-    for (const auto &werte : zeilen)
-        reihe_.nachrechnen(werte);
+    const Stunde::Antwort antwort = action();
+    zeilen_ = int(reihe().zeilen());
     endResetModel();
+    weitergeben(antwort.geaendert);
 }
 
 void MessreiheModel::entfernen(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    // The compared rows after it are named by new numbers too.
-    const bool compared = !verglichen_.empty();
     beginRemoveRows(QModelIndex(), row, row);
-    reihe_.entfernen(std::size_t(row));
+    const std::size_t zeile = std::size_t(row);
+    const Stunde::Antwort antwort = stunde_.entfernen(std::span(&zeile, 1));
+    zeilen_ = int(reihe().zeilen());
     endRemoveRows();
     // The rows after it have new numbers.
     if (row < rowCount())
         emit dataChanged(index(row, 0), index(rowCount() - 1, 0));
-    if (compared)
-        compare_again();
+    weitergeben(antwort.geaendert);
 }
 
 void MessreiheModel::entfernen(const QList<int> &rows)
@@ -53,37 +69,24 @@ void MessreiheModel::entfernen(const QList<int> &rows)
         entfernen(rows.first());
         return;
     }
-    const bool compared = !verglichen_.empty();
     std::vector<std::size_t> chosen;
     for (const int row : rows) {
         if (row >= 0 && row < rowCount())
             chosen.push_back(std::size_t(row));
     }
-    beginResetModel();
-    reihe_.entfernen(chosen);
-    endResetModel();
-    if (compared)
-        compare_again();
+    neu_zeigen([&] { return stunde_.entfernen(chosen); });
 }
 
 void MessreiheModel::leeren()
 {
-    const bool compared = !verglichen_.empty();
-    beginResetModel();
-    reihe_.leeren();
-    endResetModel();
-    if (compared)
-        compare_again();
+    neu_zeigen([&] { return stunde_.leeren(); });
 }
 
 bool MessreiheModel::rueckgaengig()
 {
-    if (!reihe_.rueckgaengig_moeglich())
+    if (!reihe().rueckgaengig_moeglich())
         return false;
-    beginResetModel();
-    reihe_.rueckgaengig();
-    endResetModel();
-    compare_again();
+    neu_zeigen([&] { return stunde_.rueckgaengig(); });
     return true;
 }
 
@@ -91,25 +94,13 @@ void MessreiheModel::im_diagramm_umschalten(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    setData(index(row, im_diagramm_spalte), reihe_.im_diagramm(std::size_t(row)) ? Qt::Unchecked : Qt::Checked,
+    setData(index(row, im_diagramm_spalte), reihe().im_diagramm(std::size_t(row)) ? Qt::Unchecked : Qt::Checked,
             Qt::CheckStateRole);
-}
-
-void MessreiheModel::compare_again()
-{
-    verglichen_.clear();
-    for (std::size_t row = 0; row < reihe_.zeilen(); ++row) {
-        if (reihe_.im_diagramm(row)) {
-            if (std::optional<Verlauf> run = verlauf_von(reihe_.messung(row).werte))
-                verglichen_.push_back(std::move(*run));
-        }
-    }
-    emit vergleich_geaendert();
 }
 
 int MessreiheModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(reihe_.zeilen());
+    return parent.isValid() ? 0 : zeilen_;
 }
 
 int MessreiheModel::columnCount(const QModelIndex &parent) const
@@ -124,13 +115,13 @@ QVariant MessreiheModel::data(const QModelIndex &index, int role) const
     const auto row = std::size_t(index.row());
     if (index.column() == im_diagramm_spalte) {
         if (role == Qt::CheckStateRole)
-            return reihe_.im_diagramm(row) ? Qt::Checked : Qt::Unchecked;
+            return reihe().im_diagramm(row) ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::AccessibleTextRole)
-            return reihe_.im_diagramm(row) ? QStringLiteral("im Diagramm") : QStringLiteral("nicht im Diagramm");
+            return reihe().im_diagramm(row) ? QStringLiteral("im Diagramm") : QStringLiteral("nicht im Diagramm");
         return QVariant();
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(reihe_.zelle(row, std::size_t(index.column())));
+        return QString::fromStdString(reihe().zelle(row, std::size_t(index.column())));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
@@ -140,9 +131,10 @@ bool MessreiheModel::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (!index.isValid() || index.column() != im_diagramm_spalte || role != Qt::CheckStateRole)
         return false;
-    reihe_.im_diagramm_setzen(std::size_t(index.row()), value.value<Qt::CheckState>() == Qt::Checked);
+    const Stunde::Antwort antwort
+        = stunde_.im_diagramm_setzen(std::size_t(index.row()), value.value<Qt::CheckState>() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole, Qt::AccessibleTextRole});
-    compare_again();
+    weitergeben(antwort.geaendert);
     return true;
 }
 
@@ -178,7 +170,7 @@ QMimeData *MessreiheModel::mimeData(const QModelIndexList &indexes) const
     }
     const std::vector<std::size_t> chosen(rows.begin(), rows.end());
     auto *copied = new QMimeData;
-    copied->setText(QString::fromStdString(reihe_.als_text(chosen)));
-    copied->setHtml(QString::fromStdString(reihe_.als_tabelle(chosen)));
+    copied->setText(QString::fromStdString(reihe().als_text(chosen)));
+    copied->setHtml(QString::fromStdString(reihe().als_tabelle(chosen)));
     return copied;
 }

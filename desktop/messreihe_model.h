@@ -3,19 +3,16 @@
 
 #pragma once
 
-#include "compared_runs.h"
 #include "messreihe.h"
 
 #include <QAbstractTableModel>
 
-#include <array>
-#include <vector>
 
-class Simulation;
+class Stunde;
 
-// The Messreihe as a table: the core's columns, then "im Diagramm", a box
-// that puts the row's run into the plot. The rows live as long as the
-// window.
+// The lesson's Messreihe as a table: the core's columns, then "im
+// Diagramm", a box that puts the row's run into the plot. The rows are the
+// lesson's; the model applies the table's actions to it and tells the view.
 class MessreiheModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,12 +20,11 @@ class MessreiheModel : public QAbstractTableModel
 public:
     static constexpr int im_diagramm_spalte = int(messreihe_spalten.size());
 
-    explicit MessreiheModel(QObject *parent = nullptr);
+    explicit MessreiheModel(Stunde &stunde, QObject *parent = nullptr);
 
-    // Adds the run just shown; false when it repeats the last row.
-    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
-    // Adds the rows a link hands on, their runs computed again.
-    void nachrechnen(const std::vector<std::array<double, 5>> &zeilen);
+    // The lesson's Messreihe changed by another action (a run, a link's
+    // rows): the rows it gained at its end are shown.
+    void aktualisieren(unsigned geaendert);
     void entfernen(int row);
     // Removes the given rows at once, so that one undo brings them back.
     void entfernen(const QList<int> &rows);
@@ -38,9 +34,7 @@ public:
     // Ticks or unticks "im Diagramm" for the row.
     void im_diagramm_umschalten(int row);
 
-    const Messreihe &reihe() const { return reihe_; }
-    // The runs of the rows ticked "im Diagramm", in their order.
-    const std::vector<Verlauf> &verglichen() const { return verglichen_; }
+    const Messreihe &reihe() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -59,8 +53,11 @@ signals:
     void vergleich_geaendert();
 
 private:
-    void compare_again();
+    // Applies an action that changed rows anywhere: the table is shown anew.
+    template<typename Action>
+    void neu_zeigen(Action action);
+    void weitergeben(unsigned geaendert);
 
-    Messreihe reihe_;
-    std::vector<Verlauf> verglichen_;
+    Stunde &stunde_;
+    int zeilen_ = 0; // the rows the view knows of
 };

@@ -78,7 +78,7 @@ void BenchCompute::click_until_painted()
         MessreiheModel *reihe = form.messreihe();
         for (int row = 0; row < 10; ++row)
             reihe->setData(reihe->index(row, MessreiheModel::im_diagramm_spalte), Qt::Checked, Qt::CheckStateRole);
-        QCOMPARE(reihe->verglichen().size(), std::size_t(10));
+        QCOMPARE(form.stunde().verglichen().size(), std::size_t(10));
     }
     if (rows >= 0) {
         for (int run = 0; run < rows; ++run) {

@@ -29,7 +29,7 @@ void TestCurvePlot::curves_are_painted_where_they_belong()
 {
     CurvePlot plot;
     plot.resize(281, 257);
-    plot.grafik(run_of(100, 0, 0.5, 0.5, 3));
+    plot.grafik(lesson_of(100, 0, 0.5, 0.5, 3));
     const QImage image = plot.grab().toImage();
     const QRect inner = plot.contentsRect();
     const QColor background = plot.palette().color(QPalette::Base);
@@ -55,9 +55,9 @@ void TestCurvePlot::shorter_run_leaves_no_trace()
 {
     CurvePlot plot;
     plot.resize(281, 257);
-    plot.grafik(run_of(100, 0, 0.05, 0.05, 40));
+    plot.grafik(lesson_of(100, 0, 0.05, 0.05, 40));
     const QImage long_run = plot.grab().toImage();
-    plot.grafik(run_of(100, 0, 0, 0, 1));
+    plot.grafik(lesson_of(100, 0, 0, 0, 1));
     const QImage short_run = plot.grab().toImage();
     const QRect inner = plot.contentsRect();
     const QPoint middle_low = inner.topLeft() + QPoint(inner.width() / 2, inner.height() * 3 / 4);
@@ -88,7 +88,7 @@ void TestCurvePlot::image_is_the_inner_area_as_painted()
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
     CurvePlot plot;
     plot.resize(281, 257);
-    plot.grafik(run_of(100, 20, 0.1, k2, 60));
+    plot.grafik(lesson_of(100, 20, 0.1, k2, 60));
     plot.show();
     plot.setFocus(); // the focus border must not show in the image
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
@@ -114,7 +114,7 @@ void TestCurvePlot::copies_the_image_only_after_a_run()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("was there before"));
     QCOMPARE(context_menu_by_key(&plot, Qt::Key_Menu), (QList<MenuEntry>{{"Bild kopieren", false}}));
 
-    plot.grafik(run_of(100, 0, 0.5, 0.5, 3));
+    plot.grafik(lesson_of(100, 0, 0.5, 0.5, 3));
     QCOMPARE(context_menu_by_key(&plot, Qt::Key_F10, Qt::ShiftModifier), (QList<MenuEntry>{{"Bild kopieren", true}}));
     QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image();
@@ -147,7 +147,7 @@ void TestCurvePlot::pixel_columns_draw_the_picture_of_every_turn()
     QFETCH(int, turns);
     CurvePlot plot;
     plot.resize(281, 257);
-    plot.grafik(run_of(100, 0, k1, k2, turns));
+    plot.grafik(lesson_of(100, 0, k1, k2, turns));
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
 

@@ -18,28 +18,31 @@ async function unpacked(gzipped) {
     return inflate(gzipped.subarray(10, end - 8), size);
 }
 
+// A block of the page that travels gzip-compressed as base64 (the core,
+// the licence's long text), decoded by the browser where it can; else in a
+// plain loop, as a mapping function called for each of its characters made
+// the longest task of the page's start on a slow tablet.
+export async function unpackedBlock(id) {
+    const base64 = document.getElementById(id).textContent;
+    let packed;
+    if (Uint8Array.fromBase64) {
+        packed = Uint8Array.fromBase64(base64);
+    } else {
+        const text = atob(base64);
+        packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i)
+            packed[i] = text.charCodeAt(i);
+    }
+    return unpacked(packed);
+}
+
 export class Core {
     constructor(module) {
         this.module = module;
     }
 
-    // The WebAssembly travels in the page gzip-compressed, as base64,
-    // decoded by the browser where it can; else in a plain loop, as a
-    // mapping function called for each of its characters made the longest
-    // task of the page's start on a slow tablet. The browser unpacks it
-    // where it has a DecompressionStream, else the page's own inflate().
     static async load() {
-        const base64 = document.getElementById("core_wasm").textContent;
-        let packed;
-        if (Uint8Array.fromBase64) {
-            packed = Uint8Array.fromBase64(base64);
-        } else {
-            const text = atob(base64);
-            packed = new Uint8Array(text.length);
-            for (let i = 0; i < text.length; ++i)
-                packed[i] = text.charCodeAt(i);
-        }
-        return new Core(await dornavelCore({ wasmBinary: await unpacked(packed) }));
+        return new Core(await dornavelCore({ wasmBinary: await unpackedBlock("core_wasm") }));
     }
 
     // Calls the core with each text as a pointer and a length in its
@@ -117,11 +120,11 @@ export class Core {
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 3 * m._core_mark_count());
     }
 
-    // "Modell anpassen": the message, or null with the fit's sentence and
-    // the five texts for the fields.
-    fit(a, b) {
+    // "Modell anpassen" for the area's text, drawn first: the message, or
+    // the fit's sentence and the five texts for the fields.
+    fit(text, a, b) {
         const m = this.module;
-        const message = this.withTexts([a, b], m._core_fit);
+        const message = this.withTexts([text, a, b], m._core_fit);
         if (message)
             return { message: m.UTF8ToString(message) };
         return { sentence: m.UTF8ToString(m._core_fit_sentence()),

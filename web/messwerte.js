@@ -57,9 +57,8 @@ export class MesswerteArea {
 
     fit() {
         this.forget();
-        if (!this.draw())
-            return;
-        const fit = this.core.fit(this.fields[0].value, this.fields[1].value);
+        const fit = this.core.fit(this.text.value, this.fields[0].value, this.fields[1].value);
+        this.plotChanged();
         if (fit.message) {
             this.messages.zeigeMeldung(fit.message);
             return;

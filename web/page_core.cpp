@@ -3,20 +3,16 @@
 
 // The core as the page calls it from JavaScript: plain C functions over the
 // same model, list lines, plot lines and words as the desktop window's. The
-// page keeps its run here, as the window keeps its own. Texts cross as UTF-8:
+// lesson's state is the core's, as the window's is; the page only forwards
+// its actions and draws what they changed. Texts cross as UTF-8:
 // the page hands in a pointer and a length, and each text handed out stays
 // valid until the next call that hands one out.
-#include "compared_runs.h"
 #include "conversions.h"
-#include "compute_command.h"
 #include "curve_geometry.h"
-#include "messreihe.h"
-#include "messwerte.h"
 #include "model_fit.h"
 #include "protokoll.h"
 #include "qr_code.h"
-#include "run_in_words.h"
-#include "simulation.h"
+#include "stunde.h"
 #include "task_link.h"
 #include "turn_lines.h"
 
@@ -28,33 +24,19 @@
 
 namespace {
 
-Simulation simulation;
-bool has_run = false;
-std::array<double, 5> run_values{}; // of the run shown, as read
-bool row_added = false; // by the latest run
+Stunde stunde;
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
 std::vector<double> segments;
 std::optional<Aufgabe> task;
 std::string no_link_why; // of the last fragment asked for
 QrModules code;
-Messreihe messreihe;
-std::vector<Verlauf> compared; // the runs of the rows ticked "im Diagramm", in their order
-int compared_version = 0;      // changes whenever `compared` does
-std::vector<Messwert> measured; // drawn as marks
-std::optional<Anpassung> fit;   // the last fit, for "In die Felder übernehmen"
 std::vector<double> marks;
 
 const char *hand_out(std::string text)
 {
     handed_out = std::move(text);
     return handed_out.c_str();
-}
-
-std::span<const double> counts(int curve)
-{
-    const auto last = std::size_t(simulation.spielzug()) + 1;
-    return std::span(curve == 0 ? simulation.anzahl_a() : simulation.anzahl_b()).first(last);
 }
 
 std::vector<std::size_t> rows_in(const int *rows, int count, std::size_t size)
@@ -65,26 +47,6 @@ std::vector<std::size_t> rows_in(const int *rows, int count, std::size_t size)
             chosen.push_back(std::size_t(row));
     }
     return chosen;
-}
-
-void compare_again()
-{
-    ++compared_version;
-    compared.clear();
-    for (std::size_t row = 0; row < messreihe.zeilen(); ++row) {
-        if (messreihe.im_diagramm(row)) {
-            if (std::optional<Verlauf> run = verlauf_von(messreihe.messung(row).werte))
-                compared.push_back(std::move(*run));
-        }
-    }
-}
-
-Skala scale()
-{
-    const Skala own = has_run ? Skala{vertical_reference(simulation.anfang_a(), counts(0), counts(1)),
-                                      std::size_t(simulation.spielzug())}
-                              : Skala{};
-    return mit_messwerten(gemeinsame_skala(own, compared), measured);
 }
 
 void hand_out_segments(std::span<const double> counts, const Skala &skala, double width, double height,
@@ -106,18 +68,6 @@ std::vector<TurnLine> rows_of(const int *rows, int count)
     return chosen;
 }
 
-std::string plot_in_words()
-{
-    std::string text = has_run ? plot_description(counts(0), counts(1)) : plot_description({}, {});
-    if (const std::string words = vergleich_in_worten(messreihe); !words.empty())
-        text.append(" ").append(words);
-    const std::span<const double> a = has_run ? counts(0) : std::span<const double>();
-    const std::span<const double> b = has_run ? counts(1) : std::span<const double>();
-    if (const std::string words = messwerte_in_worten(measured, a, b); !words.empty())
-        text.append(" ").append(words);
-    return text;
-}
-
 } // namespace
 
 extern "C" {
@@ -132,12 +82,10 @@ EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const
     const FieldTexts texts{std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
                            std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
                            std::string_view(z, std::size_t(z_length))};
-    if (std::optional<std::string> message = berechnung_auswerten(simulation, texts))
-        return hand_out(std::move(*message));
-    has_run = true;
-    run_values = gelesene_werte(texts);
-    lines = turn_lines(simulation);
-    row_added = messreihe.hinzufuegen(run_values, simulation);
+    Stunde::Antwort antwort = stunde.berechnen(texts);
+    if (!antwort.meldung.empty())
+        return hand_out(std::move(antwort.meldung));
+    lines = turn_lines(stunde.simulation());
     return nullptr;
 }
 
@@ -181,8 +129,8 @@ EMSCRIPTEN_KEEPALIVE const char *core_copied_table(const int *rows, int count)
 EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, double height, double pixel_ratio)
 {
     segments.clear();
-    if (has_run)
-        hand_out_segments(counts(curve), scale(), width, height, pixel_ratio);
+    if (stunde.hat_lauf())
+        hand_out_segments(curve == 0 ? stunde.a() : stunde.b(), stunde.skala(), width, height, pixel_ratio);
     return segments.data();
 }
 
@@ -191,22 +139,22 @@ EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, 
 EMSCRIPTEN_KEEPALIVE const double *core_compared_segments(int run, int curve, double width, double height,
                                                           double pixel_ratio)
 {
-    const Verlauf &verlauf = compared.at(std::size_t(run));
-    hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, scale(), width, height, pixel_ratio);
+    const Verlauf &verlauf = stunde.verglichen().at(std::size_t(run));
+    hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, stunde.skala(), width, height, pixel_ratio);
     return segments.data();
 }
 
 EMSCRIPTEN_KEEPALIVE int core_compared_count()
 {
-    return int(compared.size());
+    return int(stunde.verglichen().size());
 }
 
 // What the compared runs' lines depend on besides the area: the runs and
 // the shared scale. The page keeps them drawn while these stay the same.
 EMSCRIPTEN_KEEPALIVE const char *core_compared_key()
 {
-    const Skala skala = scale();
-    return hand_out(std::to_string(compared_version) + " " + format_kuerzest(skala.reference, '.', false) + " "
+    const Skala skala = stunde.skala();
+    return hand_out(std::to_string(stunde.vergleich_stand()) + " " + format_kuerzest(skala.reference, '.', false) + " "
                     + std::to_string(skala.right_turn));
 }
 
@@ -217,15 +165,12 @@ EMSCRIPTEN_KEEPALIVE int core_segment_count()
 
 EMSCRIPTEN_KEEPALIVE const char *core_plot_description()
 {
-    return hand_out(plot_in_words());
+    return hand_out(stunde.diagramm_in_worten());
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
 {
-    std::string text = run_announcement(simulation);
-    if (row_added)
-        text.append(" ").append(neue_zeile_in_worten(messreihe.zeilen()));
-    return hand_out(std::move(text));
+    return hand_out(stunde.ansage());
 }
 
 // The task in a link (UTF-8): -1 when the link holds none the program can
@@ -254,20 +199,17 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
 // for the "Messwerte" area.
 EMSCRIPTEN_KEEPALIVE const char *core_task_measured()
 {
-    measured = task ? task->messwerte : std::vector<Messwert>{};
-    fit.reset();
-    return hand_out(messwerte_als_text(measured));
+    stunde.messwerte_setzen(task ? task->messwerte : std::vector<Messwert>{});
+    return hand_out(messwerte_als_text(stunde.messwerte()));
 }
 
 // Adds the rows of the last task read to the Messreihe, after those it
 // holds; returns how many it now holds.
 EMSCRIPTEN_KEEPALIVE int core_task_rows()
 {
-    if (task) {
-        for (const auto &werte : task->messreihe)
-            messreihe.nachrechnen(werte);
-    }
-    return int(messreihe.zeilen());
+    if (task)
+        stunde.zeilen_nachrechnen(task->messreihe);
+    return int(stunde.messreihe().zeilen());
 }
 
 // The fragment of a link that gives the fields these texts, with the
@@ -281,8 +223,8 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
         std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
         std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
         std::string_view(z, std::size_t(z_length))};
-    const auto rows = mit_messreihe ? messreihe.alle_werte() : std::vector<std::array<double, 5>>{};
-    const std::span<const Messwert> values = mit_messwerten ? std::span<const Messwert>(measured)
+    const auto rows = mit_messreihe ? stunde.messreihe().alle_werte() : std::vector<std::array<double, 5>>{};
+    const std::span<const Messwert> values = mit_messwerten ? std::span<const Messwert>(stunde.messwerte())
                                                             : std::span<const Messwert>();
     std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values);
     no_link_why = fragment.empty() ? aufgabe_ohne_link(texts, berechnen != 0, rows, values) : std::string();
@@ -311,12 +253,12 @@ EMSCRIPTEN_KEEPALIVE const unsigned char *core_qr_modules()
 
 EMSCRIPTEN_KEEPALIVE int core_has_run()
 {
-    return has_run ? 1 : 0;
+    return stunde.hat_lauf() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void core_forget_run()
 {
-    has_run = false;
+    stunde.lauf_vergessen();
     lines.clear();
 }
 
@@ -324,56 +266,53 @@ EMSCRIPTEN_KEEPALIVE void core_forget_run()
 // what its buttons and checkboxes change.
 EMSCRIPTEN_KEEPALIVE int core_messreihe_rows()
 {
-    return int(messreihe.zeilen());
+    return int(stunde.messreihe().zeilen());
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_messreihe_cell(int row, int column)
 {
-    return hand_out(messreihe.zelle(std::size_t(row), std::size_t(column)));
+    return hand_out(stunde.messreihe().zelle(std::size_t(row), std::size_t(column)));
 }
 
 EMSCRIPTEN_KEEPALIVE int core_messreihe_compared(int row)
 {
-    return messreihe.im_diagramm(std::size_t(row)) ? 1 : 0;
+    return stunde.messreihe().im_diagramm(std::size_t(row)) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void core_messreihe_compare(int row, int shown)
 {
-    messreihe.im_diagramm_setzen(std::size_t(row), shown != 0);
-    compare_again();
+    stunde.im_diagramm_setzen(std::size_t(row), shown != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void core_messreihe_remove(int row)
 {
-    messreihe.entfernen(std::size_t(row));
-    compare_again();
+    const std::size_t zeile = std::size_t(row);
+    stunde.entfernen(std::span(&zeile, 1));
 }
 
 EMSCRIPTEN_KEEPALIVE void core_messreihe_clear()
 {
-    messreihe.leeren();
-    compare_again();
+    stunde.leeren();
 }
 
 // Brings back the rows of the last removal or emptying: 1 when there were
 // any.
 EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
 {
-    if (!messreihe.rueckgaengig())
-        return 0;
-    compare_again();
-    return 1;
+    return stunde.rueckgaengig().geaendert != Stunde::nichts ? 1 : 0;
 }
 
 // The given rows (ascending), with the headings, as the clipboard's text
 // and table.
 EMSCRIPTEN_KEEPALIVE const char *core_messreihe_text(const int *rows, int count)
 {
+    const Messreihe &messreihe = stunde.messreihe();
     return hand_out(messreihe.als_text(rows_in(rows, count, messreihe.zeilen())));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count)
 {
+    const Messreihe &messreihe = stunde.messreihe();
     return hand_out(messreihe.als_tabelle(rows_in(rows, count, messreihe.zeilen())));
 }
 
@@ -382,22 +321,19 @@ EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count
 // takes the marks away.
 EMSCRIPTEN_KEEPALIVE const char *core_read_measured(const char *text, int length)
 {
-    auto read = messwerte_im_feld(std::string_view(text, std::size_t(length)));
-    if (auto *message = std::get_if<std::string>(&read))
-        return hand_out(std::move(*message));
-    measured = std::move(std::get<std::vector<Messwert>>(read));
-    return nullptr;
+    Stunde::Antwort antwort = stunde.messwerte_einzeichnen(std::string_view(text, std::size_t(length)));
+    return antwort.meldung.empty() ? nullptr : hand_out(std::move(antwort.meldung));
 }
 
 // What "Einzeichnen" says of the values drawn.
 EMSCRIPTEN_KEEPALIVE const char *core_measured_words()
 {
-    return hand_out(eingezeichnet_in_worten(measured));
+    return hand_out(eingezeichnet_in_worten(stunde.messwerte()));
 }
 
 EMSCRIPTEN_KEEPALIVE int core_measured_count()
 {
-    return int(measured.size());
+    return int(stunde.messwerte().size());
 }
 
 // The marks of the measured values on an area of the given CSS size, on
@@ -406,7 +342,7 @@ EMSCRIPTEN_KEEPALIVE int core_measured_count()
 EMSCRIPTEN_KEEPALIVE const double *core_marks(double width, double height)
 {
     marks.clear();
-    for (const Marke &m : marken(measured, scale(), width, height))
+    for (const Marke &m : marken(stunde.messwerte(), stunde.skala(), width, height))
         marks.insert(marks.end(), {m.x, m.y, m.ist_a ? 1.0 : 0.0});
     return marks.data();
 }
@@ -416,40 +352,36 @@ EMSCRIPTEN_KEEPALIVE int core_mark_count()
     return int(marks.size() / 3);
 }
 
-// "Modell anpassen" for the values drawn, with the fields' texts for A and
-// B as the start where turn 0 is not measured: the message, or a null
-// pointer when core_fit_sentence() and core_fit_text() tell the fit.
-EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *a, int a_length, const char *b, int b_length)
+// "Modell anpassen": the area's text drawn, then the fit made, with the
+// fields' texts for A and B as the start where turn 0 is not measured: the
+// message, or a null pointer when core_fit_sentence() and core_fit_text()
+// tell the fit.
+EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *text, int length, const char *a, int a_length, const char *b,
+                                          int b_length)
 {
-    fit.reset();
-    const std::string_view field_a(a, std::size_t(a_length)), field_b(b, std::size_t(b_length));
-    if (std::optional<std::string> message = anfang_fehlt(measured, field_a, field_b))
-        return hand_out(std::move(*message));
-    auto result = modell_anpassen(measured, text_zu_zahl(field_a), text_zu_zahl(field_b));
-    if (auto *message = std::get_if<std::string>(&result))
-        return hand_out(std::move(*message));
-    fit = std::get<Anpassung>(result);
-    return nullptr;
+    Stunde::Antwort antwort = stunde.anpassen(std::string_view(text, std::size_t(length)),
+                                              std::string_view(a, std::size_t(a_length)),
+                                              std::string_view(b, std::size_t(b_length)));
+    return antwort.meldung.empty() ? nullptr : hand_out(std::move(antwort.meldung));
 }
 
 // Whether the last fit still belongs to the values drawn and to the area's
 // text; one that no longer does is forgotten.
 EMSCRIPTEN_KEEPALIVE int core_fit_holds(const char *text, int length)
 {
-    if (fit && !anpassung_gilt(*fit, measured, std::string_view(text, std::size_t(length))))
-        fit.reset();
-    return fit ? 1 : 0;
+    stunde.anpassung_pruefen(std::string_view(text, std::size_t(length)));
+    return stunde.anpassung() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_fit_sentence()
 {
-    return hand_out(fit ? anpassung_in_worten(*fit) : "");
+    return hand_out(stunde.anpassung() ? anpassung_in_worten(*stunde.anpassung()) : "");
 }
 
 // The text for field 0 to 4 (A, B, k1, k2, Spielzüge) that the fit puts there.
 EMSCRIPTEN_KEEPALIVE const char *core_fit_text(int field)
 {
-    return hand_out(fit ? anpassung_als_texte(*fit).at(std::size_t(field)) : "");
+    return hand_out(stunde.anpassung() ? anpassung_als_texte(*stunde.anpassung()).at(std::size_t(field)) : "");
 }
 
 // The Versuchsprotokoll as JSON: the page's address (without "#") for the
@@ -457,23 +389,9 @@ EMSCRIPTEN_KEEPALIVE const char *core_fit_text(int field)
 EMSCRIPTEN_KEEPALIVE const char *core_protokoll(const char *address, int address_length, int day, int month,
                                                 int year)
 {
-    Versuch versuch;
-    std::string link;
-    if (has_run) {
-        versuch.werte = run_values;
-        versuch.a = counts(0);
-        versuch.b = counts(1);
-        link = link_des_laufs(std::string_view(address, std::size_t(address_length)), run_values,
-                              messreihe.alle_werte(), measured);
-    }
-    versuch.verglichen = compared;
-    versuch.messreihe = &messreihe;
-    versuch.messwerte = measured;
-    versuch.anpassung = fit ? &*fit : nullptr;
-    const std::string words = plot_in_words();
-    versuch.beschreibung = words;
-    versuch.link = link;
-    return hand_out(protokoll_als_json(protokoll(versuch, datum_deutsch(day, month, year))));
+    const Protokoll protokoll = stunde.versuchsprotokoll(std::string_view(address, std::size_t(address_length)),
+                                                         datum_deutsch(day, month, year));
+    return hand_out(protokoll_als_json(protokoll));
 }
 
 } // extern "C"

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "stunde.h"
+
+#include "conversions.h"
+#include "curve_geometry.h"
+#include "run_in_words.h"
+
+#include <utility>
+#include <variant>
+
+Stunde::Antwort Stunde::berechnen(const FieldTexts &texte, std::span<const StoerungTexts> stoerungen)
+{
+    if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen))
+        return {std::move(*meldung), nichts};
+    werte_ = gelesene_werte(texte);
+    zeile_neu_ = messreihe_.hinzufuegen(*werte_, simulation_);
+    return {{}, zeile_neu_ ? lauf | reihe : lauf};
+}
+
+std::string Stunde::ansage() const
+{
+    std::string text = run_announcement(simulation_);
+    if (zeile_neu_)
+        text.append(" ").append(neue_zeile_in_worten(messreihe_.zeilen()));
+    return text;
+}
+
+Stunde::Antwort Stunde::lauf_vergessen()
+{
+    if (!werte_)
+        return {};
+    werte_.reset();
+    zeile_neu_ = false;
+    return {{}, lauf};
+}
+
+Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen)
+{
+    bool neu = false;
+    for (const auto &werte : zeilen)
+        neu = messreihe_.nachrechnen(werte) || neu;
+    return {{}, neu ? reihe : nichts};
+}
+
+Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
+{
+    if (zeile >= messreihe_.zeilen() || messreihe_.im_diagramm(zeile) == gezeigt)
+        return {};
+    messreihe_.im_diagramm_setzen(zeile, gezeigt);
+    return reihe_geaendert(reihe);
+}
+
+Stunde::Antwort Stunde::entfernen(std::span<const std::size_t> zeilen)
+{
+    std::vector<std::size_t> da;
+    for (const std::size_t zeile : zeilen) {
+        if (zeile < messreihe_.zeilen())
+            da.push_back(zeile);
+    }
+    if (da.empty())
+        return {};
+    if (da.size() == 1)
+        messreihe_.entfernen(da.front());
+    else
+        messreihe_.entfernen(da);
+    return reihe_geaendert(reihe);
+}
+
+Stunde::Antwort Stunde::leeren()
+{
+    if (messreihe_.zeilen() == 0)
+        return {};
+    messreihe_.leeren();
+    return reihe_geaendert(reihe);
+}
+
+Stunde::Antwort Stunde::rueckgaengig()
+{
+    if (!messreihe_.rueckgaengig())
+        return {};
+    return reihe_geaendert(reihe);
+}
+
+// The compared runs, computed again where the rows ticked now hold other
+// runs than before.
+Stunde::Antwort Stunde::reihe_geaendert(unsigned geaendert)
+{
+    std::vector<std::array<double, 5>> werte;
+    for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+        if (messreihe_.im_diagramm(zeile))
+            werte.push_back(messreihe_.messung(zeile).werte);
+    }
+    if (werte == verglichene_werte_)
+        return {{}, geaendert};
+    verglichen_.clear();
+    for (const auto &w : werte) {
+        if (std::optional<Verlauf> verlauf = verlauf_von(w))
+            verglichen_.push_back(std::move(*verlauf));
+    }
+    verglichene_werte_ = std::move(werte);
+    ++vergleich_stand_;
+    return {{}, geaendert | vergleich};
+}
+
+Stunde::Antwort Stunde::messwerte_einzeichnen(std::string_view text)
+{
+    auto gelesen = messwerte_im_feld(text);
+    if (auto *meldung = std::get_if<std::string>(&gelesen))
+        return {std::move(*meldung), anpassung_pruefen(text).geaendert};
+    messwerte_ = std::get<std::vector<Messwert>>(std::move(gelesen));
+    return {{}, marken | anpassung_pruefen(text).geaendert};
+}
+
+Stunde::Antwort Stunde::messwerte_setzen(std::vector<Messwert> werte)
+{
+    messwerte_ = std::move(werte);
+    const unsigned gegangen = anpassung_ ? angepasst : nichts;
+    anpassung_.reset();
+    return {{}, marken | gegangen};
+}
+
+Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b)
+{
+    unsigned geaendert = anpassung_ ? angepasst : nichts;
+    anpassung_.reset();
+    Antwort gezeichnet = messwerte_einzeichnen(text);
+    geaendert |= gezeichnet.geaendert;
+    if (!gezeichnet.meldung.empty())
+        return {std::move(gezeichnet.meldung), geaendert};
+    if (std::optional<std::string> meldung = anfang_fehlt(messwerte_, feld_a, feld_b))
+        return {std::move(*meldung), geaendert};
+    auto ergebnis = modell_anpassen(messwerte_, text_zu_zahl(feld_a), text_zu_zahl(feld_b));
+    if (auto *meldung = std::get_if<std::string>(&ergebnis))
+        return {std::move(*meldung), geaendert};
+    anpassung_ = std::get<Anpassung>(std::move(ergebnis));
+    return {{}, geaendert | angepasst};
+}
+
+Stunde::Antwort Stunde::anpassung_pruefen(std::string_view text)
+{
+    if (!anpassung_ || anpassung_gilt(*anpassung_, messwerte_, text))
+        return {};
+    anpassung_.reset();
+    return {{}, angepasst};
+}
+
+std::span<const double> Stunde::a() const
+{
+    if (!hat_lauf())
+        return {};
+    return std::span(simulation_.anzahl_a()).first(std::size_t(simulation_.spielzug()) + 1);
+}
+
+std::span<const double> Stunde::b() const
+{
+    if (!hat_lauf())
+        return {};
+    return std::span(simulation_.anzahl_b()).first(std::size_t(simulation_.spielzug()) + 1);
+}
+
+Skala Stunde::skala() const
+{
+    const Skala eigene = hat_lauf() ? Skala{vertical_reference(simulation_.anfang_a(), a(), b()),
+                                            std::size_t(simulation_.spielzug())}
+                                    : Skala{};
+    return mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
+}
+
+std::string Stunde::diagramm_in_worten() const
+{
+    std::string text = plot_description(a(), b());
+    if (const std::string worte = vergleich_in_worten(messreihe_); !worte.empty())
+        text.append(" ").append(worte);
+    if (const std::string worte = messwerte_in_worten(messwerte_, a(), b()); !worte.empty())
+        text.append(" ").append(worte);
+    return text;
+}
+
+std::string Stunde::link(std::string_view adresse) const
+{
+    return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_) : std::string();
+}
+
+Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view datum) const
+{
+    Versuch versuch;
+    if (werte_)
+        versuch.werte = *werte_;
+    versuch.a = a();
+    versuch.b = b();
+    versuch.verglichen = verglichen_;
+    versuch.messreihe = &messreihe_;
+    versuch.messwerte = messwerte_;
+    versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
+    const std::string beschreibung = diagramm_in_worten();
+    versuch.beschreibung = beschreibung;
+    const std::string zum_lauf = link(adresse);
+    versuch.link = zum_lauf;
+    return protokoll(versuch, datum);
+}

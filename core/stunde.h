@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "compared_runs.h"
+#include "compute_command.h"
+#include "messreihe.h"
+#include "messwerte.h"
+#include "model_fit.h"
+#include "protokoll.h"
+#include "simulation.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a lesson holds while the window or the page is open: the run shown
+// and the numbers it was read from, the Messreihe and the runs compared from
+// it, the measured values drawn and the fit made from them. Each action of
+// the front ends applies here, and the rules that tie these together live
+// here alone; an action tells what it changed, and the front end draws that
+// anew.
+class Stunde
+{
+public:
+    // What an action changed.
+    enum Teil : unsigned {
+        nichts = 0,
+        lauf = 1u << 0,      // the run shown: list, curves, words
+        reihe = 1u << 1,     // the Messreihe's rows
+        vergleich = 1u << 2, // the runs compared in the plot
+        marken = 1u << 3,    // the measured values drawn
+        angepasst = 1u << 4, // the fit, made or gone
+    };
+
+    // The answer to an action: a message to show (empty when none), and
+    // what changed.
+    struct Antwort
+    {
+        std::string meldung;
+        unsigned geaendert = nichts;
+    };
+
+    // A click on "Berechnung" with the five fields' texts and the
+    // disturbances' (see berechnung_auswerten). After a message the run
+    // shown before stays; else the run is shown and added to the Messreihe,
+    // unless it repeats its last row.
+    Antwort berechnen(const FieldTexts &texte, std::span<const StoerungTexts> stoerungen = {});
+    // Whether the last run shown added a row.
+    bool zeile_neu() const { return zeile_neu_; }
+    // What a screen reader hears when the run is done.
+    std::string ansage() const;
+    // The run shown goes, as when a link's task replaces it; the Messreihe
+    // and the measured values stay.
+    Antwort lauf_vergessen();
+
+    // A link's rows, each computed again, after those the Messreihe holds.
+    Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen);
+    Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
+    // Removes the given rows (ascending) at once, so that one undo brings
+    // them back.
+    Antwort entfernen(std::span<const std::size_t> zeilen);
+    Antwort leeren();
+    // Brings back the rows of the last removal or emptying; nothing changes
+    // where there is none.
+    Antwort rueckgaengig();
+
+    // "Einzeichnen": the area's text read; a text of blanks only takes the
+    // marks away. After a message the values drawn stay.
+    Antwort messwerte_einzeichnen(std::string_view text);
+    // A link's values, drawn as they are.
+    Antwort messwerte_setzen(std::vector<Messwert> werte);
+    // "Modell anpassen": the area's text drawn first, then the fit made
+    // from its values, with the fields' texts for A and B as the start
+    // where turn 0 is not measured. A fit made before goes in any case.
+    Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b);
+    // The fit goes once it no longer belongs to the values drawn and to the
+    // area's text.
+    Antwort anpassung_pruefen(std::string_view text);
+
+    bool hat_lauf() const { return werte_.has_value(); }
+    // The run shown; before the first, the model as it starts.
+    const Simulation &simulation() const { return simulation_; }
+    // The counts of A and B of the run shown, turns 0 to the last; empty
+    // before the first run.
+    std::span<const double> a() const;
+    std::span<const double> b() const;
+    // The five numbers of the run shown, as read.
+    const std::optional<std::array<double, 5>> &werte() const { return werte_; }
+    const Messreihe &messreihe() const { return messreihe_; }
+    // The runs of the rows ticked "im Diagramm", in their order.
+    const std::vector<Verlauf> &verglichen() const { return verglichen_; }
+    // Changes whenever verglichen() does.
+    int vergleich_stand() const { return vergleich_stand_; }
+    const std::vector<Messwert> &messwerte() const { return messwerte_; }
+    const std::optional<Anpassung> &anpassung() const { return anpassung_; }
+
+    // The one scale of the run, the compared runs and the marks.
+    Skala skala() const;
+    // The plot's description for a screen reader: the run, the compared
+    // runs, the measured values.
+    std::string diagramm_in_worten() const;
+    // The link that opens the run shown (the address, "#", the fragment);
+    // empty before the first run.
+    std::string link(std::string_view adresse) const;
+    // The Versuchsprotokoll of what is shown, printed on the given day.
+    Protokoll versuchsprotokoll(std::string_view adresse, std::string_view datum) const;
+
+private:
+    Antwort reihe_geaendert(unsigned geaendert);
+
+    Simulation simulation_;
+    std::optional<std::array<double, 5>> werte_;
+    bool zeile_neu_ = false;
+    Messreihe messreihe_;
+    std::vector<Verlauf> verglichen_;
+    std::vector<std::array<double, 5>> verglichene_werte_; // of the rows they were computed from
+    int vergleich_stand_ = 0;
+    std::vector<Messwert> messwerte_;
+    std::optional<Anpassung> anpassung_;
+};
