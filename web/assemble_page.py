@@ -51,6 +51,13 @@ def joined_modules(paths):
     return "\n\n".join(parts)
 
 
+def compact_style(text):
+    """The style sheet without its comments and indentation, which the page
+    need not carry."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip())
+
+
 def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
 
@@ -59,6 +66,10 @@ def inline(text, closing):
     if closing in text.lower():
         sys.exit(f"an inlined block holds '{closing}'")
     return text
+
+
+def packed(data):
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
 
 
 def main():
@@ -75,7 +86,7 @@ def main():
     parser.add_argument("modules", nargs="+")
     options = parser.parse_args()
 
-    style = inline(pathlib.Path(options.style).read_text(encoding="utf-8"), "</style")
+    style = inline(compact_style(pathlib.Path(options.style).read_text(encoding="utf-8")), "</style")
     core = inline(pathlib.Path(options.core).read_text(encoding="utf-8").strip(), "</script")
     page = inline(joined_modules(options.modules), "</script")
     svg = pathlib.Path(options.icon).read_text(encoding="utf-8")
@@ -88,9 +99,9 @@ def main():
         texts[key] = text
     # The core gzip-compressed, with no time or name in its header, so that
     # the same core gives the same bytes: half as much for the page to carry.
-    texts["core_wasm"] = base64.b64encode(gzip.compress(pathlib.Path(options.wasm).read_bytes(), compresslevel=9,
-                                                        mtime=0)).decode("ascii")
-    texts["gpl_license"] = pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n")
+    texts["core_wasm"] = packed(pathlib.Path(options.wasm).read_bytes())
+    # The licence's long English text too, unpacked when the page starts.
+    texts["gpl_packed"] = packed(pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n").encode("utf-8"))
     texts["icon_data_url"] = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
     texts["content_security_policy"] = "; ".join([
         "default-src 'none'",

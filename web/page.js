@@ -6,7 +6,7 @@
 // window's keyboard order; nothing typed is ever changed.
 import { Announcer } from "./announcer.js";
 import { ContextMenu } from "./context_menu.js";
-import { Core } from "./core.js";
+import { Core, unpackedBlock } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
@@ -150,6 +150,7 @@ diagramm.canvas.addEventListener("keydown", (event) => {
 });
 
 const lizenzen = byId("lizenzen");
+unpackedBlock("gpl_packed").then((bytes) => byId("gpl_text").textContent = new TextDecoder().decode(bytes));
 byId("lizenzen_zeigen").addEventListener("click", () => showModal(lizenzen, lizenzen.querySelector(".lizenztext")));
 byId("lizenzen_ok").addEventListener("click", () => closeModal(lizenzen));
 
