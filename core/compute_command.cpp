@@ -6,6 +6,7 @@
 #include "conversions.h"
 #include "run_in_words.h"
 #include "simulation.h"
+#include "task_link.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,13 @@ std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerun
         gelesen.push_back(s);
     }
     return gelesen;
+}
+
+std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
+{
+    const auto text = [](double x) { return x == 0.0 ? std::string() : zahl_im_link(x); };
+    return {std::to_string(stoerung.nach_spielzug), text(stoerung.aenderung_a), text(stoerung.aenderung_b),
+            stoerung.k1 ? zahl_im_link(*stoerung.k1) : std::string(), stoerung.k2 ? zahl_im_link(*stoerung.k2) : std::string()};
 }
 
 std::array<double, 5> gelesene_werte(const FieldTexts &texts)

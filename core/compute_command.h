@@ -42,6 +42,11 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
 // that berechnung_auswerten computes from them.
 std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerungen);
 
+// A disturbance (as a link hands it on) as the texts of its fields, which
+// the reading rule reads back as the same numbers; a change of 0 and a
+// constant kept leave their fields empty.
+std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung);
+
 // The five numbers as the reading rule reads the texts: those of the run
 // that berechnung_auswerten computes from them.
 std::array<double, 5> gelesene_werte(const FieldTexts &texts);

@@ -190,6 +190,12 @@ double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std:
                      largest_finite_magnitude(nach_spruengen)});
 }
 
+double turn_x(std::size_t turn, std::size_t last_turn, double width, std::size_t right_turn)
+{
+    const std::size_t right = std::max(right_turn, last_turn);
+    return right == 0 ? 0.0 : double(turn) * width / double(right);
+}
+
 std::vector<Segment> drawn_segments(std::span<const double> counts, std::span<const Sprungstelle> spruenge,
                                     double reference, double width, double height, double pixel_ratio,
                                     std::size_t right_turn)

@@ -58,6 +58,11 @@ struct Sprungstelle
 double vertical_reference(std::int16_t anfang_a, std::span<const double> a, std::span<const double> b,
                           std::span<const double> nach_spruengen);
 
+// The x of a turn on an area of the given width, as the curves place it:
+// turn 0 on the left edge, the later of `right_turn` and `last_turn` on the
+// right. Where a disturbance is marked.
+double turn_x(std::size_t turn, std::size_t last_turn, double width, std::size_t right_turn = 0);
+
 // drawn_segments for a curve with jumps: each stretch between two jumps
 // drawn as drawn_segments draws a run, the stretch after a jump starting
 // from the count after it, and at each jump's turn a vertical segment from

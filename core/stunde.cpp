@@ -4,7 +4,6 @@
 #include "stunde.h"
 
 #include "conversions.h"
-#include "curve_geometry.h"
 #include "run_in_words.h"
 
 #include <utility>
@@ -22,6 +21,8 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte, std::span<const Stoer
 std::string Stunde::ansage() const
 {
     std::string text = run_announcement(simulation_);
+    if (const std::string worte = stoerungen_in_worten(simulation_); !worte.empty())
+        text.append(" ").append(worte);
     if (zeile_neu_)
         text.append(" ").append(neue_zeile_in_worten(messreihe_.zeilen()));
     return text;
@@ -160,17 +161,37 @@ std::span<const double> Stunde::b() const
     return std::span(simulation_.anzahl_b()).first(std::size_t(simulation_.spielzug()) + 1);
 }
 
+std::vector<Sprungstelle> Stunde::sprungstellen(int kurve) const
+{
+    std::vector<Sprungstelle> stellen;
+    if (hat_lauf()) {
+        for (const Sprung &sprung : simulation_.spruenge())
+            stellen.push_back({std::size_t(sprung.stoerung.nach_spielzug), kurve == 0 ? sprung.a_nachher : sprung.b_nachher});
+    }
+    return stellen;
+}
+
+// A disturbed run's scale shows every count, those after its jumps too; an
+// undisturbed run keeps the plot's own.
 Skala Stunde::skala() const
 {
-    const Skala eigene = hat_lauf() ? Skala{vertical_reference(simulation_.anfang_a(), a(), b()),
-                                            std::size_t(simulation_.spielzug())}
-                                    : Skala{};
+    Skala eigene;
+    if (hat_lauf()) {
+        std::vector<double> nachher;
+        for (const Sprung &sprung : simulation_.spruenge())
+            nachher.insert(nachher.end(), {sprung.a_nachher, sprung.b_nachher});
+        eigene = {nachher.empty() ? vertical_reference(simulation_.anfang_a(), a(), b())
+                                  : vertical_reference(simulation_.anfang_a(), a(), b(), nachher),
+                  std::size_t(simulation_.spielzug())};
+    }
     return mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
 }
 
 std::string Stunde::diagramm_in_worten() const
 {
     std::string text = plot_description(a(), b());
+    if (const std::string worte = hat_lauf() ? stoerungen_in_worten(simulation_) : std::string(); !worte.empty())
+        text.append(" ").append(worte);
     if (const std::string worte = vergleich_in_worten(messreihe_); !worte.empty())
         text.append(" ").append(worte);
     if (const std::string worte = messwerte_in_worten(messwerte_, a(), b()); !worte.empty())

@@ -5,6 +5,7 @@
 
 #include "compared_runs.h"
 #include "compute_command.h"
+#include "curve_geometry.h"
 #include "messreihe.h"
 #include "messwerte.h"
 #include "model_fit.h"
@@ -99,6 +100,8 @@ public:
     const std::vector<Messwert> &messwerte() const { return messwerte_; }
     const std::optional<Anpassung> &anpassung() const { return anpassung_; }
 
+    // Where the run shown jumps at its disturbances: curve 0 (A) or 1 (B).
+    std::vector<Sprungstelle> sprungstellen(int kurve) const;
     // The one scale of the run, the compared runs and the marks.
     Skala skala() const;
     // The plot's description for a screen reader: the run, the compared

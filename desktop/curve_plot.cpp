@@ -64,6 +64,8 @@ void CurvePlot::grafik(const Stunde &stunde)
 {
     anzahl_a_.assign(stunde.a().begin(), stunde.a().end());
     anzahl_b_.assign(stunde.b().begin(), stunde.b().end());
+    spruenge_a_ = stunde.sprungstellen(0);
+    spruenge_b_ = stunde.sprungstellen(1);
     verglichen_ = stunde.verglichen();
     messwerte_ = stunde.messwerte();
     skala_ = stunde.skala();
@@ -103,11 +105,14 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
     const qreal scale = devicePixelRatioF();
     if (!drawing_ || drawing_->size != size || drawing_->scale != scale) {
         const Skala &s = skala_;
-        const auto drawn = [&](const std::vector<double> &counts) {
-            return lines_of(drawn_segments(counts, s.reference, size.width(), size.height(), scale, s.right_turn));
+        const auto drawn = [&](const std::vector<double> &counts, std::span<const Sprungstelle> spruenge = {}) {
+            return lines_of(drawn_segments(counts, spruenge, s.reference, size.width(), size.height(), scale,
+                                           s.right_turn));
         };
-        drawing_ = Drawing{size, scale, drawn(anzahl_a_), drawn(anzahl_b_), {},
-                           marken(messwerte_, s, size.width(), size.height())};
+        drawing_ = Drawing{size, scale, drawn(anzahl_a_, spruenge_a_), drawn(anzahl_b_, spruenge_b_), {},
+                           marken(messwerte_, s, size.width(), size.height()), {}};
+        for (const Sprungstelle &sprung : spruenge_a_)
+            drawing_->stoerungen.append(turn_x(sprung.spielzug, anzahl_a_.size() - 1, size.width(), s.right_turn));
         for (const Verlauf &verlauf : verglichen_) {
             append_stretches(drawing_->verglichen, drawn(verlauf.a));
             append_stretches(drawing_->verglichen, drawn(verlauf.b));
@@ -138,6 +143,25 @@ void CurvePlot::paint_curves(QPainter &painter) const
     painter.drawLines(drawing().a);
     painter.drawLines(drawing().b);
     paint_marks(painter, text);
+    paint_disturbances(painter, text);
+}
+
+// A disturbance: a dotted line down the plot at its turn, under a small
+// triangle pointing at it from the top edge.
+void CurvePlot::paint_disturbances(QPainter &painter, const QColor &color) const
+{
+    const qreal height = drawing().size.height();
+    constexpr qreal half = 5.0;
+    QPen dotted(color, 1.0, Qt::CustomDashLine);
+    dotted.setDashPattern({1, 3});
+    for (const qreal x : drawing().stoerungen) {
+        painter.setPen(dotted);
+        painter.drawLine(QPointF(x, 0), QPointF(x, height));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(QPolygonF{QPointF(x - half, 0), QPointF(x + half, 0), QPointF(x, 1.6 * half)});
+        painter.setBrush(Qt::NoBrush);
+    }
 }
 
 // Measured values: A's as filled squares, B's as crosses, centred on whole

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include "compared_runs.h"
+#include "curve_geometry.h"
 
 #include <optional>
 #include <string>
@@ -66,14 +67,18 @@ private:
         // the dashes run on along a curve made of short lines.
         QList<QPolygonF> verglichen;
         std::vector<Marke> marken;
+        QList<qreal> stoerungen; // the x of each disturbance's turn
     };
     // Made anew only when the run, the size or the screen's scale changed.
     const Drawing &drawing() const;
     void paint_curves(QPainter &painter) const;
     void paint_marks(QPainter &painter, const QColor &color) const;
+    void paint_disturbances(QPainter &painter, const QColor &color) const;
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
+    std::vector<Sprungstelle> spruenge_a_; // where the run jumps at a disturbance
+    std::vector<Sprungstelle> spruenge_b_;
     std::vector<Verlauf> verglichen_;
     std::vector<Messwert> messwerte_;
     Skala skala_;

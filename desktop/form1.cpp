@@ -14,6 +14,7 @@
 #include "messreihe_model.h"
 #include "messreihe_window.h"
 #include "protokoll_document.h"
+#include "stoerung_window.h"
 #include "task_link.h"
 #include "turn_list.h"
 
@@ -89,6 +90,8 @@ Form1::Form1(QWidget *parent)
     // window by its keys; the window's Tab order stays as it is.
     add_window_action(QStringLiteral("Messreihe zeigen"), "messreihe_zeigen", QKeySequence(Qt::CTRL | Qt::Key_M),
                       &Form1::messreihe_zeigen);
+    add_window_action(QStringLiteral("Störungen…"), "stoerungen_zeigen", QKeySequence(Qt::CTRL | Qt::Key_T),
+                      &Form1::stoerungen_zeigen);
     add_window_action(QStringLiteral("Protokoll drucken…"), "protokoll_drucken", QKeySequence::Print,
                       &Form1::protokoll_drucken);
 
@@ -173,6 +176,12 @@ void Form1::aufgabe_einsetzen(std::string_view link)
         if (aufgabe->texte[i])
             fields[i]->setText(QString::fromStdString(*aufgabe->texte[i]));
     }
+    if (!aufgabe->stoerungen.empty()) {
+        std::vector<std::array<std::string, 5>> texte;
+        for (const Stoerung &stoerung : aufgabe->stoerungen)
+            texte.push_back(stoerung_als_texte(stoerung));
+        stoerungen()->setzen(texte);
+    }
     if (!aufgabe->messreihe.empty())
         messreihe_->aktualisieren(stunde_.zeilen_nachrechnen(aufgabe->messreihe).geaendert);
     if (!aufgabe->messwerte.empty()) {
@@ -198,6 +207,18 @@ MessreiheWindow *Form1::fenster()
 void Form1::messreihe_zeigen()
 {
     fenster()->zeigen(*this);
+}
+
+StoerungWindow *Form1::stoerungen()
+{
+    if (!stoerungen_fenster_)
+        stoerungen_fenster_ = new StoerungWindow(this);
+    return stoerungen_fenster_;
+}
+
+void Form1::stoerungen_zeigen()
+{
+    stoerungen()->zeigen(*this);
 }
 
 // Shows what an action changed and the message it gave, in the
@@ -288,7 +309,12 @@ void Form1::berechnung_Click()
     for (std::size_t i = 0; i < fields.size(); ++i)
         typed[i] = fields[i]->text().toStdString();
     const FieldTexts texts{typed[0], typed[1], typed[2], typed[3], typed[4]};
-    const Stunde::Antwort antwort = stunde_.berechnen(texts);
+    const std::vector<std::array<std::string, 5>> disturbances
+        = stoerungen_fenster_ ? stoerungen_fenster_->texte() : std::vector<std::array<std::string, 5>>();
+    std::vector<StoerungTexts> stoerung_texts;
+    for (const auto &d : disturbances)
+        stoerung_texts.push_back({d[0], d[1], d[2], d[3], d[4]});
+    const Stunde::Antwort antwort = stunde_.berechnen(texts, stoerung_texts);
     if (!antwort.meldung.empty()) {
         zeige_meldung(this, QString::fromStdString(antwort.meldung));
         return;

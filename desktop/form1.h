@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
+class StoerungWindow;
 class TurnList;
 
 // The program's only window: five input fields, the two buttons, the turn
@@ -42,6 +43,11 @@ public:
     const Stunde &stunde() const { return stunde_; }
     MessreiheWindow *messreihe_fenster() const { return messreihe_fenster_; }
 
+    // The window of the disturbances of the next run, beside this one
+    // (Ctrl+T, or the list's and the plot's context menus).
+    void stoerungen_zeigen();
+    StoerungWindow *stoerungen_fenster() const { return stoerungen_fenster_; }
+
     // The Versuchsprotokoll through the system's print dialog (Ctrl+P, or
     // the list's and the plot's context menus).
     void protokoll_drucken();
@@ -55,6 +61,7 @@ private slots:
 
 private:
     MessreiheWindow *fenster();
+    StoerungWindow *stoerungen();
     bool zeigen(const Stunde::Antwort &antwort);
     void einzeichnen_Click();
     // The fit goes once it no longer belongs to the values drawn and typed.
@@ -81,4 +88,5 @@ private:
     Announcer *announcer;
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
+    StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
 };

@@ -12,6 +12,7 @@
 #include "modal_box_watcher.h"
 #include "process_locale.h"
 #include "protokoll.h"
+#include "stoerung_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -144,6 +145,8 @@ private slots:
     void versuchsprotokoll_on_one_a4_page();
     void a_long_messreihe_goes_on_over_pages();
     void printed_after_a_fit_went_and_a_refused_run();
+    void disturbances_set_run_refused_and_removed();
+    void disturbances_from_a_link();
 
 private:
     QTableView *open_messreihe();
@@ -1422,3 +1425,98 @@ void TestForm1::printed_after_a_fit_went_and_a_refused_run()
 
 QTEST_MAIN(TestForm1)
 #include "test_form1.moc"
+
+// A disturbance typed in its window (Ctrl+T) applies on the next click on
+// "Berechnung": a line of its own in the list, the curve's jump in the plot,
+// the words; refused, the run shown stays; removed, the next run goes
+// undisturbed.
+void TestForm1::disturbances_set_run_refused_and_removed()
+{
+    const MenuEntry entry{QStringLiteral("Störungen…"), true};
+    QVERIFY(context_menu_by_key(control<QListView>("list_ausgabe"), Qt::Key_Menu).contains(entry));
+    QVERIFY(context_menu_by_key(control<CurvePlot>("diagramm"), Qt::Key_Menu).contains(entry));
+    type("100", "0", "0.1", "0.05", "60");
+    QApplication::setActiveWindow(form.get());
+    auto *field = control<QLineEdit>("text_k1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_T, Qt::ControlModifier);
+    StoerungWindow *window = form->stoerungen_fenster();
+    QVERIFY(window && window->isVisible());
+    auto *turn = window->findChild<QLineEdit *>(QStringLiteral("stoerung1_spielzug"));
+    QVERIFY(turn->isVisible());
+    QCOMPARE(turn->accessibleName(), QStringLiteral("Störung 1, nach Spielzug"));
+    QVERIFY(!window->findChild<QLineEdit *>(QStringLiteral("stoerung2_spielzug"))->isVisible());
+    QTest::keyClicks(turn, QStringLiteral("20"));
+    QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("stoerung1_a")), QStringLiteral("50"));
+    QVERIFY(click_berechnung().isEmpty());
+
+    // Turn 20's line, then the disturbance's, then turn 21 from the new counts.
+    const QStringList lines = list_lines();
+    QCOMPARE(lines.size(), 63);
+    QVERIFY2(lines[22].startsWith(QStringLiteral("Störung nach Spielzug 20: A + 50 → A ")), qPrintable(lines[22]));
+    QVERIFY(lines[21].startsWith(QStringLiteral("020")));
+    QVERIFY(lines[23].startsWith(QStringLiteral("021")));
+    auto *plot = control<CurvePlot>("diagramm");
+    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("Störung nach Spielzug 20 (A + 50)")));
+    const QString heard = form->findChild<Announcer *>()->accessibleName();
+    QVERIFY2(heard.contains(QStringLiteral("Störung nach Spielzug 20 (A + 50): vorher")), qPrintable(heard));
+
+    // The jump: a solid line at turn 20 as long as the 50 added, on a scale
+    // that shows every count.
+    const double reference = form->stunde().skala().reference;
+    QVERIFY(reference >= 100.0);
+    const QImage image = plot->bild().convertToFormat(QImage::Format_Grayscale8);
+    const int x = int(std::lround(20.0 / 60.0 * (image.width() - 1)));
+    int longest = 0;
+    for (const int dx : {-1, 0, 1}) {
+        const auto [first, end] = longest_dark_run(image, x + dx);
+        longest = std::max(longest, end - first);
+    }
+    QVERIFY2(std::abs(longest - 50.0 / reference * image.height()) <= 3 * image.devicePixelRatio(),
+             qPrintable(QString::number(longest)));
+
+    // Refused: the message names the disturbance, the run shown stays.
+    const QList<QLineF> shown = plot->a_segments();
+    turn->setText(QStringLiteral("70"));
+    const QList<ModalBoxWatcher::Seen> boxes = click_berechnung();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 59")),
+             qPrintable(boxes.first().text));
+    QCOMPARE(plot->a_segments(), shown);
+    QVERIFY(plot->accessibleDescription().contains(QStringLiteral("Störung nach Spielzug 20")));
+
+    // Removed, the same task runs undisturbed, as it did before.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("stoerung1_entfernen")), Qt::LeftButton);
+    QVERIFY(!turn->isVisible());
+    QVERIFY(window->texte().empty());
+    QVERIFY(click_berechnung().isEmpty());
+    QCOMPARE(list_lines().size(), 62);
+    QVERIFY(!plot->accessibleDescription().contains(QStringLiteral("Störung")));
+    QCOMPARE(form->stunde().skala().reference, 100.0);
+}
+
+// A link's disturbances fill the window and apply to the run it asks for;
+// the rows after a removed one move up with what was typed.
+void TestForm1::disturbances_from_a_link()
+{
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&s=20_50___&s=40__-30_0.2_&berechnung=1");
+    StoerungWindow *window = form->stoerungen_fenster();
+    QVERIFY(window);
+    using Texte = std::vector<std::array<std::string, 5>>;
+    QCOMPARE(window->texte(), (Texte{{"20", "50", "", "", ""}, {"40", "", "-30", "0.2", ""}}));
+    const QStringList lines = list_lines();
+    QCOMPARE(lines.size(), 64);
+    QCOMPARE(lines[22], QStringLiteral("Störung nach Spielzug 20: A + 50 → A 87, B 63"));
+    QCOMPARE(lines[43], QStringLiteral("Störung nach Spielzug 40: B − 30, k1 = 0,2 → A 53, B 67"));
+    window->entfernen(0);
+    QCOMPARE(window->texte(), (Texte{{"40", "", "-30", "0.2", ""}}));
+    window->hinzufuegen();
+    window->hinzufuegen();
+    window->hinzufuegen();
+    QCOMPARE(window->texte().size(), std::size_t(3));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("stoerung_hinzufuegen"))->isEnabled());
+    // Empty ones are refused by name, and the window says how to go on.
+    const QList<ModalBoxWatcher::Seen> boxes = click_berechnung();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Störung 2 ist leer")), qPrintable(boxes.first().text));
+}

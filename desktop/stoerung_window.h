@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The disturbances of the next run, beside the program's window: up to
+// three, each after a turn, changing A or B by an amount and k1 or k2 from
+// the next turn on; a field left empty changes nothing. They apply on the
+// next click on "Berechnung"; the program's window reads them then.
+class StoerungWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StoerungWindow(QWidget *parent = nullptr);
+
+    // Shows the window beside `beside` the first time, raised, with the
+    // focus in the first field (after adding a disturbance where none is).
+    void zeigen(const QWidget &beside);
+
+    // The texts of the disturbances set, in order: after which turn, the
+    // change of A, the change of B, the new k1, the new k2.
+    std::vector<std::array<std::string, 5>> texte() const;
+    // Replaces the disturbances (those of a link).
+    void setzen(const std::vector<std::array<std::string, 5>> &texte);
+
+    void hinzufuegen();
+    void entfernen(int zeile);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Zeile
+    {
+        QLabel *name;
+        std::array<QLineEdit *, 5> felder;
+        QPushButton *entfernen;
+    };
+
+    void anzeigen();
+
+    std::array<Zeile, 3> zeilen_;
+    int anzahl_ = 0; // the disturbances set, the first rows
+    QLabel *keine_;
+    QPushButton *hinzufuegen_;
+    bool placed_ = false;
+};
