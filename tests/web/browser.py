@@ -121,8 +121,18 @@ class Browser:
         return x_clipboard("TARGETS").split()
 
     def set_clipboard_text(self, text):
-        """Puts text on the display's clipboard, as another program copies it."""
+        """Puts text on the display's clipboard, as another program copies it.
+        xclip returns before the display has handed it the clipboard, and a
+        browser that held it pastes its own copy until told that it lost it:
+        the text must first read back, then the browser see one event more."""
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True, check=True)
+        deadline = time.monotonic() + 5
+        while subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                             text=True).stdout != text:
+            if time.monotonic() > deadline:
+                raise AssertionError("the display's clipboard did not take the text")
+            time.sleep(0.02)
+        self.js("return 0")
 
     def set_text_size(self, pixels):
         raise unittest.SkipTest(f"{self.engine}: the reader's text size cannot be set from a test")
