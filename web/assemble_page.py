@@ -4,13 +4,13 @@
 """Puts the page together into one self-contained file: the template with
 the window's texts (escaped for HTML), the style sheet, the core
 (gzip-compressed) and the page's JavaScript modules, inlined. The modules are joined into one: their
-one-line imports of each other are dropped and their exports become plain
-declarations. The Content-Security-Policy allows exactly these inline
+one-line imports of each other are dropped, their exports become plain
+declarations, and terser shortens the whole. The Content-Security-Policy allows exactly these inline
 script and style blocks, by their SHA-256, and nothing from elsewhere. The
 same inputs give the same bytes.
 
     assemble_page.py --template T --style CSS --core CORE_JS --wasm CORE_WASM --texts JSON
-                     --icon SVG --gpl TEXT --values KEY=VALUE... --output HTML
+                     --icon SVG --gpl TEXT --values KEY=VALUE... --terser TERSER --output HTML
                      MODULE.js...   (dependencies first, the entry last)"""
 
 import argparse
@@ -19,8 +19,10 @@ import gzip
 import hashlib
 import html
 import json
+import os
 import pathlib
 import re
+import subprocess
 import sys
 
 IMPORT = re.compile(r"^import\s*\{[^}]*\}\s*from\s*\"\./[a-z_]+\.js\";\s*$")
@@ -49,6 +51,18 @@ def joined_modules(paths):
             lines.append(EXPORT.sub("", line))
         parts.append("\n".join(lines).strip("\n"))
     return "\n\n".join(parts)
+
+
+def minified(script, terser):
+    """The joined modules as Debian's terser shortens them: a third fewer
+    bytes, the same behaviour. Its modules are Debian's, which a Node.js from
+    elsewhere finds only by NODE_PATH."""
+    environment = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    done = subprocess.run([terser, "--module", "--compress", "--mangle"], input=script, capture_output=True,
+                          text=True, encoding="utf-8", env=environment)
+    if done.returncode != 0 or not done.stdout.strip():
+        sys.exit(f"terser failed: {done.stderr.strip()}")
+    return done.stdout.strip()
 
 
 def compact_style(text):
@@ -82,13 +96,14 @@ def main():
     parser.add_argument("--icon", required=True)
     parser.add_argument("--gpl", required=True)
     parser.add_argument("--values", nargs="*", default=[])
+    parser.add_argument("--terser", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("modules", nargs="+")
     options = parser.parse_args()
 
     style = inline(compact_style(pathlib.Path(options.style).read_text(encoding="utf-8")), "</style")
     core = inline(pathlib.Path(options.core).read_text(encoding="utf-8").strip(), "</script")
-    page = inline(joined_modules(options.modules), "</script")
+    page = inline(minified(joined_modules(options.modules), options.terser), "</script")
     svg = pathlib.Path(options.icon).read_text(encoding="utf-8")
     svg = re.sub(r"<\?xml[^>]*\?>|<!--.*?-->", "", svg, flags=re.S)
     svg = " ".join(svg.split())
