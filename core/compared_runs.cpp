@@ -17,16 +17,39 @@ Verlauf verlauf_von(const Simulation &simulation)
 {
     const auto end = std::size_t(simulation.spielzug()) + 1;
     Verlauf verlauf{{simulation.anzahl_a().begin(), simulation.anzahl_a().begin() + std::ptrdiff_t(end)},
-                    {simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + std::ptrdiff_t(end)}};
-    verlauf.reference = vertical_reference(simulation.anfang_a(), verlauf.a, verlauf.b);
+                    {simulation.anzahl_b().begin(), simulation.anzahl_b().begin() + std::ptrdiff_t(end)},
+                    sprungstellen(simulation, 0),
+                    sprungstellen(simulation, 1)};
+    verlauf.reference = eigene_referenz(simulation);
     return verlauf;
 }
 
-std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte)
+std::vector<Sprungstelle> sprungstellen(const Simulation &simulation, int kurve)
+{
+    std::vector<Sprungstelle> stellen;
+    for (const Sprung &sprung : simulation.spruenge())
+        stellen.push_back({std::size_t(sprung.stoerung.nach_spielzug), kurve == 0 ? sprung.a_nachher : sprung.b_nachher});
+    return stellen;
+}
+
+double eigene_referenz(const Simulation &simulation)
+{
+    const std::span<const double> a(simulation.anzahl_a().data(), std::size_t(simulation.spielzug()) + 1);
+    const std::span<const double> b(simulation.anzahl_b().data(), a.size());
+    if (simulation.spruenge().empty())
+        return vertical_reference(simulation.anfang_a(), a, b);
+    std::vector<double> nachher;
+    for (const Sprung &sprung : simulation.spruenge())
+        nachher.insert(nachher.end(), {sprung.a_nachher, sprung.b_nachher});
+    return vertical_reference(simulation.anfang_a(), a, b, nachher);
+}
+
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
 {
     // Two tables of 10001 turns: too large for a thread's stack.
     const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4]) != RunOutcome::computed)
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen)
+        != RunOutcome::computed)
         return std::nullopt;
     return verlauf_von(*simulation);
 }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "curve_geometry.h"
 #include "messwerte.h"
+#include "simulation.h"
 
 #include <array>
 #include <cstddef>
@@ -13,13 +15,15 @@
 #include <vector>
 
 class Messreihe;
-class Simulation;
 
 // A run's counts as the plot draws them, turns 0 to the last.
 struct Verlauf
 {
     std::vector<double> a;
     std::vector<double> b;
+    // Where the curves jump at the run's disturbances.
+    std::vector<Sprungstelle> spruenge_a;
+    std::vector<Sprungstelle> spruenge_b;
     // The count that stands for the full height when the run is drawn alone.
     double reference = 0.0;
 
@@ -28,9 +32,18 @@ struct Verlauf
 
 Verlauf verlauf_von(const Simulation &simulation);
 
-// The run of a Messreihe's row, computed again from its five numbers (the
-// model gives the same counts every time); none where the run is refused.
-std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte);
+// Where a run's curve 0 (A) or 1 (B) jumps at its disturbances.
+std::vector<Sprungstelle> sprungstellen(const Simulation &simulation, int kurve);
+
+// The count that stands for the full height when the run is drawn alone:
+// for a disturbed run, one that shows every count, those after its jumps
+// too.
+double eigene_referenz(const Simulation &simulation);
+
+// The run of a Messreihe's row, computed again from its five numbers and
+// its disturbances (the model gives the same counts every time); none
+// where the run is refused.
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {});
 
 // The scale of a plot: the count at the full height and the turn on the
 // right edge.

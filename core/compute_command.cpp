@@ -48,13 +48,15 @@ std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> tex
             if (!t[std::size_t(feld)].empty() && !zu_ganzzahl16(text_zu_zahl(t[std::size_t(feld)])))
                 return nummer(i) + ": Die Änderung von " + name + " muss zwischen -32768 und 32767 liegen.";
         }
-        const double neu_k1 = t[3].empty() ? k1 : text_zu_zahl(t[3]);
-        const double neu_k2 = t[4].empty() ? k2 : text_zu_zahl(t[4]);
-        if (text_zu_zahl(t[1]) == 0.0 && text_zu_zahl(t[2]) == 0.0 && neu_k1 == k1 && neu_k2 == k2)
+        // Where the constants are not known yet (a fit's), a typed one
+        // counts as a change.
+        const bool neues_k1 = !t[3].empty() && !(text_zu_zahl(t[3]) == k1);
+        const bool neues_k2 = !t[4].empty() && !(text_zu_zahl(t[4]) == k2);
+        if (text_zu_zahl(t[1]) == 0.0 && text_zu_zahl(t[2]) == 0.0 && !neues_k1 && !neues_k2)
             return nummer(i) + " ändert nichts: bitte eine Änderung von A oder B oder ein neues k1 oder k2 "
                                "eingeben oder die Störung entfernen.";
-        k1 = neu_k1;
-        k2 = neu_k2;
+        k1 = neues_k1 ? text_zu_zahl(t[3]) : k1;
+        k2 = neues_k2 ? text_zu_zahl(t[4]) : k2;
     }
     return std::nullopt;
 }
@@ -133,6 +135,15 @@ std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerun
         gelesen.push_back(s);
     }
     return gelesen;
+}
+
+std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::span<const StoerungTexts> stoerungen,
+                                                                          int spielzuege)
+{
+    if (std::optional<std::string> message
+        = stoerungen_pruefen(stoerungen, {0.0, 0.0, std::nan(""), std::nan(""), double(spielzuege)}))
+        return *message;
+    return gelesene_stoerungen(stoerungen);
 }
 
 std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)

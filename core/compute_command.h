@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The texts of the five input fields, in the order text_a, text_b, text_k1,
@@ -41,6 +42,13 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
 // The disturbances as the reading rule reads their texts: those of the run
 // that berechnung_auswerten computes from them.
 std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerungen);
+
+// The disturbances as typed for a fit of measured values up to turn
+// `spielzuege`: read as for a run, or the message for the first fault, as
+// berechnung_auswerten gives it. Amounts are not checked against the
+// counts, which depend on the constants to be fitted.
+std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::span<const StoerungTexts> stoerungen,
+                                                                          int spielzuege);
 
 // A disturbance (as a link hands it on) as the texts of its fields, which
 // the reading rule reads back as the same numbers; a change of 0 and a

@@ -7,6 +7,7 @@
 #include "html_table.h"
 #include "run_in_words.h"
 #include "simulation.h"
+#include "turn_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,17 @@ std::string two_decimals(double x)
         whole.remove_suffix(1);
     const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - 2));
     return text == "-0,00" ? "0,00" : text;
+}
+
+// A row's disturbances in its cell: "nach 20: A + 20; nach 40: k1 = 0,2".
+std::string stoerungen_kurz(std::span<const Stoerung> stoerungen)
+{
+    if (stoerungen.empty())
+        return "keine";
+    std::string text;
+    for (const Stoerung &s : stoerungen)
+        text.append(text.empty() ? "" : "; ").append("nach " + std::to_string(s.nach_spielzug) + ": " + aenderungen_in_worten(s));
+    return text;
 }
 
 std::vector<std::string> headings()
@@ -66,19 +78,27 @@ std::string verhaeltnis_deutsch(double b, double a)
 
 bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)
 {
-    if (!messungen_.empty() && messungen_.back().werte == werte)
+    std::vector<Stoerung> stoerungen;
+    for (const Sprung &sprung : simulation.spruenge())
+        stoerungen.push_back(sprung.stoerung);
+    if (!messungen_.empty() && messungen_.back().werte == werte && messungen_.back().stoerungen == stoerungen)
         return false;
     const auto last = std::size_t(simulation.spielzug());
     const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
     const std::span<const double> b(simulation.anzahl_b().data(), last + 1);
-    messungen_.push_back({werte, a.back(), b.back(), int(last), int(settled_from(a, b)), false});
+    // Settled after the last disturbance: from its turn on, where the
+    // counts start anew.
+    const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
+    messungen_.push_back(
+        {werte, std::move(stoerungen), a.back(), b.back(), int(last), int(von + settled_from(a.subspan(von), b.subspan(von))), false});
     return true;
 }
 
-bool Messreihe::nachrechnen(const std::array<double, 5> &werte)
+bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
 {
     const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4]) != RunOutcome::computed)
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen)
+        != RunOutcome::computed)
         return false;
     return hinzufuegen(werte, *simulation);
 }
@@ -149,10 +169,12 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
     case 5:
         return zahl_deutsch(m.werte[spalte - 1]);
     case 6:
-        return format_ganzzahl(m.a_ende);
+        return stoerungen_kurz(m.stoerungen);
     case 7:
-        return format_ganzzahl(m.b_ende);
+        return format_ganzzahl(m.a_ende);
     case 8:
+        return format_ganzzahl(m.b_ende);
+    case 9:
         return verhaeltnis_deutsch(m.b_ende, m.a_ende);
     default:
         return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "simulation.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -11,15 +13,16 @@
 #include <utility>
 #include <vector>
 
-class Simulation;
-
 // One run of a Messreihe: the five numbers as the reading rule read them,
 // and what the run showed at its end.
 struct Messung
 {
     // A, B, k1, k2 and the turns, in the order of the fields.
     std::array<double, 5> werte{};
-    // The counts after the last turn, unrounded.
+    // The run's disturbances, in order.
+    std::vector<Stoerung> stoerungen;
+    // The counts after the last turn (after the last disturbance),
+    // unrounded.
     double a_ende = 0.0;
     double b_ende = 0.0;
     int spielzuege = 0;
@@ -30,21 +33,21 @@ struct Messung
 };
 
 // The columns of a Messreihe, as their headings read.
-inline constexpr std::array<std::string_view, 10> messreihe_spalten = {
-    "Nr.", "A", "B", "k1", "k2", "Spielzüge", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug"};
+inline constexpr std::array<std::string_view, 11> messreihe_spalten = {
+    "Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug"};
 
 // The runs of a lesson, one row for each run shown, to compare them side by
 // side. It lives as long as the window or the page; nothing is saved.
 class Messreihe
 {
 public:
-    // Adds the run just computed from these five numbers. Adds nothing, and
-    // says so, when they are exactly those of the last row: the same run
-    // again.
+    // Adds the run just computed from these five numbers and the
+    // disturbances it holds. Adds nothing, and says so, when they are
+    // exactly those of the last row: the same run again.
     bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
     // Adds a row handed on in a link, its run computed again; adds nothing
     // where the run is refused or repeats the last row.
-    bool nachrechnen(const std::array<double, 5> &werte);
+    bool nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {});
     void entfernen(std::size_t zeile);
     // Removes the given rows (ascending) at once.
     void entfernen(std::span<const std::size_t> zeilen);

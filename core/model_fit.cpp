@@ -22,11 +22,12 @@ namespace {
 class Problem
 {
 public:
-    Problem(std::span<const Messwert> werte, double a, double b)
+    Problem(std::span<const Messwert> werte, double a, double b, std::span<const Stoerung> stoerungen)
         : werte_(werte)
         , a_(a)
         , b_(b)
         , anzahl_(anzahl_werte(werte))
+        , stoerungen_(stoerungen)
     {
     }
 
@@ -38,8 +39,18 @@ public:
         double a = a_, b = b_;
         int turn = 0;
         Eigen::Index i = 0;
+        auto stoerung = stoerungen_.begin();
         for (const Messwert &wert : werte_) {
             for (; turn < wert.spielzug; ++turn) {
+                // A disturbance after the turns played so far, as the class
+                // made it: its amounts and constants are given, not fitted.
+                if (stoerung != stoerungen_.end() && stoerung->nach_spielzug == turn) {
+                    a += stoerung->aenderung_a;
+                    b += stoerung->aenderung_b;
+                    k1 = stoerung->k1.value_or(k1);
+                    k2 = stoerung->k2.value_or(k2);
+                    ++stoerung;
+                }
                 const double ab = k1 * a;
                 b = b + ab;
                 const double ba = k2 * b;
@@ -67,6 +78,7 @@ private:
     std::span<const Messwert> werte_;
     double a_, b_;
     std::size_t anzahl_;
+    std::span<const Stoerung> stoerungen_;
 };
 
 double in_bounds(double k)
@@ -135,7 +147,8 @@ std::string two_decimals(double x)
 
 } // namespace
 
-std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld)
+std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld,
+                                                     std::span<const Stoerung> stoerungen)
 {
     const auto after_start = std::count_if(werte.begin(), werte.end(), [](const Messwert &w) { return w.spielzug > 0; });
     if (after_start < 2)
@@ -148,7 +161,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.anfang_aus_feldern = !(start_measured && werte.front().a && werte.front().b);
     fit.spielzuege = werte.back().spielzug;
     const std::span<const Messwert> compared = start_measured ? werte.subspan(1) : werte;
-    const Problem problem(compared, fit.a, fit.b);
+    const Problem problem(compared, fit.a, fit.b, stoerungen);
 
     // A coarse search first, so that the minimiser starts near the lowest
     // valley and not in a local one.
@@ -192,6 +205,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.abweichung = std::sqrt(problem.squares(fit.k1, fit.k2) / double(fit.anzahl));
     fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
     fit.werte.assign(werte.begin(), werte.end());
+    fit.stoerungen.assign(stoerungen.begin(), stoerungen.end());
     return fit;
 }
 
@@ -232,6 +246,8 @@ std::string anpassung_in_worten(const Anpassung &anpassung)
     text += ".";
     if (anpassung.anfang_aus_feldern)
         text += " Anfang aus den Feldern: A " + zahl_deutsch(anpassung.a) + " und B " + zahl_deutsch(anpassung.b) + ".";
+    if (const std::size_t n = anpassung.stoerungen.size(); n > 0)
+        text += n == 1 ? " Mit der Störung gerechnet." : " Mit den " + std::to_string(n) + " Störungen gerechnet.";
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "messwerte.h"
+#include "simulation.h"
 
 #include <array>
 #include <cstddef>
@@ -42,14 +43,19 @@ struct Anpassung
     bool anfang_aus_feldern = false;
     // The values it was fitted to: it belongs to them alone.
     std::vector<Messwert> werte;
+    // The disturbances the run was fitted with.
+    std::vector<Stoerung> stoerungen;
 };
 
 // Fits k1 and k2: first a coarse search over [0, 1]², then Eigen's
 // Levenberg–Marquardt from the best points of it. `a_feld` and `b_feld`
 // are the fields' numbers, the start where turn 0 is not measured. A
 // message where the values are too few (fewer than two measured turns after
-// turn 0).
-std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld);
+// turn 0). The run is disturbed as given (their turns, amounts and
+// constants are not fitted): a measured value at a disturbance's turn is
+// one before it.
+std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld,
+                                                     std::span<const Stoerung> stoerungen = {});
 
 // Whether the fit still belongs to what the class sees: to the values drawn
 // and to the values the "Messwerte" area's text holds. Where it does not,

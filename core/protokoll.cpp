@@ -8,6 +8,7 @@
 #include "model_fit.h"
 #include "run_in_words.h"
 #include "task_link.h"
+#include "turn_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,9 +128,19 @@ Abbildung abbildung_von(const Versuch &v)
     // longest run or the last measured turn.
     std::size_t spielzuege = v.a.empty() ? 0 : v.a.size() - 1;
     double groesste = std::max(groesster_wert(v.a), groesster_wert(v.b));
+    const auto nach_spruengen = [&groesste](std::span<const Sprungstelle> spruenge) {
+        for (const Sprungstelle &sprung : spruenge) {
+            if (std::isfinite(sprung.nachher))
+                groesste = std::max(groesste, sprung.nachher);
+        }
+    };
+    nach_spruengen(v.spruenge_a);
+    nach_spruengen(v.spruenge_b);
     for (const Verlauf &lauf : v.verglichen) {
         spielzuege = std::max(spielzuege, lauf.spielzuege());
         groesste = std::max({groesste, groesster_wert(lauf.a), groesster_wert(lauf.b)});
+        nach_spruengen(lauf.spruenge_a);
+        nach_spruengen(lauf.spruenge_b);
     }
     for (const Messwert &wert : v.messwerte) {
         spielzuege = std::max(spielzuege, std::size_t(wert.spielzug));
@@ -146,17 +157,25 @@ Abbildung abbildung_von(const Versuch &v)
     std::erase_if(x_teile, [&f](const Teilstrich &t) { return t.wert > f.bis_spielzug; });
 
     achsen(f, x_teile, y_teile);
-    const auto kurven = [&f](std::span<const double> a, std::span<const double> b, double breite, bool grau) {
-        for (const bool ist_a : {true, false}) {
-            const std::vector<Segment> segmente =
-                drawn_segments(ist_a ? a : b, f.bis_anzahl, f.flaeche_breite, f.flaeche_hoehe, druckpunkte_mm,
-                               std::size_t(f.bis_spielzug));
-            als_linien(segmente, f.links, f.oben, breite, !ist_a, grau, f.linien);
-        }
+    const auto kurve = [&f](std::span<const double> anzahl, std::span<const Sprungstelle> spruenge, double breite,
+                            bool ist_a, bool grau) {
+        const std::vector<Segment> segmente = drawn_segments(anzahl, spruenge, f.bis_anzahl, f.flaeche_breite,
+                                                             f.flaeche_hoehe, druckpunkte_mm, std::size_t(f.bis_spielzug));
+        als_linien(segmente, f.links, f.oben, breite, !ist_a, grau, f.linien);
     };
-    for (const Verlauf &lauf : v.verglichen)
-        kurven(lauf.a, lauf.b, 0.25, true);
-    kurven(v.a, v.b, 0.5, false);
+    for (const Verlauf &lauf : v.verglichen) {
+        kurve(lauf.a, lauf.spruenge_a, 0.25, true, true);
+        kurve(lauf.b, lauf.spruenge_b, 0.25, false, true);
+    }
+    kurve(v.a, v.spruenge_a, 0.5, true, false);
+    kurve(v.b, v.spruenge_b, 0.5, false, false);
+    // Each disturbance of the run: a light dashed line up from its turn,
+    // named at the top.
+    for (const Sprungstelle &sprung : v.spruenge_a) {
+        const double x = f.links + turn_x(sprung.spielzug, std::size_t(f.bis_spielzug), f.flaeche_breite);
+        f.linien.push_back({{x, f.oben + f.flaeche_hoehe, x, f.oben}, 0.2, true, false, true});
+        f.texte.push_back({x, f.oben - 1.0, "Störung", Beschriftung::Buendig::mitte, false, 7.0});
+    }
     const Skala skala{f.bis_anzahl, std::size_t(f.bis_spielzug)};
     for (const Marke &marke : marken(v.messwerte, skala, f.flaeche_breite, f.flaeche_hoehe)) {
         if (marke.y >= -0.01 && marke.y <= f.flaeche_hoehe + 0.01)
@@ -307,7 +326,7 @@ std::vector<Teilstrich> teilstriche(double bis, int hoechstens)
 }
 
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
-                               std::span<const Messwert> messwerte)
+                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen)
 {
     std::array<std::string, 5> texte;
     std::array<std::string_view, 5> sichten;
@@ -317,7 +336,7 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
     }
     for (const auto &[mit_reihe, mit_werten] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         std::string fragment = aufgabe_als_fragment(sichten, true, mit_reihe ? reihe : decltype(reihe){},
-                                                    mit_werten ? messwerte : decltype(messwerte){});
+                                                    mit_werten ? messwerte : decltype(messwerte){}, stoerungen);
         if (!fragment.empty())
             return fragment;
     }
@@ -325,9 +344,10 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
 }
 
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
-                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte)
+                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
+                           std::span<const Stoerung> stoerungen)
 {
-    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte);
+    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen);
     return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
 }
 
@@ -346,6 +366,8 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
     p.eintragen = {"Namen:", "Klasse:"};
     p.aufgabe_titel = "Aufgabe";
     p.aufgabe = v.a.empty() ? std::string(no_run_yet) : aufgabe_von(v.werte);
+    for (const Stoerung &s : v.a.empty() ? std::span<const Stoerung>() : v.stoerungen)
+        p.aufgabe.append("; Störung nach Spielzug " + std::to_string(s.nach_spielzug) + ": " + aenderungen_in_worten(s));
     p.regel = "Modell: In jedem Spielzug geht der Anteil k1 der Teilchen A zu B über, "
               "danach der Anteil k2 der Teilchen B zu A.";
     p.abbildung_titel = "Ergebnis";

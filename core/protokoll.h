@@ -112,6 +112,9 @@ struct Versuch
     std::array<double, 5> werte{}; // as read, of the run shown
     std::span<const double> a;     // the run's counts, turns 0 to the last; empty without a run
     std::span<const double> b;
+    std::span<const Stoerung> stoerungen;     // of the run shown
+    std::span<const Sprungstelle> spruenge_a; // where the run jumps at them
+    std::span<const Sprungstelle> spruenge_b;
     std::span<const Verlauf> verglichen;
     const Messreihe *messreihe = nullptr;
     std::span<const Messwert> messwerte;
@@ -120,18 +123,18 @@ struct Versuch
     std::string_view link;                // that opens the task, or empty
 };
 
-// The fragment of a link that opens the run shown: its five numbers, with
-// "berechnung=1", the Messreihe's rows and the measured values where the
-// link can carry them, else as much of them as it can.
+// The fragment of a link that opens the run shown: its five numbers and its
+// disturbances, with "berechnung=1", the Messreihe's rows and the measured
+// values where the link can carry them, else as much of them as it can.
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
-                               std::span<const Messwert> messwerte);
+                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {});
 
 // The link that opens the run shown: the address (empty for the part from
 // "#" alone), "#" and fragment_des_laufs; empty where no fragment is made.
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
-                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte);
+                           std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
+                           std::span<const Stoerung> stoerungen = {});
 
-// The date as a German reader writes it: "14.12.2026".
 std::string datum_deutsch(int tag, int monat, int jahr);
 
 Protokoll protokoll(const Versuch &versuch, std::string_view datum);

@@ -6,6 +6,7 @@
 #include "conversions.h"
 #include "run_in_words.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -88,19 +89,21 @@ Stunde::Antwort Stunde::rueckgaengig()
 // runs than before.
 Stunde::Antwort Stunde::reihe_geaendert(unsigned geaendert)
 {
-    std::vector<std::array<double, 5>> werte;
+    std::vector<const Messung *> werte;
     for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
         if (messreihe_.im_diagramm(zeile))
-            werte.push_back(messreihe_.messung(zeile).werte);
+            werte.push_back(&messreihe_.messung(zeile));
     }
-    if (werte == verglichene_werte_)
+    if (std::equal(werte.begin(), werte.end(), verglichene_werte_.begin(), verglichene_werte_.end(),
+                   [](const Messung *m, const Messung &v) { return m->werte == v.werte && m->stoerungen == v.stoerungen; }))
         return {{}, geaendert};
     verglichen_.clear();
-    for (const auto &w : werte) {
-        if (std::optional<Verlauf> verlauf = verlauf_von(w))
+    verglichene_werte_.clear();
+    for (const Messung *m : werte) {
+        if (std::optional<Verlauf> verlauf = verlauf_von(m->werte, m->stoerungen))
             verglichen_.push_back(std::move(*verlauf));
+        verglichene_werte_.push_back(*m);
     }
-    verglichene_werte_ = std::move(werte);
     ++vergleich_stand_;
     return {{}, geaendert | vergleich};
 }
@@ -122,7 +125,8 @@ Stunde::Antwort Stunde::messwerte_setzen(std::vector<Messwert> werte)
     return {{}, marken | gegangen};
 }
 
-Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b)
+Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b,
+                                 std::span<const StoerungTexts> stoerungen)
 {
     unsigned geaendert = anpassung_ ? angepasst : nichts;
     anpassung_.reset();
@@ -132,7 +136,14 @@ Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a,
         return {std::move(gezeichnet.meldung), geaendert};
     if (std::optional<std::string> meldung = anfang_fehlt(messwerte_, feld_a, feld_b))
         return {std::move(*meldung), geaendert};
-    auto ergebnis = modell_anpassen(messwerte_, text_zu_zahl(feld_a), text_zu_zahl(feld_b));
+    std::vector<Stoerung> gestoert;
+    if (!stoerungen.empty() && !messwerte_.empty()) {
+        auto gelesen = stoerungen_fuer_anpassung(stoerungen, messwerte_.back().spielzug);
+        if (auto *meldung = std::get_if<std::string>(&gelesen))
+            return {std::move(*meldung), geaendert};
+        gestoert = std::get<std::vector<Stoerung>>(std::move(gelesen));
+    }
+    auto ergebnis = modell_anpassen(messwerte_, text_zu_zahl(feld_a), text_zu_zahl(feld_b), gestoert);
     if (auto *meldung = std::get_if<std::string>(&ergebnis))
         return {std::move(*meldung), geaendert};
     anpassung_ = std::get<Anpassung>(std::move(ergebnis));
@@ -161,29 +172,24 @@ std::span<const double> Stunde::b() const
     return std::span(simulation_.anzahl_b()).first(std::size_t(simulation_.spielzug()) + 1);
 }
 
-std::vector<Sprungstelle> Stunde::sprungstellen(int kurve) const
+std::vector<Stoerung> Stunde::stoerungen() const
 {
-    std::vector<Sprungstelle> stellen;
+    std::vector<Stoerung> gesetzt;
     if (hat_lauf()) {
         for (const Sprung &sprung : simulation_.spruenge())
-            stellen.push_back({std::size_t(sprung.stoerung.nach_spielzug), kurve == 0 ? sprung.a_nachher : sprung.b_nachher});
+            gesetzt.push_back(sprung.stoerung);
     }
-    return stellen;
+    return gesetzt;
 }
 
-// A disturbed run's scale shows every count, those after its jumps too; an
-// undisturbed run keeps the plot's own.
+std::vector<Sprungstelle> Stunde::sprungstellen(int kurve) const
+{
+    return hat_lauf() ? ::sprungstellen(simulation_, kurve) : std::vector<Sprungstelle>();
+}
+
 Skala Stunde::skala() const
 {
-    Skala eigene;
-    if (hat_lauf()) {
-        std::vector<double> nachher;
-        for (const Sprung &sprung : simulation_.spruenge())
-            nachher.insert(nachher.end(), {sprung.a_nachher, sprung.b_nachher});
-        eigene = {nachher.empty() ? vertical_reference(simulation_.anfang_a(), a(), b())
-                                  : vertical_reference(simulation_.anfang_a(), a(), b(), nachher),
-                  std::size_t(simulation_.spielzug())};
-    }
+    const Skala eigene = hat_lauf() ? Skala{eigene_referenz(simulation_), std::size_t(simulation_.spielzug())} : Skala{};
     return mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
 }
 
@@ -201,7 +207,7 @@ std::string Stunde::diagramm_in_worten() const
 
 std::string Stunde::link(std::string_view adresse) const
 {
-    return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_) : std::string();
+    return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_, stoerungen()) : std::string();
 }
 
 Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view datum) const
@@ -211,6 +217,11 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
         versuch.werte = *werte_;
     versuch.a = a();
     versuch.b = b();
+    const std::vector<Stoerung> gestoert = stoerungen();
+    versuch.stoerungen = gestoert;
+    const std::vector<Sprungstelle> spruenge_a = sprungstellen(0), spruenge_b = sprungstellen(1);
+    versuch.spruenge_a = spruenge_a;
+    versuch.spruenge_b = spruenge_b;
     versuch.verglichen = verglichen_;
     versuch.messreihe = &messreihe_;
     versuch.messwerte = messwerte_;

@@ -77,8 +77,10 @@ public:
     Antwort messwerte_setzen(std::vector<Messwert> werte);
     // "Modell anpassen": the area's text drawn first, then the fit made
     // from its values, with the fields' texts for A and B as the start
-    // where turn 0 is not measured. A fit made before goes in any case.
-    Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b);
+    // where turn 0 is not measured, and the disturbances typed, as the
+    // class made them. A fit made before goes in any case.
+    Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b,
+                     std::span<const StoerungTexts> stoerungen = {});
     // The fit goes once it no longer belongs to the values drawn and to the
     // area's text.
     Antwort anpassung_pruefen(std::string_view text);
@@ -90,6 +92,8 @@ public:
     // before the first run.
     std::span<const double> a() const;
     std::span<const double> b() const;
+    // The disturbances of the run shown, in order.
+    std::vector<Stoerung> stoerungen() const;
     // The five numbers of the run shown, as read.
     const std::optional<std::array<double, 5>> &werte() const { return werte_; }
     const Messreihe &messreihe() const { return messreihe_; }
@@ -121,7 +125,7 @@ private:
     bool zeile_neu_ = false;
     Messreihe messreihe_;
     std::vector<Verlauf> verglichen_;
-    std::vector<std::array<double, 5>> verglichene_werte_; // of the rows they were computed from
+    std::vector<Messung> verglichene_werte_; // the rows they were computed from
     int vergleich_stand_ = 0;
     std::vector<Messwert> messwerte_;
     std::optional<Anpassung> anpassung_;

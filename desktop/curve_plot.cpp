@@ -114,8 +114,8 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
         for (const Sprungstelle &sprung : spruenge_a_)
             drawing_->stoerungen.append(turn_x(sprung.spielzug, anzahl_a_.size() - 1, size.width(), s.right_turn));
         for (const Verlauf &verlauf : verglichen_) {
-            append_stretches(drawing_->verglichen, drawn(verlauf.a));
-            append_stretches(drawing_->verglichen, drawn(verlauf.b));
+            append_stretches(drawing_->verglichen, drawn(verlauf.a, verlauf.spruenge_a));
+            append_stretches(drawing_->verglichen, drawn(verlauf.b, verlauf.spruenge_b));
         }
     }
     return *drawing_;

@@ -44,6 +44,14 @@ QString from_view(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+std::vector<StoerungTexts> views_of(const std::vector<std::array<std::string, 5>> &texte)
+{
+    std::vector<StoerungTexts> views;
+    for (const auto &t : texte)
+        views.push_back({t[0], t[1], t[2], t[3], t[4]});
+    return views;
+}
+
 QString text_of(const char *name)
 {
     return from_view(control_text(name).text);
@@ -209,6 +217,11 @@ void Form1::messreihe_zeigen()
     fenster()->zeigen(*this);
 }
 
+std::vector<std::array<std::string, 5>> Form1::stoerungen_getippt() const
+{
+    return stoerungen_fenster_ ? stoerungen_fenster_->texte() : std::vector<std::array<std::string, 5>>();
+}
+
 StoerungWindow *Form1::stoerungen()
 {
     if (!stoerungen_fenster_)
@@ -251,8 +264,9 @@ void Form1::anpassung_pruefen()
 void Form1::modell_anpassen()
 {
     fenster()->anpassung_vergessen();
+    const auto disturbances = stoerungen_getippt();
     if (zeigen(stunde_.anpassen(fenster()->messwerte_text().toStdString(), text_a->text().toStdString(),
-                                text_b->text().toStdString())))
+                                text_b->text().toStdString(), views_of(disturbances))))
         fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
 }
 
@@ -309,12 +323,8 @@ void Form1::berechnung_Click()
     for (std::size_t i = 0; i < fields.size(); ++i)
         typed[i] = fields[i]->text().toStdString();
     const FieldTexts texts{typed[0], typed[1], typed[2], typed[3], typed[4]};
-    const std::vector<std::array<std::string, 5>> disturbances
-        = stoerungen_fenster_ ? stoerungen_fenster_->texte() : std::vector<std::array<std::string, 5>>();
-    std::vector<StoerungTexts> stoerung_texts;
-    for (const auto &d : disturbances)
-        stoerung_texts.push_back({d[0], d[1], d[2], d[3], d[4]});
-    const Stunde::Antwort antwort = stunde_.berechnen(texts, stoerung_texts);
+    const auto disturbances = stoerungen_getippt();
+    const Stunde::Antwort antwort = stunde_.berechnen(texts, views_of(disturbances));
     if (!antwort.meldung.empty()) {
         zeige_meldung(this, QString::fromStdString(antwort.meldung));
         return;

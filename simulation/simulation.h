@@ -32,6 +32,7 @@ struct Stoerung
     double aenderung_b = 0.0;
     std::optional<double> k1;
     std::optional<double> k2;
+    bool operator==(const Stoerung &) const = default;
 };
 
 inline constexpr std::size_t max_stoerungen = 3;

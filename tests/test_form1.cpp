@@ -147,6 +147,7 @@ private slots:
     void printed_after_a_fit_went_and_a_refused_run();
     void disturbances_set_run_refused_and_removed();
     void disturbances_from_a_link();
+    void a_disturbed_experiment_fitted_and_taken_over();
 
 private:
     QTableView *open_messreihe();
@@ -857,8 +858,8 @@ void TestForm1::messreihe_keeps_a_row_for_each_run()
     type("0", "100", "0.5", "0.5", "3");
     click_berechnung();
     QCOMPARE(form->messreihe()->rowCount(), 2);
-    QCOMPARE(messreihe_row(0).join('|'), QStringLiteral("1|100|0|0,5|0,5|3|67|33|0,49|noch nicht"));
-    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+    QCOMPARE(messreihe_row(0).join('|'), QStringLiteral("1|100|0|0,5|0,5|3|keine|67|33|0,49|noch nicht"));
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
 
     // Its own window, not modal, beside the program's; the focus in the table.
     QTableView *table = open_messreihe();
@@ -912,19 +913,19 @@ void TestForm1::messreihe_copies_its_rows()
     click_berechnung();
     QTableView *table = open_messreihe();
     QVERIFY(table);
-    const QString headings = QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tA am Ende\tB am Ende\tB : A\t"
+    const QString headings = QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\t"
                                             "gleich ab Spielzug\n");
     // Nothing chosen: all rows.
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             headings + "1\t100\t0\t0,5\t0,5\t3\t67\t33\t0,49\tnoch nicht\n"
-                        "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");
+             headings + "1\t100\t0\t0,5\t0,5\t3\tkeine\t67\t33\t0,49\tnoch nicht\n"
+                        "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\tnoch nicht\n");
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("<td sdval=\"100\" sdnum=\"1033;\" x:num=\"100\">100</td><td sdval=\"0.5\" sdnum=\"1033;\" "
                        "x:num=\"0.5\">0,5</td>")));
     table->selectRow(1);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\t66\t34\t0,52\tnoch nicht\n");
+    QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\tnoch nicht\n");
 }
 
 void TestForm1::messreihe_compares_runs_in_the_plot()
@@ -979,8 +980,8 @@ void TestForm1::messreihe_from_a_link()
     form->aufgabe_einsetzen("#a=100&b=0&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3&m=1_0_0.5_0.5_0");
     // After the row there was; a row whose run is refused stays out.
     QCOMPARE(form->messreihe()->rowCount(), 3);
-    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|67|33|0,49|noch nicht"));
-    QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|keine|67|33|0,49|noch nicht"));
+    QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
 }
 
 void TestForm1::measured_values_drawn_and_fitted()
@@ -1423,9 +1424,6 @@ void TestForm1::printed_after_a_fit_went_and_a_refused_run()
     QVERIFY(!text.contains(QStringLiteral("Angepasst")));
 }
 
-QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
-
 // A disturbance typed in its window (Ctrl+T) applies on the next click on
 // "Berechnung": a line of its own in the list, the curve's jump in the plot,
 // the words; refused, the run shown stays; removed, the next run goes
@@ -1520,3 +1518,45 @@ void TestForm1::disturbances_from_a_link()
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Störung 2 ist leer")), qPrintable(boxes.first().text));
 }
+
+// The class poured 50 into A after turn 10 and measured on: with that
+// disturbance set, "Modell anpassen" fits the experiment as it was made, and
+// the fit taken over runs disturbed as it.
+void TestForm1::a_disturbed_experiment_fitted_and_taken_over()
+{
+    const std::vector<Stoerung> stoerung{{10, 50, 0, std::nullopt, std::nullopt}};
+    Simulation made;
+    made.berechne_spielzuege(100, 0, 0.3, 0.1, 20, stoerung);
+    QString table;
+    for (int turn = 0; turn <= 20; turn += 2)
+        table += QStringLiteral("%1;%2;%3\n").arg(turn).arg(made.anzahl_a()[std::size_t(turn)], 0, 'g', 17)
+                     .arg(made.anzahl_b()[std::size_t(turn)], 0, 'g', 17);
+    form->stoerungen_zeigen();
+    StoerungWindow *disturbances = form->stoerungen_fenster();
+    disturbances->findChild<QLineEdit *>(QStringLiteral("stoerung1_spielzug"))->setText(QStringLiteral("10"));
+    disturbances->findChild<QLineEdit *>(QStringLiteral("stoerung1_a"))->setText(QStringLiteral("50"));
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"))->setPlainText(table);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"))->text(),
+             QStringLiteral("Angepasst an 22 Messwerte: k1 = 0,300 und k2 = 0,100, mittlere Abweichung 0,00. Mit der "
+                            "Störung gerechnet."));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen")), Qt::LeftButton);
+    QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.3", "0.1", "20"}));
+    QCOMPARE(list_lines().size(), 23);
+    QVERIFY(list_lines()[12].startsWith(QStringLiteral("Störung nach Spielzug 10: A + 50")));
+    QCOMPARE(messreihe_row(0)[6], QStringLiteral("nach 10: A + 50"));
+
+    // A disturbance after the last measured turn is refused by name, and
+    // no fit stands.
+    disturbances->findChild<QLineEdit *>(QStringLiteral("stoerung1_spielzug"))->setText(QStringLiteral("20"));
+    ModalBoxWatcher boxes;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY(boxes.seen().first().text.startsWith(QStringLiteral("Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 19")));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("anpassung_uebernehmen"))->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

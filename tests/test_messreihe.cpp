@@ -27,6 +27,7 @@ private slots:
     void rows_for_runs_data();
     void rows_for_runs();
     void the_same_run_again_adds_no_row();
+    void a_disturbed_run_in_its_row();
     void numbers_as_read_data();
     void numbers_as_read();
     void numbers_read_back();
@@ -56,13 +57,13 @@ void TestMessreihe::rows_for_runs_data()
     QTest::addColumn<QList<double>>("werte");
     QTest::addColumn<QString>("row");
 
-    QTest::newRow("settled") << QList<double>{100, 0, 0.5, 0.5, 60} << "1|100|0|0,5|0,5|60|67|33|0,50|3";
-    QTest::newRow("still changing") << QList<double>{1000, 0, 0.1, 0.05, 5} << "1|1000|0|0,1|0,05|5|644|356|0,55|noch nicht";
-    QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|100|0|0,00|0";
-    QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|0|100|unendlich|1";
-    QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|0|0|undefiniert|0";
+    QTest::newRow("settled") << QList<double>{100, 0, 0.5, 0.5, 60} << "1|100|0|0,5|0,5|60|keine|67|33|0,50|3";
+    QTest::newRow("still changing") << QList<double>{1000, 0, 0.1, 0.05, 5} << "1|1000|0|0,1|0,05|5|keine|644|356|0,55|noch nicht";
+    QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|keine|100|0|0,00|0";
+    QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|keine|0|100|unendlich|1";
+    QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|keine|0|0|undefiniert|0";
     QTest::newRow("counts overflowing") << QList<double>{1, 0, 1e308, 0, 3}
-                                        << "1|1|0|1e+308|0|3|undefiniert|undefiniert|undefiniert|2";
+                                        << "1|1|0|1e+308|0|3|keine|undefiniert|undefiniert|undefiniert|2";
 }
 
 void TestMessreihe::rows_for_runs()
@@ -91,7 +92,7 @@ void TestMessreihe::the_same_run_again_adds_no_row()
     simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 3);
     QVERIFY(reihe.hinzufuegen(first, simulation));
     QCOMPARE(reihe.zeilen(), std::size_t(3));
-    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
 
     reihe.entfernen(0);
     QCOMPARE(cells(reihe, 0).first(2).join('|'), QStringLiteral("1|0"));
@@ -187,8 +188,8 @@ void TestMessreihe::copies_with_the_headings()
     reihe.hinzufuegen({1000, 0, 0.1, 0.05, 5}, simulation);
     const std::vector<std::size_t> rows{1};
     QCOMPARE(QString::fromStdString(reihe.als_text(rows)),
-             QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tA am Ende\tB am Ende\tB : A\tgleich ab Spielzug\n"
-                            "2\t1000\t0\t0,1\t0,05\t5\t644\t356\t0,55\tnoch nicht\n"));
+             QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\tgleich ab Spielzug\n"
+                            "2\t1000\t0\t0,1\t0,05\t5\tkeine\t644\t356\t0,55\tnoch nicht\n"));
     const QString table = QString::fromStdString(reihe.als_tabelle(rows));
     QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
     QVERIFY(table.contains("<tr><td sdval=\"2\" sdnum=\"1033;\" x:num=\"2\">2</td>"));
@@ -239,12 +240,58 @@ void TestMessreihe::rows_from_a_link_are_computed_again()
     QVERIFY(!reihe.nachrechnen({100, 0, 0.5, 0.5, 0}));    // turns refused
     QVERIFY(!reihe.nachrechnen({40000, 0, 0.5, 0.5, 3}));  // A refused
     QVERIFY(reihe.nachrechnen({0, 100, 0.5, 0.5, 3}));
-    QCOMPARE(cells(reihe, 0).join('|'), QStringLiteral("1|100|0|0,5|0,5|60|67|33|0,50|3"));
-    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|66|34|0,52|noch nicht"));
+    QCOMPARE(cells(reihe, 0).join('|'), QStringLiteral("1|100|0|0,5|0,5|60|keine|67|33|0,50|3"));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
     const std::vector<std::array<double, 5>> werte{{100, 0, 0.5, 0.5, 60}, {0, 100, 0.5, 0.5, 3}};
     QCOMPARE(reihe.alle_werte(), werte);
     // The numbers as a click reads them from the fields.
     QCOMPARE(gelesene_werte({"1,5", "0", "0.5", "abc", "3"}), (std::array<double, 5>{1, 0, 0.5, 0, 3}));
+}
+
+// A row names its run's disturbances, ends after the last of them, and
+// settles from it on; the same numbers disturbed otherwise are another run.
+void TestMessreihe::a_disturbed_run_in_its_row()
+{
+    const std::vector<Stoerung> stoerungen{{20, 50, 0, std::nullopt, std::nullopt}, {40, 0, -30, 0.2, std::nullopt}};
+    Messreihe reihe;
+    QVERIFY(reihe.nachrechnen({100, 0, 0.1, 0.05, 60}, stoerungen));
+    QVERIFY(!reihe.nachrechnen({100, 0, 0.1, 0.05, 60}, stoerungen));
+    QVERIFY(reihe.nachrechnen({100, 0, 0.1, 0.05, 60}, std::span(stoerungen).first(1)));
+    QVERIFY(reihe.nachrechnen({100, 0, 0.1, 0.05, 60}));
+    QCOMPARE(reihe.zeilen(), std::size_t(3));
+    QCOMPARE(reihe.messung(0).stoerungen, stoerungen);
+    QCOMPARE(QString::fromStdString(reihe.zelle(0, 6)), QStringLiteral("nach 20: A + 50; nach 40: B − 30, k1 = 0,2"));
+    QCOMPARE(QString::fromStdString(reihe.zelle(1, 6)), QStringLiteral("nach 20: A + 50"));
+    QCOMPARE(QString::fromStdString(reihe.zelle(2, 6)), QStringLiteral("keine"));
+
+    // Computed here as the model plays it: 60 turns, A + 50 after turn 20,
+    // B - 30 and k1 = 0.2 after turn 40.
+    double a = 100, b = 0, k1 = 0.1;
+    for (int turn = 1; turn <= 60; ++turn) {
+        const double arrived = b + k1 * a;
+        const double back = 0.05 * arrived;
+        a = a - k1 * a + back;
+        b = arrived - back;
+        if (turn == 20)
+            a += 50;
+        if (turn == 40) {
+            b -= 30;
+            k1 = 0.2;
+        }
+    }
+    QCOMPARE(reihe.messung(0).a_ende, a);
+    QCOMPARE(reihe.messung(0).b_ende, b);
+    QVERIFY(reihe.messung(0).gleich_ab > 40);
+
+    // Compared, its curves jump where it was disturbed, on a scale that
+    // shows the counts after the jumps.
+    const std::optional<Verlauf> verlauf = verlauf_von(reihe.messung(0).werte, reihe.messung(0).stoerungen);
+    QVERIFY(verlauf);
+    QCOMPARE(verlauf->spruenge_a.size(), std::size_t(2));
+    QCOMPARE(verlauf->spruenge_a[0].spielzug, std::size_t(20));
+    QCOMPARE(verlauf->spruenge_a[0].nachher, verlauf->a[20] + 50);
+    QCOMPARE(verlauf->spruenge_b[1].nachher, verlauf->b[40] - 30);
+    QVERIFY(verlauf->reference >= verlauf->a[20] + 50);
 }
 
 void TestMessreihe::compared_runs_share_one_scale()

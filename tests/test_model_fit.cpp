@@ -3,6 +3,7 @@
 
 // Measured values as a class types or pastes them, and k1 and k2 fitted to
 // them.
+#include "compute_command.h"
 #include "conversions.h"
 #include "model_fit.h"
 #include "process_locale.h"
@@ -38,6 +39,7 @@ private slots:
     void fit_and_plot_count_and_measure_alike();
     void the_start_from_the_fields();
     void a_fit_belongs_to_its_values();
+    void a_disturbed_experiment_fitted_as_it_was_made();
 };
 
 namespace {
@@ -50,10 +52,11 @@ Messwert wert(int turn, std::optional<double> a, std::optional<double> b)
 // Values the model makes, at every `step`-th turn up to `last`, with
 // a relative deviation from a fixed sequence of pseudo-random numbers.
 std::vector<Messwert> made_by_model(double a, double b, double k1, double k2, int last, int step, double noise,
-                                    bool rounded)
+                                    bool rounded, std::span<const Stoerung> stoerungen = {})
 {
     auto simulation = std::make_unique<Simulation>();
-    simulation->berechne_spielzuege(a, b, k1, k2, last);
+    if (simulation->berechne_spielzuege(a, b, k1, k2, last, stoerungen) != RunOutcome::computed)
+        qFatal("run refused");
     std::vector<Messwert> werte;
     std::uint32_t state = 12345;
     const auto jitter = [&state, noise] {
@@ -353,6 +356,41 @@ void TestModelFit::a_fit_belongs_to_its_values()
     QCOMPARE(eingezeichnet_in_worten(werte), std::string("6 Messwerte eingezeichnet."));
     QCOMPARE(eingezeichnet_in_worten(std::vector{wert(3, std::nullopt, 1)}), std::string("1 Messwert eingezeichnet."));
     QCOMPARE(eingezeichnet_in_worten({}), std::string("Keine Messwerte eingezeichnet: Das Feld „Messwerte“ ist leer."));
+}
+
+// Measured values of an experiment disturbed after turn 10 (50 poured into
+// A, a narrower tube for B from then on): fitted with the disturbance as it
+// was made, k1 and k2 come back; fitted as if undisturbed, they do not.
+void TestModelFit::a_disturbed_experiment_fitted_as_it_was_made()
+{
+    const std::vector<Stoerung> stoerung{{10, 50, 0, std::nullopt, 0.05}};
+    const std::vector<Messwert> werte = made_by_model(100, 0, 0.3, 0.1, 30, 1, 0, false, stoerung);
+    const auto result = modell_anpassen(werte, 0, 0, stoerung);
+    QVERIFY(std::holds_alternative<Anpassung>(result));
+    const Anpassung &fit = std::get<Anpassung>(result);
+    QVERIFY2(std::fabs(fit.k1_genau - 0.3) < 1e-6 && std::fabs(fit.k2_genau - 0.1) < 1e-6,
+             qPrintable(QStringLiteral("k1 %1, k2 %2").arg(fit.k1_genau).arg(fit.k2_genau)));
+    QVERIFY(fit.abweichung < 0.01);
+    QCOMPARE(fit.stoerungen, stoerung);
+    QVERIFY(QString::fromStdString(anpassung_in_worten(fit)).endsWith(QStringLiteral(" Mit der Störung gerechnet.")));
+    const Anpassung undisturbed = fitted(werte);
+    QVERIFY(undisturbed.abweichung > 1.0);
+
+    // Typed disturbances are read for the fit as for a run, up to the last
+    // measured turn, and refused by name.
+    const std::array<StoerungTexts, 1> typed{{{"10", "50", "", "", "0.05"}}};
+    const auto read = stoerungen_fuer_anpassung(typed, 30);
+    QVERIFY(std::holds_alternative<std::vector<Stoerung>>(read));
+    QCOMPARE(std::get<std::vector<Stoerung>>(read), stoerung);
+    const std::array<StoerungTexts, 1> too_late{{{"30", "50", "", "", ""}}};
+    QCOMPARE(QString::fromStdString(std::get<std::string>(stoerungen_fuer_anpassung(too_late, 30))),
+             QStringLiteral("Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 29 sein, vor dem letzten "
+                            "Spielzug des Laufs."));
+    const std::array<StoerungTexts, 1> nothing{{{"10", "0", "", "", ""}}};
+    QVERIFY(QString::fromStdString(std::get<std::string>(stoerungen_fuer_anpassung(nothing, 30)))
+                .startsWith(QStringLiteral("Störung 1 ändert nichts")));
+    const std::array<StoerungTexts, 1> constant{{{"10", "", "", "0.3", ""}}};
+    QVERIFY(std::holds_alternative<std::vector<Stoerung>>(stoerungen_fuer_anpassung(constant, 30)));
 }
 
 QTEST_GUILESS_MAIN(TestModelFit)

@@ -39,6 +39,7 @@ private slots:
     void compared_runs_follow_the_rows();
     void a_fit_belongs_to_the_values_drawn();
     void a_link_replaces_the_run_shown();
+    void a_disturbed_run_shown_compared_and_printed();
 };
 
 void TestStunde::a_run_its_row_and_a_refusal()
@@ -169,6 +170,38 @@ void TestStunde::a_link_replaces_the_run_shown()
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
     QCOMPARE(stunde.diagramm_in_worten(), plot_description({}, {}));
     QCOMPARE(stunde.lauf_vergessen().geaendert, unsigned(Stunde::nichts));
+}
+
+void TestStunde::a_disturbed_run_shown_compared_and_printed()
+{
+    Stunde stunde;
+    const std::array<StoerungTexts, 1> stoerung{{{"20", "150", "", "", ""}}};
+    Stunde::Antwort antwort = stunde.berechnen({"100", "0", "0.1", "0.05", "60"}, stoerung);
+    QVERIFY2(antwort.meldung.empty(), antwort.meldung.c_str());
+    QCOMPARE(stunde.messreihe().zelle(0, 6), std::string("nach 20: A + 150"));
+    // Scaled to show the count after the jump, which exceeds the initial A.
+    const std::vector<Sprungstelle> sprung = stunde.sprungstellen(0);
+    QCOMPARE(sprung.size(), std::size_t(1));
+    QCOMPARE(sprung[0].nachher, stunde.a()[20] + 150);
+    QCOMPARE(stunde.skala().reference, sprung[0].nachher);
+    QVERIFY(stunde.ansage().find("Störung nach Spielzug 20 (A + 150): vorher") != std::string::npos);
+    QVERIFY(stunde.diagramm_in_worten().find("Störung nach Spielzug 20 (A + 150): vorher") != std::string::npos);
+
+    // The same five numbers undisturbed are a run of their own; the
+    // disturbed one compared keeps its jump and the shared scale.
+    QCOMPARE(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(stunde.skala().reference, 100.0);
+    stunde.im_diagramm_setzen(0, true);
+    QCOMPARE(stunde.verglichen().front().spruenge_a.size(), std::size_t(1));
+    QCOMPARE(stunde.skala().reference, sprung[0].nachher);
+
+    // Printed: the task names the disturbance; the figure marks its turn.
+    stunde.berechnen({"100", "0", "0.1", "0.05", "60"}, stoerung);
+    const Protokoll protokoll = stunde.versuchsprotokoll("", "15. Dezember 2026");
+    QVERIFY2(protokoll.aufgabe.ends_with("; Störung nach Spielzug 20: A + 150"), protokoll.aufgabe.c_str());
+    QVERIFY2(protokoll.fuss.find("&s=20_150___") != std::string::npos, protokoll.fuss.c_str());
+    QVERIFY(std::ranges::any_of(protokoll.abbildung.texte, [](const Beschriftung &b) { return b.text == "Störung"; }));
+    QCOMPARE(protokoll.abbildung.bis_anzahl, 200.0); // A 37 + 150 after turn 20
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

@@ -85,7 +85,7 @@ export class MessreiheTable {
         const tr = document.createElement("tr");
         tr.setAttribute("role", "row");
         const nr = `Nr. ${row + 1}`;
-        for (let column = 0; column < 10; ++column) {
+        for (let column = 0; column < 11; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
             cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
             if (column === 0)

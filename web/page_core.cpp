@@ -49,11 +49,12 @@ std::vector<std::size_t> rows_in(const int *rows, int count, std::size_t size)
     return chosen;
 }
 
-void hand_out_segments(std::span<const double> counts, const Skala &skala, double width, double height,
-                       double pixel_ratio)
+void hand_out_segments(std::span<const double> counts, std::span<const Sprungstelle> spruenge, const Skala &skala,
+                       double width, double height, double pixel_ratio)
 {
     segments.clear();
-    for (const Segment &s : drawn_segments(counts, skala.reference, width, height, pixel_ratio, skala.right_turn))
+    for (const Segment &s :
+         drawn_segments(counts, spruenge, skala.reference, width, height, pixel_ratio, skala.right_turn))
         segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
 }
 
@@ -130,7 +131,8 @@ EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, 
 {
     segments.clear();
     if (stunde.hat_lauf())
-        hand_out_segments(curve == 0 ? stunde.a() : stunde.b(), stunde.skala(), width, height, pixel_ratio);
+        hand_out_segments(curve == 0 ? stunde.a() : stunde.b(), stunde.sprungstellen(curve), stunde.skala(), width,
+                          height, pixel_ratio);
     return segments.data();
 }
 
@@ -140,7 +142,8 @@ EMSCRIPTEN_KEEPALIVE const double *core_compared_segments(int run, int curve, do
                                                           double pixel_ratio)
 {
     const Verlauf &verlauf = stunde.verglichen().at(std::size_t(run));
-    hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, stunde.skala(), width, height, pixel_ratio);
+    hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, curve == 0 ? verlauf.spruenge_a : verlauf.spruenge_b,
+                      stunde.skala(), width, height, pixel_ratio);
     return segments.data();
 }
 
