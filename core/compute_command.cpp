@@ -6,7 +6,6 @@
 #include "conversions.h"
 #include "run_in_words.h"
 #include "simulation.h"
-#include "task_link.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,13 +143,6 @@ std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::
         = stoerungen_pruefen(stoerungen, {0.0, 0.0, std::nan(""), std::nan(""), double(spielzuege)}))
         return *message;
     return gelesene_stoerungen(stoerungen);
-}
-
-std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
-{
-    const auto text = [](double x) { return x == 0.0 ? std::string() : zahl_im_link(x); };
-    return {std::to_string(stoerung.nach_spielzug), text(stoerung.aenderung_a), text(stoerung.aenderung_b),
-            stoerung.k1 ? zahl_im_link(*stoerung.k1) : std::string(), stoerung.k2 ? zahl_im_link(*stoerung.k2) : std::string()};
 }
 
 std::array<double, 5> gelesene_werte(const FieldTexts &texts)

@@ -50,10 +50,6 @@ std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerun
 std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::span<const StoerungTexts> stoerungen,
                                                                           int spielzuege);
 
-// A disturbance (as a link hands it on) as the texts of its fields, which
-// the reading rule reads back as the same numbers; a change of 0 and a
-// constant kept leave their fields empty.
-std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung);
 
 // The five numbers as the reading rule reads the texts: those of the run
 // that berechnung_auswerten computes from them.

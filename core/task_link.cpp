@@ -339,6 +339,14 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     return aufgabe;
 }
 
+std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
+{
+    const auto text = [](double x) { return x == 0.0 ? std::string() : zahl_im_link(x); };
+    return {std::to_string(stoerung.nach_spielzug), text(stoerung.aenderung_a), text(stoerung.aenderung_b),
+            stoerung.k1 ? zahl_im_link(*stoerung.k1) : std::string(),
+            stoerung.k2 ? zahl_im_link(*stoerung.k2) : std::string()};
+}
+
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe,
                                  std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen)
@@ -357,11 +365,10 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     if (berechnen)
         fragment += "&berechnung=1";
     for (const Stoerung &s : stoerungen) {
-        const auto number = [](std::optional<double> x) { return x ? zahl_im_link(*x) : std::string(); };
-        fragment.append("&s=").append(std::to_string(s.nach_spielzug)).append("_")
-            .append(number(s.aenderung_a != 0.0 ? std::optional(s.aenderung_a) : std::nullopt)).append("_")
-            .append(number(s.aenderung_b != 0.0 ? std::optional(s.aenderung_b) : std::nullopt)).append("_")
-            .append(number(s.k1)).append("_").append(number(s.k2));
+        const std::array<std::string, 5> teile = stoerung_als_texte(s);
+        fragment.append("&s=").append(teile[0]);
+        for (std::size_t i = 1; i < teile.size(); ++i)
+            fragment.append("_").append(teile[i]);
     }
     for (const auto &row : messreihe) {
         std::string value;

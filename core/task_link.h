@@ -98,6 +98,11 @@ std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool
 // same, in as few characters as it takes ("60", "0.5", "1e20").
 std::string zahl_im_link(double x);
 
+// A disturbance as the texts of its fields, which the reading rule reads
+// back as the same numbers; a change of 0 and a constant kept leave their
+// fields empty. A link's piece `s` joins them with "_".
+std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung);
+
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =
     "Dieser Link enthält keine Aufgabe, die sich lesen lässt. "

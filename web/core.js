@@ -81,8 +81,26 @@ export class Core {
             return null;
         const texts = [0, 1, 2, 3, 4].map((field) =>
             named & (1 << field) ? this.module.UTF8ToString(this.module._core_task_text(field)) : null);
+        const m = this.module;
+        const disturbances = Array.from({ length: m._core_task_stoerungen() }, (_, i) =>
+            [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_task_stoerung_text(i, field))));
         return { texts, run: Boolean(named & (1 << 5)), rows: Boolean(named & (1 << 6)),
-            measured: Boolean(named & (1 << 7)) };
+            measured: Boolean(named & (1 << 7)), disturbances };
+    }
+
+    // The disturbances as typed, five texts each, for the next run, fit
+    // and link.
+    setDisturbances(list) {
+        this.module._core_stoerungen_leeren();
+        for (const texts of list)
+            this.withTexts(texts, this.module._core_stoerung);
+    }
+
+    // The x of each disturbance of the run shown on an area this wide.
+    disturbanceMarks(width) {
+        const m = this.module;
+        const pointer = m._core_stoerung_marks(width);
+        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + m._core_stoerung_count());
     }
 
     // The measured values of the task last read, drawn from now on; their

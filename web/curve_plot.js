@@ -112,6 +112,27 @@ export class CurvePlot {
                 stroke(context, this.core.segments(curve, width, height, pixelRatio));
         if (this.measured > 0)
             this.paintMarks(context, width, height, pixelRatio);
+        if (this.hasRun)
+            this.paintDisturbances(context, width, height);
+    }
+
+    // A disturbance: a dotted line down the plot at its turn, under a small
+    // triangle pointing at it from the top edge, as in the window.
+    paintDisturbances(context, width, height) {
+        for (const x of this.core.disturbanceMarks(width)) {
+            context.setLineDash([1, 3]);
+            context.beginPath();
+            context.moveTo(x, 0);
+            context.lineTo(x, height);
+            context.stroke();
+            context.setLineDash([]);
+            context.beginPath();
+            context.moveTo(x - 5, 0);
+            context.lineTo(x + 5, 0);
+            context.lineTo(x, 8);
+            context.fillStyle = context.strokeStyle;
+            context.fill();
+        }
     }
 
     // Measured values over the curves: A's as filled squares, B's as

@@ -10,6 +10,7 @@ import { Core, unpackedBlock } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
+import { Stoerungen } from "./stoerungen.js";
 import { MesswerteArea } from "./messwerte.js";
 import { Protokoll } from "./protokoll.js";
 import { TaskShare } from "./task_share.js";
@@ -49,6 +50,7 @@ const messages = new MessageBox(byId("meldung"));
 const announcer = new Announcer(byId("announcer"));
 const menu = new ContextMenu(byId("kontextmenue"));
 await nextTask();
+const stoerungen = new Stoerungen(byId("stoerungen"), core);
 const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
 const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
 
@@ -99,6 +101,10 @@ function aufgabeAusLink() {
         if (text !== null)
             fields[i].value = text;
     });
+    // The task's disturbances replace those typed where it names any or
+    // asks for its run, which is then the task's as handed out.
+    if (task.run || task.disturbances.length > 0)
+        stoerungen.setzen(task.disturbances);
     core.forgetRun();
     list_ausgabe.clear();
     if (task.rows && !rowsApplied.has(location.hash)) {

@@ -7,6 +7,7 @@
 // its actions and draws what they changed. Texts cross as UTF-8:
 // the page hands in a pointer and a length, and each text handed out stays
 // valid until the next call that hands one out.
+#include "compute_command.h"
 #include "conversions.h"
 #include "curve_geometry.h"
 #include "model_fit.h"
@@ -32,6 +33,15 @@ std::optional<Aufgabe> task;
 std::string no_link_why; // of the last fragment asked for
 QrModules code;
 std::vector<double> marks;
+std::vector<std::array<std::string, 5>> stoerungen; // as typed in the page's "Störung" region
+
+std::vector<StoerungTexts> typed_stoerungen()
+{
+    std::vector<StoerungTexts> views;
+    for (const auto &s : stoerungen)
+        views.push_back({s[0], s[1], s[2], s[3], s[4]});
+    return views;
+}
 
 const char *hand_out(std::string text)
 {
@@ -73,6 +83,40 @@ std::vector<TurnLine> rows_of(const int *rows, int count)
 
 extern "C" {
 
+// The disturbances as typed in the page's "Störung" region, which the next
+// run and fit apply: core_stoerungen_leeren(), then core_stoerung() for
+// each, in order, with its five texts (turn, change of A, change of B, new
+// k1, new k2).
+EMSCRIPTEN_KEEPALIVE void core_stoerungen_leeren()
+{
+    stoerungen.clear();
+}
+
+EMSCRIPTEN_KEEPALIVE void core_stoerung(const char *n, int n_length, const char *a, int a_length, const char *b,
+                                        int b_length, const char *k1, int k1_length, const char *k2, int k2_length)
+{
+    stoerungen.push_back({std::string(n, std::size_t(n_length)), std::string(a, std::size_t(a_length)),
+                          std::string(b, std::size_t(b_length)), std::string(k1, std::size_t(k1_length)),
+                          std::string(k2, std::size_t(k2_length))});
+}
+
+// Where the run shown was disturbed, on an area `width` wide: the x of each
+// disturbance's turn, on the plot's scale; core_mark_count() does not count
+// them: core_stoerung_count() does.
+EMSCRIPTEN_KEEPALIVE const double *core_stoerung_marks(double width)
+{
+    marks.clear();
+    const Skala skala = stunde.skala();
+    for (const Sprungstelle &s : stunde.sprungstellen(0))
+        marks.push_back(turn_x(s.spielzug, stunde.a().size() - 1, width, skala.right_turn));
+    return marks.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_stoerung_count()
+{
+    return int(stunde.sprungstellen(0).size());
+}
+
 // A click on "Berechnung" with the five typed texts: the message to show,
 // or a null pointer when the run was computed. The list is emptied first.
 EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const char *b, int b_length,
@@ -83,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const
     const FieldTexts texts{std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
                            std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
                            std::string_view(z, std::size_t(z_length))};
-    Stunde::Antwort antwort = stunde.berechnen(texts);
+    Stunde::Antwort antwort = stunde.berechnen(texts, typed_stoerungen());
     if (!antwort.meldung.empty())
         return hand_out(std::move(antwort.meldung));
     lines = turn_lines(stunde.simulation());
@@ -187,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
     if (!task)
         return -1;
     int named = (task->berechnen ? 1 << 5 : 0) | (task->messreihe.empty() ? 0 : 1 << 6)
-              | (task->messwerte.empty() ? 0 : 1 << 7);
+              | (task->messwerte.empty() ? 0 : 1 << 7) | (task->stoerungen.empty() ? 0 : 1 << 8);
     for (std::size_t i = 0; i < task->texte.size(); ++i)
         named |= task->texte[i] ? 1 << i : 0;
     return named;
@@ -196,6 +240,18 @@ EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
 EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
 {
     return hand_out(task ? task->texte.at(std::size_t(field)).value_or("") : "");
+}
+
+// The disturbances of the last task read: how many, and the text of field
+// 0 to 4 of disturbance `index` for the "Störung" region.
+EMSCRIPTEN_KEEPALIVE int core_task_stoerungen()
+{
+    return task ? int(task->stoerungen.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_task_stoerung_text(int index, int field)
+{
+    return hand_out(stoerung_als_texte(task->stoerungen.at(std::size_t(index))).at(std::size_t(field)));
 }
 
 // The measured values of the last task read, drawn from now on, as the text
@@ -229,7 +285,16 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
     const auto rows = mit_messreihe ? stunde.messreihe().alle_werte() : std::vector<std::array<double, 5>>{};
     const std::span<const Messwert> values = mit_messwerten ? std::span<const Messwert>(stunde.messwerte())
                                                             : std::span<const Messwert>();
-    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values);
+    // The disturbances typed travel as read; ones a run would refuse make no
+    // link, and say why.
+    const std::vector<StoerungTexts> typed = typed_stoerungen();
+    auto read = stoerungen_fuer_anpassung(typed, int(text_zu_zahl(texts[4])));
+    if (auto *message = std::get_if<std::string>(&read)) {
+        no_link_why = std::move(*message);
+        return hand_out({});
+    }
+    const auto &disturbances = std::get<std::vector<Stoerung>>(read);
+    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values, disturbances);
     no_link_why = fragment.empty() ? aufgabe_ohne_link(texts, berechnen != 0, rows, values) : std::string();
     return hand_out(std::move(fragment));
 }
@@ -364,7 +429,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *text, int length, const ch
 {
     Stunde::Antwort antwort = stunde.anpassen(std::string_view(text, std::size_t(length)),
                                               std::string_view(a, std::size_t(a_length)),
-                                              std::string_view(b, std::size_t(b_length)));
+                                              std::string_view(b, std::size_t(b_length)), typed_stoerungen());
     return antwort.meldung.empty() ? nullptr : hand_out(std::move(antwort.meldung));
 }
 

@@ -1160,6 +1160,123 @@ class QrCodeForTheBackRow(PageTest):
             browser.force_colours(False)
 
 
+class Stoerungen(PageTest):
+    """Disturbances typed in the region "Störung": a line of their own in the
+    list, the curve's jump and its mark, the words, the Messreihe's column,
+    the link, and a refusal that keeps the run shown."""
+
+    LINE = "Störung nach Spielzug 20: A + 50 → A 87, B 63"
+
+    def disturbed_run(self):
+        browser.click("stoerung_hinzufuegen")
+        self.assertEqual(browser.focused(), "stoerung1_spielzug")
+        browser.type_into("stoerung1_spielzug", "20")
+        browser.type_into("stoerung1_a", "50")
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        self.assertIsNone(self.message())
+
+    def longest_ink(self, turn, turns):
+        """The longest unbroken run of ink in the plot's column at this turn,
+        and the plot's height, in device pixels."""
+        return browser.js("""const c = document.getElementById('diagramm');
+            const x = Math.round(arguments[0] / arguments[1] * (c.width - 1));
+            const data = c.getContext('2d').getImageData(x - 1, 0, 3, c.height).data;
+            let longest = 0;
+            for (let dx = 0; dx < 3; ++dx) {
+                let run = 0;
+                for (let y = 0; y < c.height; ++y) {
+                    run = data[(y * 3 + dx) * 4] < 128 ? run + 1 : 0;
+                    longest = Math.max(longest, run);
+                }
+            }
+            return [longest, c.height];""", turn, turns)
+
+    def test_a_disturbed_run_in_list_plot_words_and_row(self):
+        self.disturbed_run()
+        lines = self.copy_all_lines()["text"].split("\n")
+        self.assertEqual(lines[22], self.LINE)
+        self.assertTrue(lines[23].startswith("021"))
+        words = "Störung nach Spielzug 20 (A + 50): vorher"
+        self.assertIn(words, browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+        self.assertIn(words, browser.js("return document.getElementById('announcer').textContent"))
+        self.assertEqual(browser.js("""return document.querySelector('#messreihe tbody tr').cells[6].textContent"""),
+                         "nach 20: A + 50")
+        # The jump at turn 20 is 50 of the scale's 100 high; the mark's dots
+        # never join to as long a line.
+        longest, height = self.longest_ink(20, 60)
+        self.assertLessEqual(abs(longest - height / 2), 4, (longest, height))
+        self.shot("stoerung")
+
+    def test_a_phone_reflows_the_region(self):
+        # Three disturbances from a link, at 360 CSS pixels; in a frame where
+        # the engine's browser opens no window as narrow.
+        url = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&s=10_50___&s=20__-30_0.2_&s=40___0.5_0.1&berechnung=1"
+        framed = 360 < browser.narrowest_window
+        if framed:
+            browser.open_in_frame(url, 360, 740)
+        else:
+            browser.set_viewport(360, 740)
+            browser.open(url)
+        browser.wait_for("document.getElementById('stoerung3_k2') !== null")
+        sizes = browser.js("""document.getElementById('stoerungen').scrollIntoView();
+            const boxes = [...document.querySelectorAll('#stoerungen input, #stoerungen button')]
+                .map((e) => e.getBoundingClientRect());
+            return [document.documentElement.scrollWidth, document.documentElement.clientWidth,
+                    Math.max(...boxes.map((r) => r.right))]""")
+        if framed:
+            browser.frame_screenshot(str(SHOTS / f"{ENGINE}-stoerung-360.png"))
+            browser.leave_frame()
+        else:
+            self.shot("stoerung-360")
+        self.assertLessEqual(sizes[0], sizes[1])
+        self.assertLessEqual(sizes[2], sizes[1])
+
+    def test_refused_then_removed(self):
+        self.disturbed_run()
+        before = self.longest_ink(20, 60)
+        browser.js("const f = document.getElementById('stoerung1_spielzug'); f.value = '70';"
+                   "f.dispatchEvent(new Event('input', { bubbles: true }))")
+        browser.click("berechnung")
+        self.assertEqual(self.message()[1], "Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 59 sein, vor dem "
+                                            "letzten Spielzug des Laufs.")
+        browser.click("meldung_ok")
+        self.assertEqual(browser.focused(), "berechnung")
+        self.assertEqual(self.longest_ink(20, 60), before)
+        browser.click("stoerung1_entfernen")
+        self.assertEqual(browser.focused(), "stoerung_hinzufuegen")
+        browser.click("berechnung")
+        self.assertNotIn("Störung", self.copy_all_lines()["text"])
+        self.assertLess(self.longest_ink(20, 60)[0], before[0] / 2)
+        # Three at most.
+        for _ in range(3):
+            browser.click("stoerung_hinzufuegen")
+        self.assertTrue(browser.js("return document.getElementById('stoerung_hinzufuegen').disabled"))
+
+    def test_the_link_carries_them_there_and_back(self):
+        self.disturbed_run()
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_ergebnis")
+        link = browser.value("teilen_link")
+        self.assertIn("&s=20_50___", link)
+        browser.click("teilen_ok")
+        plain = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
+        browser.navigate(plain)
+        browser.wait_for("document.getElementById('stoerung1_spielzug') === null")
+        self.assertNotIn("Störung", self.copy_all_lines()["text"])
+        browser.navigate(link)
+        browser.wait_for("document.getElementById('stoerung1_spielzug') !== null")
+        self.assertEqual([browser.value(f"stoerung1_{n}") for n in ("spielzug", "a", "b", "k1", "k2")],
+                         ["20", "50", "", "", ""])
+        self.assertIn(self.LINE, self.copy_all_lines()["text"].split("\n"))
+
+    def test_axe_finds_nothing_with_disturbances(self):
+        self.disturbed_run()
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, a disturbed run): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+
 class Messreihe(PageTest):
     """Every run shown adds a row to the Messreihe, which copies, compares
     runs in the plot and travels in a task link."""

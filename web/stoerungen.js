@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The "Störung" region: up to three disturbances of the next run, each a
+// row of five labelled fields (after which turn, the change of A and of B,
+// the new k1 and k2) with a button that removes it. What is typed goes to
+// the core as it is typed; the next run, fit and link apply it.
+const COLUMNS = ["nach Spielzug", "A ändern um", "B ändern um", "neues k1", "neues k2"];
+const NAMES = ["spielzug", "a", "b", "k1", "k2"];
+const MOST = 3;
+
+export class Stoerungen {
+    constructor(section, core) {
+        this.core = core;
+        this.list = section.querySelector("#stoerungen_liste");
+        this.none = section.querySelector("#stoerungen_keine");
+        this.add = section.querySelector("#stoerung_hinzufuegen");
+        this.add.addEventListener("click", () => this.hinzufuegen([]).querySelector("input").focus());
+        this.list.addEventListener("input", () => this.toCore());
+    }
+
+    texts() {
+        return [...this.list.children].map((row) => [...row.querySelectorAll("input")].map((input) => input.value));
+    }
+
+    // Replaces the disturbances with these (a link's).
+    setzen(list) {
+        this.list.replaceChildren();
+        for (const texts of list.slice(0, MOST))
+            this.hinzufuegen(texts);
+        this.update();
+    }
+
+    hinzufuegen(texts) {
+        const row = document.createElement("fieldset");
+        row.append(document.createElement("legend"));
+        COLUMNS.forEach((column, i) => {
+            const label = document.createElement("label");
+            const input = document.createElement("input");
+            input.type = "text";
+            input.autocomplete = "off";
+            input.spellcheck = false;
+            input.value = texts[i] ?? "";
+            label.append(column, input);
+            row.append(label);
+        });
+        const remove = document.createElement("button");
+        remove.type = "button";
+        remove.textContent = "Entfernen";
+        remove.addEventListener("click", () => this.entfernen(row));
+        row.append(remove);
+        this.list.append(row);
+        this.update();
+        return row;
+    }
+
+    // The focus goes to the row that takes its place, else to "Störung
+    // hinzufügen".
+    entfernen(row) {
+        const next = row.nextElementSibling;
+        row.remove();
+        this.update();
+        (next ? next.querySelector("input") : this.add).focus();
+    }
+
+    update() {
+        [...this.list.children].forEach((row, i) => {
+            const name = `Störung ${i + 1}`;
+            row.querySelector("legend").textContent = name;
+            row.querySelectorAll("input").forEach((input, column) => input.id = `stoerung${i + 1}_${NAMES[column]}`);
+            const remove = row.querySelector("button");
+            remove.id = `stoerung${i + 1}_entfernen`;
+            remove.setAttribute("aria-label", `${name} entfernen`);
+        });
+        this.none.hidden = this.list.children.length > 0;
+        this.add.disabled = this.list.children.length >= MOST;
+        this.toCore();
+    }
+
+    toCore() {
+        this.core.setDisturbances(this.texts());
+    }
+}
