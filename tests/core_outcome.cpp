@@ -10,7 +10,9 @@
 // texts taken as links themselves, and the link's QR code; each run's row in
 // a Messreihe of all the cases, and its last rows in a link; and for runs
 // of up to 200 turns, k1 and k2 fitted to ten of its turns, rounded to a
-// tenth, and those values in a link. Built natively
+// tenth, and those values in a link; and the same run disturbed twice (at a
+// third of its turns A + 7 and B - 3, at two thirds k1 and k2 replaced): its
+// lines, words, jumps, row, link and fit. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -18,6 +20,7 @@
 // the outcome itself. The output goes into a file, byte for
 // byte (under Node.js, the standard output would pass through the console).
 #include "case_file.h"
+#include "compared_runs.h"
 #include "compute_command.h"
 #include "conversions.h"
 #include "curve_geometry.h"
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,10 +80,11 @@ std::string link_outcome(const CaseTexts &fields)
 }
 
 std::string run_outcome(Simulation &simulation, const CaseTexts &fields);
+std::string disturbed_outcome(const CaseTexts &fields);
 
 std::string outcome(Simulation &simulation, const CaseTexts &fields)
 {
-    return link_outcome(fields) + run_outcome(simulation, fields);
+    return link_outcome(fields) + run_outcome(simulation, fields) + disturbed_outcome(fields);
 }
 
 // The run's row in the Messreihe of all the cases so far, and the last
@@ -153,6 +158,60 @@ std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
         }
     }
     return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n" + fit_outcome(simulation, fields);
+}
+
+// The case's run with two disturbances, as the window and the page compute
+// it when they are typed beside the five fields.
+std::string disturbed_outcome(const CaseTexts &fields)
+{
+    const int turns = int(text_zu_zahl(fields[4]));
+    if (turns < 3 || turns > 10000)
+        return {};
+    const std::string first = std::to_string(turns / 3), second = std::to_string(std::max(turns / 3 + 1, 2 * turns / 3));
+    const std::array<StoerungTexts, 2> typed{{{first, "7", "-3", "", ""}, {second, "", "", "0.3", "0.2"}}};
+    const std::span<const StoerungTexts> stoerungen(typed);
+    const auto simulation = std::make_unique<Simulation>();
+    const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    if (const std::optional<std::string> message = berechnung_auswerten(*simulation, texts, stoerungen))
+        return "disturbed: message " + *message + "\n";
+    std::string text = "disturbed run\n";
+    for (const TurnLine &line : turn_lines(*simulation)) {
+        if (line.kind == TurnLine::Kind::stoerung)
+            text += shown_line(line) + "\n" + spoken_line(line) + "\n";
+    }
+    text += stoerungen_in_worten(*simulation) + "\n";
+    const Verlauf verlauf = verlauf_von(*simulation);
+    text += "reference " + bits(verlauf.reference) + "\n";
+    for (const auto &[counts, spruenge] : {std::pair{&verlauf.a, &verlauf.spruenge_a}, {&verlauf.b, &verlauf.spruenge_b}}) {
+        for (const Segment &s : drawn_segments(*counts, *spruenge, verlauf.reference, 281, 257, 2))
+            text += bits(s.x1) + bits(s.y1) + bits(s.x2) + bits(s.y2) + "\n";
+        text += "--\n";
+    }
+    Messreihe reihe;
+    reihe.hinzufuegen(gelesene_werte(texts), *simulation);
+    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+        text.append(reihe.zelle(0, spalte)).append("\t");
+    const std::vector<Stoerung> gelesen = gelesene_stoerungen(stoerungen);
+    const std::string fragment =
+        aufgabe_als_fragment({fields[0], fields[1], fields[2], fields[3], fields[4]}, true, {}, {}, gelesen);
+    text += "\nlink #" + fragment + "\n";
+    if (const std::optional<Aufgabe> read = aufgabe_aus_link("#" + fragment))
+        text += read->stoerungen == gelesen ? "disturbances read back\n" : "disturbances read otherwise\n";
+    if (turns <= 200) {
+        std::vector<Messwert> werte;
+        for (int turn = 0; turn <= turns; turn += std::max(1, turns / 10)) {
+            const double a = verlauf.a[std::size_t(turn)], b = verlauf.b[std::size_t(turn)];
+            if (std::isfinite(a) && std::isfinite(b) && std::fabs(a) < 1e12 && std::fabs(b) < 1e12)
+                werte.push_back({turn, std::round(a * 10) / 10, std::round(b * 10) / 10});
+        }
+        const auto fit = modell_anpassen(werte, text_zu_zahl(fields[0]), text_zu_zahl(fields[1]), gelesen);
+        if (const auto *message = std::get_if<std::string>(&fit))
+            text += *message + "\n";
+        else
+            text += anpassung_in_worten(std::get<Anpassung>(fit)) + "\n" + bits(std::get<Anpassung>(fit).k1_genau)
+                + bits(std::get<Anpassung>(fit).k2_genau) + "\n";
+    }
+    return text;
 }
 
 } // namespace
