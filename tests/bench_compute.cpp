@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
 #include "application_style.h"
 #include "form1.h"
+#include "stoerung_window.h"
 #include "messreihe_window.h"
 #include "form_fields.h"
 #include "messreihe_model.h"
@@ -42,18 +43,21 @@ void BenchCompute::click_until_painted_data()
     QTest::addColumn<bool>("scroll_bar_shown");
     QTest::addColumn<bool>("compared");
     QTest::addColumn<int>("rows"); // in the Messreihe, its window open, before each click adds one
-    QTest::newRow("10 turns") << "10" << false << false << -1;
-    QTest::newRow("1000 turns") << "1000" << false << false << -1;
-    QTest::newRow("10000 turns") << "10000" << false << false << -1;
-    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1;
-    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1;
+    QTest::addColumn<bool>("disturbed"); // three times, the last at turn 8000
+    QTest::newRow("10 turns") << "10" << false << false << -1 << false;
+    QTest::newRow("1000 turns") << "1000" << false << false << -1 << false;
+    QTest::newRow("10000 turns") << "10000" << false << false << -1 << false;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1 << false;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1 << false;
     // Each click adds a row (another k2 than the one before) and ten runs
     // of 10000 turns are drawn beside it.
-    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1;
+    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false;
     // A class's runs: a row added to the Messreihe in its window, empty and
     // holding a thousand rows.
-    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0;
-    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000;
+    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false;
+    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false;
+    QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared")
+        << "10000" << false << true << -1 << true;
 }
 
 void BenchCompute::click_until_painted()
@@ -62,7 +66,13 @@ void BenchCompute::click_until_painted()
     QFETCH(bool, scroll_bar_shown);
     QFETCH(bool, compared);
     QFETCH(int, rows);
+    QFETCH(bool, disturbed);
     Form1 form;
+    if (disturbed) {
+        form.stoerungen_zeigen();
+        form.stoerungen_fenster()->setzen({{"2000", "100", "", "", ""}, {"5000", "", "-50", "0.2", ""},
+                                           {"8000", "", "", "", "0.1"}});
+    }
     if (scroll_bar_shown) {
         form.findChild<QListView *>(QStringLiteral("list_ausgabe"))
             ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

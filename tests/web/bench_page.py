@@ -5,7 +5,7 @@
 "Berechnung" until the list and the curves are painted (performance.now()
 from the click to the second animation frame after it), for 10, 1000 and
 10000 turns, also with a row added to the Messreihe and ten 10000-turn
-runs compared in the plot, and how long it takes from opening the file until the page can
+runs compared in the plot, those also with three disturbances, and how long it takes from opening the file until the page can
 be used (the navigation's start to the page's "dornavel-bereit" mark), also
 from a task link that shows a run at once, as
 medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
@@ -63,6 +63,17 @@ const button = document.getElementById('berechnung');
 let k2 = 0;
 button.addEventListener('click', () => { fields[3].value = ++k2 % 2 ? '0.06' : '0.05'; }, { capture: true });
 return document.querySelectorAll('#messreihe tbody input:checked').length;"""
+
+
+# Three disturbances typed before the runs, the last after turn 8000.
+DISTURBED = """
+document.getElementById('stoerungen_liste').replaceChildren();
+for (const texts of [['2000', '100', '', '', ''], ['5000', '', '-50', '0.2', ''], ['8000', '', '', '', '0.1']]) {
+    document.getElementById('stoerung_hinzufuegen').click();
+    const row = document.getElementById('stoerungen_liste').lastElementChild;
+    row.querySelectorAll('input').forEach((input, i) => { input.value = texts[i]; });
+    row.dispatchEvent(new Event('input', { bubbles: true }));
+}"""
 
 
 # Each click runs another k2 than the one before, so that it adds a row.
@@ -165,15 +176,20 @@ def main():
             print(f"{engine}: click on \"Berechnung\" until painted, {turns} turns: median "
                   f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, "
                   f"{within} of {len(times)} within a 60 Hz frame")
-        browser.open(page.as_uri())
-        compared = browser.js(COMPARED)
-        rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
-        times = browser.js_async(CLICKS, rounds)
-        added = browser.js("return document.querySelectorAll('#messreihe tbody tr').length") - rows
-        within = sum(t <= 1000 / 60 for t in times)
-        print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, a row added each time ({added} in "
-              f"{len(times)}), {compared} runs of 10000 turns compared: median {statistics.median(times):.1f} ms, "
-              f"fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, {within} of {len(times)} within a 60 Hz frame")
+        for disturbed in (False, True):
+            browser.open(page.as_uri())
+            if disturbed:
+                browser.js(DISTURBED)
+            compared = browser.js(COMPARED)
+            rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+            times = browser.js_async(CLICKS, rounds)
+            added = browser.js("return document.querySelectorAll('#messreihe tbody tr').length") - rows
+            within = sum(t <= 1000 / 60 for t in times)
+            print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns"
+                  f"{', three disturbances' if disturbed else ''}, a row added each time ({added} in "
+                  f"{len(times)}), {compared} runs of 10000 turns compared: median {statistics.median(times):.1f} ms, "
+                  f"fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, {within} of {len(times)} within a 60 Hz "
+                  f"frame")
         # "Modell anpassen" for 100 measured turns up to turn 1000, from the
         # click until the sentence is shown and painted.
         browser.open(page.as_uri())
