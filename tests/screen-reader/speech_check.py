@@ -73,6 +73,15 @@ def steps(front_end):
     yield ("Space: the message", ("key", "space"), [MESSAGE])
     if page:
         yield ("Return: OK, the focus back on Hilfe", ("key", "Return"), [HILFE])
+        yield ("Tab to Störung hinzufügen", ("key", "Tab"), [r"Störung hinzufügen.*button"])
+        yield ("Space: a disturbance, the focus in its turn", ("key", "space"), [r"Störung 1.*nach Spielzug"])
+        yield ("type 5", ("type", "5"), [r"5"])
+        yield ("Tab to its change of A", ("key", "Tab"), [r"A ändern um"])
+        yield ("Tab to its change of B", ("key", "Tab"), [r"B ändern um"])
+        yield ("Tab to its new k1", ("key", "Tab"), [r"neues k1"])
+        yield ("Tab to its new k2", ("key", "Tab"), [r"neues k2"])
+        yield ("Tab to Entfernen", ("key", "Tab"), [r"Störung 1 entfernen.*button"])
+        yield ("Space: gone, the focus on Störung hinzufügen", ("key", "space"), [r"Störung hinzufügen.*button"])
         yield ("Tab to the Messreihe", ("key", "Tab"), [r"Messreihe"])
         yield ("Tab to the row's box", ("key", "Tab"), [r"im Diagramm column header.*Nr\. 1 im Diagramm check ?box"])
         yield ("the cell before it", ("key", "alt+shift+Left"), [r"\b3\b"])
@@ -116,6 +125,31 @@ def steps(front_end):
         yield ("Tab to Zeile entfernen", ("key", "Tab"), [r"Zeile entfernen.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield from measured_values()
+        yield from disturbed_run()
+
+
+def disturbed_run():
+    """In the window: a disturbance typed in its window (Ctrl+T), the run
+    announced with it, and its line in the list."""
+    yield ("the program's window again", ("focus", ""), [HILFE])
+    yield ("Ctrl+T: the disturbances' window", ("key", "ctrl+t"), [r"Störung 1, nach Spielzug"])
+    yield ("type 5", ("type", "5"), [r"5"])
+    # Orca under Xvfb says nothing when Tab moves forward between the
+    # fields of this window (Shift+Tab back is spoken); the next step
+    # shows where the focus went.
+    yield ("Tab to its change of A", ("key", "Tab"), [])
+    yield ("Shift+Tab back to its turn", ("key", "shift+Tab"), [r"Störung 1, nach Spielzug"])
+    yield ("Tab to its change of A", ("key", "Tab"), [])
+    yield ("type 20", ("type", "20"), [r"0"])
+    yield ("the program's window again", ("focus", ""), [HILFE])
+    for target in ("the plot", "the fifth field", "the list", "Berechnung"):
+        yield (f"Shift+Tab to {target}", ("key", "shift+Tab"), [])
+    yield ("Space: the disturbed run is announced", ("key", "space"),
+           [r"Störung nach Spielzug 5 \(A \+ 20\): vorher .*B : A vorher"])
+    yield ("Tab into the list", ("key", "Tab"), [HEADING])
+    for turn in range(1, 6):
+        yield ("Down", ("key", "Down"), [rf"Spielzug {turn}: A"])
+    yield ("Down: the disturbance's line", ("key", "Down"), [r"Störung nach Spielzug 5: A \+ 20 → A"])
 
 
 def measured_values():
