@@ -15,6 +15,7 @@ export class Stoerungen {
         this.list = section.querySelector("#stoerungen_liste");
         this.none = section.querySelector("#stoerungen_keine");
         this.add = section.querySelector("#stoerung_hinzufuegen");
+        this.status = section.querySelector("#stoerungen_status");
         this.add.addEventListener("click", () => this.hinzufuegen([]).querySelector("input").focus());
         this.list.addEventListener("input", () => this.toCore());
     }
@@ -32,6 +33,7 @@ export class Stoerungen {
     }
 
     hinzufuegen(texts) {
+        this.status.textContent = "";
         const row = document.createElement("fieldset");
         row.append(document.createElement("legend"));
         COLUMNS.forEach((column, i) => {
@@ -55,12 +57,14 @@ export class Stoerungen {
     }
 
     // The focus goes to the row that takes its place, else to "Störung
-    // hinzufügen".
+    // hinzufügen": before the row goes, so that a screen reader follows it.
     entfernen(row) {
         const next = row.nextElementSibling;
+        this.status.textContent = `${row.querySelector("legend").textContent} ist entfernt.`;
+        this.add.disabled = false;
+        (next ? next.querySelector("input") : this.add).focus();
         row.remove();
         this.update();
-        (next ? next.querySelector("input") : this.add).focus();
     }
 
     update() {

@@ -81,7 +81,7 @@ def steps(front_end):
         yield ("Tab to its new k1", ("key", "Tab"), [r"neues k1"])
         yield ("Tab to its new k2", ("key", "Tab"), [r"neues k2"])
         yield ("Tab to Entfernen", ("key", "Tab"), [r"Störung 1 entfernen.*button"])
-        yield ("Space: gone, the focus on Störung hinzufügen", ("key", "space"), [r"Störung hinzufügen.*button"])
+        yield ("Space: gone, and said so", ("key", "space"), [r"Störung 1 ist entfernt\."])
         yield ("Tab to the Messreihe", ("key", "Tab"), [r"Messreihe"])
         yield ("Tab to the row's box", ("key", "Tab"), [r"im Diagramm column header.*Nr\. 1 im Diagramm check ?box"])
         yield ("the cell before it", ("key", "alt+shift+Left"), [r"\b3\b"])
@@ -134,9 +134,9 @@ def disturbed_run():
     yield ("the program's window again", ("focus", ""), [HILFE])
     yield ("Ctrl+T: the disturbances' window", ("key", "ctrl+t"), [r"Störung 1, nach Spielzug"])
     yield ("type 5", ("type", "5"), [r"5"])
-    # Orca under Xvfb says nothing when Tab moves forward between the
-    # fields of this window (Shift+Tab back is spoken); the next step
-    # shows where the focus went.
+    # Orca under Xvfb says nothing for the first Tab in this window after
+    # it opens; Shift+Tab back and the next Tab are spoken and show where
+    # the focus is.
     yield ("Tab to its change of A", ("key", "Tab"), [])
     yield ("Shift+Tab back to its turn", ("key", "shift+Tab"), [r"Störung 1, nach Spielzug"])
     yield ("Tab to its change of A", ("key", "Tab"), [])

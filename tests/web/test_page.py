@@ -1245,6 +1245,8 @@ class Stoerungen(PageTest):
         self.assertEqual(self.longest_ink(20, 60), before)
         browser.click("stoerung1_entfernen")
         self.assertEqual(browser.focused(), "stoerung_hinzufuegen")
+        self.assertEqual(browser.js("return document.getElementById('stoerungen_status').textContent"),
+                         "Störung 1 ist entfernt.")
         browser.click("berechnung")
         self.assertNotIn("Störung", self.copy_all_lines()["text"])
         self.assertLess(self.longest_ink(20, 60)[0], before[0] / 2)
