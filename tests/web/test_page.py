@@ -1177,20 +1177,24 @@ class Stoerungen(PageTest):
         self.assertIsNone(self.message())
 
     def longest_ink(self, turn, turns):
-        """The longest unbroken run of ink in the plot's column at this turn,
-        and the plot's height, in device pixels."""
+        """The longest unbroken run of ink in the plot's columns at this turn,
+        the plot's height and the ink in those columns, in device pixels,
+        once the plot is painted."""
+        browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         return browser.js("""const c = document.getElementById('diagramm');
             const x = Math.round(arguments[0] / arguments[1] * (c.width - 1));
             const data = c.getContext('2d').getImageData(x - 1, 0, 3, c.height).data;
-            let longest = 0;
+            let longest = 0, inked = 0;
             for (let dx = 0; dx < 3; ++dx) {
                 let run = 0;
                 for (let y = 0; y < c.height; ++y) {
-                    run = data[(y * 3 + dx) * 4] < 128 ? run + 1 : 0;
+                    const red = data[(y * 3 + dx) * 4];
+                    run = red < 128 ? run + 1 : 0;
                     longest = Math.max(longest, run);
+                    inked += red < 220; // the compared runs' lighter dashes too
                 }
             }
-            return [longest, c.height];""", turn, turns)
+            return [longest, c.height, inked];""", turn, turns)
 
     def test_a_disturbed_run_in_list_plot_words_and_row(self):
         self.disturbed_run()
@@ -1204,7 +1208,7 @@ class Stoerungen(PageTest):
                          "nach 20: A + 50")
         # The jump at turn 20 is 50 of the scale's 100 high; the mark's dots
         # never join to as long a line.
-        longest, height = self.longest_ink(20, 60)
+        longest, height, _ = self.longest_ink(20, 60)
         self.assertLessEqual(abs(longest - height / 2), 4, (longest, height))
         self.shot("stoerung")
 
@@ -1261,6 +1265,13 @@ class Stoerungen(PageTest):
         browser.click("teilen_ergebnis")
         link = browser.value("teilen_link")
         self.assertIn("&s=20_50___", link)
+        shot = SHOTS / f"{ENGINE}-teilen-stoerung.png"
+        browser.screenshot(str(shot))
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
+        self.assertEqual(read.stdout.strip(), link)
+        browser.click("teilen_kopieren")
+        browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
+        self.assertEqual(browser.clipboard_text("text/plain"), link)
         browser.click("teilen_ok")
         plain = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
         browser.navigate(plain)
@@ -1271,6 +1282,23 @@ class Stoerungen(PageTest):
         self.assertEqual([browser.value(f"stoerung1_{n}") for n in ("spielzug", "a", "b", "k1", "k2")],
                          ["20", "50", "", "", ""])
         self.assertIn(self.LINE, self.copy_all_lines()["text"].split("\n"))
+
+    def test_a_disturbed_run_compared_with_an_undisturbed_one(self):
+        self.disturbed_run()
+        browser.click("stoerung1_entfernen")
+        browser.click("berechnung")
+        rows = browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
+            .map((tr) => tr.cells[6].textContent)""")
+        self.assertEqual(rows, ["nach 20: A + 50", "keine"])
+        alone = self.longest_ink(20, 60)
+        browser.js("document.querySelector('#messreihe tbody tr input').click()")
+        self.assertIn("Gestrichelt zum Vergleich: Nr. 1",
+                      browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+        # The compared run's jump at turn 20, dashed: a fifth of the plot's
+        # height in ink and more, beside the undisturbed curves.
+        _, height, inked = self.longest_ink(20, 60)
+        self.shot("stoerung-vergleich")
+        self.assertGreater(inked - alone[2], height / 5, (inked, alone))
 
     def test_axe_finds_nothing_with_disturbances(self):
         self.disturbed_run()
