@@ -153,6 +153,13 @@ def html_row(*cells):
     return "<tr>" + "".join(cell(text) for text in cells) + "</tr>\n"
 
 
+def read_qr(name):
+    """What zbarimg reads in a screenshot of the page, saved under this name."""
+    shot = SHOTS / f"{ENGINE}-{name}.png"
+    browser.screenshot(str(shot))
+    return subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True).stdout.strip()
+
+
 class PageTest(unittest.TestCase):
     def setUp(self):
         browser.set_viewport(1280, 900)
@@ -1265,10 +1272,7 @@ class Stoerungen(PageTest):
         browser.click("teilen_ergebnis")
         link = browser.value("teilen_link")
         self.assertIn("&s=20_50___", link)
-        shot = SHOTS / f"{ENGINE}-teilen-stoerung.png"
-        browser.screenshot(str(shot))
-        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
-        self.assertEqual(read.stdout.strip(), link)
+        self.assertEqual(read_qr("teilen-stoerung"), link)
         browser.click("teilen_kopieren")
         browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
         self.assertEqual(browser.clipboard_text("text/plain"), link)
@@ -1429,10 +1433,7 @@ class Messreihe(PageTest):
         browser.click("teilen_messreihe")
         link = browser.value("teilen_link")
         self.assertEqual(link, plain + "&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3")
-        shot = SHOTS / f"{ENGINE}-teilen-messreihe.png"
-        browser.screenshot(str(shot))
-        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
-        self.assertEqual(read.stdout.strip(), link)
+        self.assertEqual(read_qr("teilen-messreihe"), link)
         browser.click("teilen_kopieren")
         browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
         copied = browser.clipboard_text("text/plain")
