@@ -118,6 +118,15 @@ std::vector<std::array<double, 5>> Messreihe::alle_werte() const
     return werte;
 }
 
+std::vector<std::vector<Stoerung>> Messreihe::alle_stoerungen() const
+{
+    std::vector<std::vector<Stoerung>> stoerungen;
+    stoerungen.reserve(messungen_.size());
+    for (const Messung &m : messungen_)
+        stoerungen.push_back(m.stoerungen);
+    return stoerungen;
+}
+
 void Messreihe::entfernen(std::size_t zeile)
 {
     entfernen(std::span(&zeile, 1));

@@ -59,8 +59,10 @@ public:
 
     bool im_diagramm(std::size_t zeile) const { return messungen_.at(zeile).im_diagramm; }
     void im_diagramm_setzen(std::size_t zeile, bool gezeigt);
-    // The five numbers of every row, as a link hands them on.
+    // The five numbers of every row, and the disturbances of every row, as
+    // a link hands them on.
     std::vector<std::array<double, 5>> alle_werte() const;
+    std::vector<std::vector<Stoerung>> alle_stoerungen() const;
 
     std::size_t zeilen() const { return messungen_.size(); }
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }

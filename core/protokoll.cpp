@@ -326,7 +326,8 @@ std::vector<Teilstrich> teilstriche(double bis, int hoechstens)
 }
 
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
-                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen)
+                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
+                               std::span<const std::vector<Stoerung>> reihe_stoerungen)
 {
     std::array<std::string, 5> texte;
     std::array<std::string_view, 5> sichten;
@@ -336,7 +337,8 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
     }
     for (const auto &[mit_reihe, mit_werten] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         std::string fragment = aufgabe_als_fragment(sichten, true, mit_reihe ? reihe : decltype(reihe){},
-                                                    mit_werten ? messwerte : decltype(messwerte){}, stoerungen);
+                                                    mit_werten ? messwerte : decltype(messwerte){}, stoerungen,
+                                                    mit_reihe ? reihe_stoerungen : decltype(reihe_stoerungen){});
         if (!fragment.empty())
             return fragment;
     }
@@ -345,9 +347,9 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
 
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
-                           std::span<const Stoerung> stoerungen)
+                           std::span<const Stoerung> stoerungen, std::span<const std::vector<Stoerung>> reihe_stoerungen)
 {
-    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen);
+    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen);
     return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
 }
 

@@ -127,13 +127,15 @@ struct Versuch
 // disturbances, with "berechnung=1", the Messreihe's rows and the measured
 // values where the link can carry them, else as much of them as it can.
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
-                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {});
+                               std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {},
+                               std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
 
 // The link that opens the run shown: the address (empty for the part from
 // "#" alone), "#" and fragment_des_laufs; empty where no fragment is made.
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
-                           std::span<const Stoerung> stoerungen = {});
+                           std::span<const Stoerung> stoerungen = {},
+                           std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
 
 std::string datum_deutsch(int tag, int monat, int jahr);
 

@@ -38,11 +38,12 @@ Stunde::Antwort Stunde::lauf_vergessen()
     return {{}, lauf};
 }
 
-Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen)
+Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
+                                           std::span<const std::vector<Stoerung>> stoerungen)
 {
     bool neu = false;
-    for (const auto &werte : zeilen)
-        neu = messreihe_.nachrechnen(werte) || neu;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        neu = messreihe_.nachrechnen(zeilen[i], i < stoerungen.size() ? stoerungen[i] : std::vector<Stoerung>()) || neu;
     return {{}, neu ? reihe : nichts};
 }
 
@@ -207,7 +208,9 @@ std::string Stunde::diagramm_in_worten() const
 
 std::string Stunde::link(std::string_view adresse) const
 {
-    return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_, stoerungen()) : std::string();
+    return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_, stoerungen(),
+                                   messreihe_.alle_stoerungen())
+                  : std::string();
 }
 
 Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view datum) const

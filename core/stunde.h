@@ -59,8 +59,10 @@ public:
     // and the measured values stay.
     Antwort lauf_vergessen();
 
-    // A link's rows, each computed again, after those the Messreihe holds.
-    Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen);
+    // A link's rows, each computed again with its disturbances (one list a
+    // row, where given), after those the Messreihe holds.
+    Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
+                               std::span<const std::vector<Stoerung>> stoerungen = {});
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
     // Removes the given rows (ascending) at once, so that one undo brings
     // them back.

@@ -288,6 +288,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
 
     Aufgabe aufgabe;
     bool known = false;
+    std::vector<std::pair<std::size_t, Stoerung>> reihe_stoerungen;
     std::size_t start = 0;
     while (start <= fragment.size()) {
         const std::size_t end = std::min(fragment.find('&', start), fragment.size());
@@ -302,7 +303,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (!name)
             continue;
         const auto field = field_of(*name);
-        if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s")
+        if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -321,6 +322,14 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
                     && stoerung->nach_spielzug <= aufgabe.stoerungen.back().nach_spielzug))
                 return std::nullopt;
             aufgabe.stoerungen.push_back(*stoerung);
+        } else if (*name == "ms") {
+            // ROW_ then a disturbance as in "s"; checked once the rows are known.
+            const std::size_t cut = value->find('_');
+            const auto row = cut == std::string::npos ? std::nullopt : turn_of(value->substr(0, cut), 1, 1e6);
+            const auto stoerung = row ? stoerung_of(value->substr(cut + 1)) : std::nullopt;
+            if (!stoerung)
+                return std::nullopt;
+            reihe_stoerungen.emplace_back(std::size_t(*row - 1), *stoerung);
         } else if (*name == "m") {
             const auto row = row_of(*value);
             if (!row)
@@ -336,6 +345,17 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     }
     if (!known)
         return std::nullopt;
+    // Each row's disturbances: a row the link holds, at most three, each
+    // after the one before.
+    aufgabe.messreihe_stoerungen.resize(aufgabe.messreihe.size());
+    for (const auto &[row, stoerung] : reihe_stoerungen) {
+        if (row >= aufgabe.messreihe.size())
+            return std::nullopt;
+        std::vector<Stoerung> &liste = aufgabe.messreihe_stoerungen[row];
+        if (liste.size() == max_stoerungen || (!liste.empty() && stoerung.nach_spielzug <= liste.back().nach_spielzug))
+            return std::nullopt;
+        liste.push_back(stoerung);
+    }
     return aufgabe;
 }
 
@@ -349,7 +369,8 @@ std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
 
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe,
-                                 std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen)
+                                 std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
+                                 std::span<const std::vector<Stoerung>> reihe_stoerungen)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -364,12 +385,14 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     }
     if (berechnen)
         fragment += "&berechnung=1";
-    for (const Stoerung &s : stoerungen) {
+    const auto append_stoerung = [&fragment](std::string_view piece, const Stoerung &s) {
         const std::array<std::string, 5> teile = stoerung_als_texte(s);
-        fragment.append("&s=").append(teile[0]);
+        fragment.append(piece).append(teile[0]);
         for (std::size_t i = 1; i < teile.size(); ++i)
             fragment.append("_").append(teile[i]);
-    }
+    };
+    for (const Stoerung &s : stoerungen)
+        append_stoerung("&s=", s);
     for (const auto &row : messreihe) {
         std::string value;
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -380,6 +403,10 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         if (value.size() > aufgabe_feld_zeichen)
             return {};
         fragment.append("&m=").append(value);
+    }
+    for (std::size_t row = 0; row < std::min(reihe_stoerungen.size(), messreihe.size()); ++row) {
+        for (const Stoerung &s : reihe_stoerungen[row])
+            append_stoerung("&ms=" + std::to_string(row + 1) + "_", s);
     }
     for (const Messwert &wert : messwerte) {
         if ((wert.a && !std::isfinite(*wert.a)) || (wert.b && !std::isfinite(*wert.b)))

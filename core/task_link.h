@@ -56,6 +56,9 @@ struct Aufgabe
     std::vector<Messwert> messwerte;
     // The disturbances of the task's run.
     std::vector<Stoerung> stoerungen;
+    // The disturbances of each row of the Messreihe, one list a row (empty
+    // for an undisturbed one); as many lists as rows.
+    std::vector<std::vector<Stoerung>> messreihe_stoerungen;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -78,14 +81,16 @@ inline constexpr std::size_t aufgabe_link_bytes = 4000;
 std::optional<Aufgabe> aufgabe_aus_link(std::string_view link);
 
 // The fragment, without "#", that gives all five fields these texts and
-// hands on these rows of a Messreihe and these measured values, as
-// aufgabe_aus_link reads it back;
+// hands on these rows of a Messreihe (with their disturbances, one list a
+// row where given, as pieces `ms` that name their row) and these measured
+// values, as aufgabe_aus_link reads it back;
 // empty when a text cannot travel in a link (too long, or with control
 // characters) or the whole is longer than aufgabe_link_bytes.
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe = {},
                                  std::span<const Messwert> messwerte = {},
-                                 std::span<const Stoerung> stoerungen = {});
+                                 std::span<const Stoerung> stoerungen = {},
+                                 std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
 
 // Why aufgabe_als_fragment made no fragment of the same arguments, in one
 // message that names what is too long (a field, the rows, the values) and

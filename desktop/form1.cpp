@@ -191,7 +191,7 @@ void Form1::aufgabe_einsetzen(std::string_view link)
         stoerungen()->setzen(texte);
     }
     if (!aufgabe->messreihe.empty())
-        messreihe_->aktualisieren(stunde_.zeilen_nachrechnen(aufgabe->messreihe).geaendert);
+        messreihe_->aktualisieren(stunde_.zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen).geaendert);
     if (!aufgabe->messwerte.empty()) {
         zeigen(stunde_.messwerte_setzen(aufgabe->messwerte));
         fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));

@@ -9,6 +9,7 @@
 #include "run_in_words.h"
 #include "sample_run.h"
 #include "stunde.h"
+#include "task_link.h"
 
 #include <QtTest>
 
@@ -202,6 +203,18 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
     QVERIFY2(protokoll.fuss.find("&s=20_150___") != std::string::npos, protokoll.fuss.c_str());
     QVERIFY(std::ranges::any_of(protokoll.abbildung.texte, [](const Beschriftung &b) { return b.text == "Störung"; }));
     QCOMPARE(protokoll.abbildung.bis_anzahl, 200.0); // A 37 + 150 after turn 20
+
+    // A link of the Messreihe gives another lesson the same rows, the
+    // disturbed one disturbed.
+    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(stunde.link(""));
+    QVERIFY(aufgabe);
+    Stunde andere;
+    andere.zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen);
+    QCOMPARE(andere.messreihe().zeilen(), std::size_t(3));
+    for (std::size_t zeile = 0; zeile < 3; ++zeile) {
+        for (std::size_t spalte = 1; spalte < messreihe_spalten.size(); ++spalte)
+            QCOMPARE(andere.messreihe().zelle(zeile, spalte), stunde.messreihe().zelle(zeile, spalte));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

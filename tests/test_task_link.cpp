@@ -34,6 +34,8 @@ private slots:
     void measured_values_in_a_link();
     void disturbances_in_a_link_data();
     void disturbances_in_a_link();
+    void a_messreihe_s_disturbances_in_a_link_data();
+    void a_messreihe_s_disturbances_in_a_link();
 };
 
 namespace {
@@ -373,6 +375,51 @@ void TestTaskLink::disturbances_in_a_link()
     }
     QCOMPARE(again->messreihe.size(), std::size_t(1));
     QCOMPARE(again->messwerte.size(), std::size_t(1));
+}
+
+// Each row's disturbances travel as pieces "ms" that name the row (from 1),
+// in any place of the link; a row the link does not hold, a fourth or an
+// earlier turn on the same row make it unreadable.
+void TestTaskLink::a_messreihe_s_disturbances_in_a_link_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("read"); // a row's turns, rows by "|"; empty where the link is refused
+
+    const QByteArray rows("#m=100_0_0.1_0.05_60&m=200_0_0.1_0.05_60");
+    QTest::newRow("none") << rows << "|";
+    QTest::newRow("the second row twice") << rows + "&ms=2_20_50___&ms=2_40__-30_0.2_" << "|20,40";
+    QTest::newRow("before its rows") << "#ms=1_5_1___&" + rows.mid(1) << "5|";
+    QTest::newRow("a row the link does not hold") << rows + "&ms=3_20_50___" << "";
+    QTest::newRow("row 0") << rows + "&ms=0_20_50___" << "";
+    QTest::newRow("no row") << rows + "&ms=20_50___" << "";
+    QTest::newRow("a turn going back on a row") << rows + "&ms=1_20_1___&ms=1_10_1___" << "";
+    QTest::newRow("four on a row") << rows + "&ms=1_1_1___&ms=1_2_1___&ms=1_3_1___&ms=1_4_1___" << "";
+    QTest::newRow("a disturbance changing nothing") << rows + "&ms=1_20____" << "";
+}
+
+void TestTaskLink::a_messreihe_s_disturbances_in_a_link()
+{
+    QFETCH(QByteArray, link);
+    QFETCH(QString, read);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QCOMPARE(bool(aufgabe), !read.isEmpty());
+    if (!aufgabe)
+        return;
+    QCOMPARE(aufgabe->messreihe_stoerungen.size(), aufgabe->messreihe.size());
+    QStringList rows;
+    for (const auto &row : aufgabe->messreihe_stoerungen) {
+        QStringList turns;
+        for (const Stoerung &s : row)
+            turns << QString::number(s.nach_spielzug);
+        rows << turns.join(',');
+    }
+    QCOMPARE(rows.join('|'), read);
+    // Written and read back the same.
+    const std::string fragment = aufgabe_als_fragment({"", "", "", "", ""}, false, aufgabe->messreihe, {}, {},
+                                                      aufgabe->messreihe_stoerungen);
+    const auto again = aufgabe_aus_link(fragment);
+    QVERIFY2(again, fragment.c_str());
+    QVERIFY(again->messreihe_stoerungen == aufgabe->messreihe_stoerungen);
 }
 
 QTEST_GUILESS_MAIN(TestTaskLink)

@@ -267,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_measured()
 EMSCRIPTEN_KEEPALIVE int core_task_rows()
 {
     if (task)
-        stunde.zeilen_nachrechnen(task->messreihe);
+        stunde.zeilen_nachrechnen(task->messreihe, task->messreihe_stoerungen);
     return int(stunde.messreihe().zeilen());
 }
 
@@ -294,7 +294,9 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
         return hand_out({});
     }
     const auto &disturbances = std::get<std::vector<Stoerung>>(read);
-    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values, disturbances);
+    const auto row_disturbances = mit_messreihe ? stunde.messreihe().alle_stoerungen()
+                                                : std::vector<std::vector<Stoerung>>{};
+    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values, disturbances, row_disturbances);
     no_link_why = fragment.empty() ? aufgabe_ohne_link(texts, berechnen != 0, rows, values) : std::string();
     return hand_out(std::move(fragment));
 }

@@ -93,13 +93,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fail("a control character was read", link);
         }
     }
-    // With its Messreihe: where the rows' numbers, written shortest, still
-    // fit a link, they read back as the same numbers.
-    const std::string with_rows = aufgabe_als_fragment(texts, aufgabe->berechnen, aufgabe->messreihe);
+    // With its Messreihe: where the rows' numbers and disturbances, written
+    // shortest, still fit a link, they read back as the same.
+    if (aufgabe->messreihe_stoerungen.size() != aufgabe->messreihe.size())
+        fail("the rows' disturbances do not match the rows", link);
+    const std::string with_rows =
+        aufgabe_als_fragment(texts, aufgabe->berechnen, aufgabe->messreihe, {}, {}, aufgabe->messreihe_stoerungen);
     if (!with_rows.empty()) {
         const auto rows_again = aufgabe_aus_link("#" + with_rows);
         if (!rows_again || !same_rows(*rows_again, *aufgabe))
             fail("a written Messreihe reads back other rows", link);
+        if (rows_again->messreihe_stoerungen != aufgabe->messreihe_stoerungen)
+            fail("a written Messreihe reads back other disturbances", link);
     } else if (aufgabe->messreihe.empty()) {
         fail("a task without rows that was read cannot be written", link);
     }

@@ -1276,6 +1276,10 @@ class Stoerungen(PageTest):
         browser.click("teilen_kopieren")
         browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
         self.assertEqual(browser.clipboard_text("text/plain"), link)
+        # With the Messreihe, its row carries the disturbance too.
+        browser.click("teilen_messreihe")
+        self.assertTrue(browser.value("teilen_link").endswith("&m=100_0_0.1_0.05_60&ms=1_20_50___"))
+        browser.click("teilen_messreihe")
         browser.click("teilen_ok")
         plain = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1"
         browser.navigate(plain)
