@@ -1769,6 +1769,9 @@ class Versuchsprotokoll(PageTest):
             browser.click("berechnung")
         browser.js("document.getElementById('messwerte').value = arguments[0]", self.MEASURED)
         browser.click("modell_anpassen")
+        # WebKitGTK's driver may return from a click before the page has
+        # handled it: the fit's sentence shows that it has.
+        browser.wait_for("document.getElementById('anpassung_ergebnis').textContent.length > 0")
         self.assertIsNone(self.message())
         return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
             .map((tr) => [...tr.cells].slice(0, 11).map((c) => c.textContent))""")
