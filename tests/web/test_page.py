@@ -1373,6 +1373,18 @@ class Messreihe(PageTest):
         # Nothing of the window moved for it, and the fields hold what was typed.
         self.assertEqual([browser.value(f) for f in FIELDS], ["100", "0", "0.1", "0.05", "60"])
 
+    def test_scrolling_to_the_rows_moves_nothing_below_them(self):
+        """The rows below the screen are drawn when scrolled to; a button
+        under them stays where the pointer went for it."""
+        for turns in range(3, 11):
+            self.compute("100", "0", "0.5", "0.5", str(turns))
+        where = "return document.getElementById('modell_anpassen').getBoundingClientRect().top + scrollY"
+        before = browser.js(where)
+        browser.js("document.getElementById('modell_anpassen').scrollIntoView({ block: 'end' })")
+        browser.painted()
+        self.assertGreater(browser.js("return scrollY"), 0)
+        self.assertEqual(browser.js(where), before)
+
     def test_copies_as_text_and_as_a_table(self):
         self.compute("100", "0", "0.5", "0.5", "3")
         self.compute("0", "100", "0.5", "0.5", "3")
@@ -1769,9 +1781,6 @@ class Versuchsprotokoll(PageTest):
             browser.click("berechnung")
         browser.js("document.getElementById('messwerte').value = arguments[0]", self.MEASURED)
         browser.click("modell_anpassen")
-        # WebKitGTK's driver may return from a click before the page has
-        # handled it: the fit's sentence shows that it has.
-        browser.wait_for("document.getElementById('anpassung_ergebnis').textContent.length > 0")
         self.assertIsNone(self.message())
         return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
             .map((tr) => [...tr.cells].slice(0, 11).map((c) => c.textContent))""")
