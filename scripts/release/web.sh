@@ -61,12 +61,42 @@ if [ "$mode" = test ]; then
     export DORNAVEL_PAGE=$page DORNAVEL_CASES=$check/cases.all DORNAVEL_DESKTOP_LINES=$check/window.lines
     export DORNAVEL_AXE=$PWD/tests/web/node_modules/axe-core/axe.min.js DORNAVEL_SHOTS=$PWD/$build/screenshots
     # Chromium headless, with a clipboard of its own; Firefox and WebKitGTK
-    # on a display of their own, whose clipboard another program reads back.
-    DORNAVEL_ENGINE=chromium /usr/bin/python3 tests/web/test_page.py
-    for engine in firefox webkit; do
-        DORNAVEL_ENGINE=$engine xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' \
-            /usr/bin/python3 tests/web/test_page.py
+    # each on a display of its own, whose clipboard another program reads
+    # back. The three run side by side; each one's log is shown whole once
+    # all are done, so that no two are interleaved.
+    engine_tests() {
+        if [ "$1" = chromium ]; then
+            DORNAVEL_ENGINE=chromium /usr/bin/python3 tests/web/test_page.py
+        else
+            DORNAVEL_ENGINE=$1 xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' \
+                /usr/bin/python3 tests/web/test_page.py
+        fi
+    }
+    logs=$build/logs
+    mkdir -p "$logs"
+    engines=(chromium firefox webkit)
+    pids=()
+    for engine in "${engines[@]}"; do
+        (
+            SECONDS=0
+            engine_tests "$engine" && status=0 || status=$?
+            echo "web: $engine's tests took $((SECONDS / 60)):$(printf %02d $((SECONDS % 60)))"
+            exit "$status"
+        ) > "$logs/$engine.log" 2>&1 &
+        pids+=("$!")
     done
+    failed=()
+    for i in "${!engines[@]}"; do
+        wait "${pids[i]}" || failed+=("${engines[i]}")
+    done
+    for engine in "${engines[@]}"; do
+        echo "web: ----- $engine ($PWD/$logs/$engine.log)"
+        cat "$logs/$engine.log"
+    done
+    if [ "${#failed[@]}" -gt 0 ]; then
+        echo "web: the tests failed in ${failed[*]}; each one's log is above" >&2
+        exit 1
+    fi
     echo "web: screenshots in $PWD/$build/screenshots"
 fi
 echo "web: $(stat -c %s "$page") bytes"
