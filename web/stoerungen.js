@@ -20,8 +20,13 @@ export class Stoerungen {
         this.list.addEventListener("input", () => this.toCore());
     }
 
+    // The rows set; one that is being removed counts no more.
+    rows() {
+        return [...this.list.children].filter((row) => !row.classList.contains("geht"));
+    }
+
     texts() {
-        return [...this.list.children].map((row) => [...row.querySelectorAll("input")].map((input) => input.value));
+        return this.rows().map((row) => [...row.querySelectorAll("input")].map((input) => input.value));
     }
 
     // Replaces the disturbances with these (a link's).
@@ -57,18 +62,24 @@ export class Stoerungen {
     }
 
     // The focus goes to the row that takes its place, else to "Störung
-    // hinzufügen": before the row goes, so that a screen reader follows it.
+    // hinzufügen", and the row leaves the page after the next frame: a
+    // browser tells a screen reader of a removal and of the focus that moved
+    // in the same task in one batch, the removal first, and Orca then holds
+    // on to the removed button and says nothing more until it is refocused.
+    // From now on the row counts no more.
     entfernen(row) {
-        const next = row.nextElementSibling;
+        const next = this.rows()[this.rows().indexOf(row) + 1];
         this.status.textContent = `${row.querySelector("legend").textContent} ist entfernt.`;
         this.add.disabled = false;
         (next ? next.querySelector("input") : this.add).focus();
-        row.remove();
+        row.classList.add("geht");
+        row.querySelectorAll("[id]").forEach((element) => element.removeAttribute("id"));
+        requestAnimationFrame(() => setTimeout(() => row.remove()));
         this.update();
     }
 
     update() {
-        [...this.list.children].forEach((row, i) => {
+        this.rows().forEach((row, i) => {
             const name = `Störung ${i + 1}`;
             row.querySelector("legend").textContent = name;
             row.querySelectorAll("input").forEach((input, column) => input.id = `stoerung${i + 1}_${NAMES[column]}`);
@@ -76,8 +87,8 @@ export class Stoerungen {
             remove.id = `stoerung${i + 1}_entfernen`;
             remove.setAttribute("aria-label", `${name} entfernen`);
         });
-        this.none.hidden = this.list.children.length > 0;
-        this.add.disabled = this.list.children.length >= MOST;
+        this.none.hidden = this.rows().length > 0;
+        this.add.disabled = this.rows().length >= MOST;
         this.toCore();
     }
 

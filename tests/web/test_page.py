@@ -1258,6 +1258,8 @@ class Stoerungen(PageTest):
         self.assertEqual(browser.focused(), "stoerung_hinzufuegen")
         self.assertEqual(browser.js("return document.getElementById('stoerungen_status').textContent"),
                          "Störung 1 ist entfernt.")
+        # The row leaves the page a frame after the focus.
+        browser.wait_for("document.querySelectorAll('#stoerungen_liste fieldset').length === 0")
         browser.click("berechnung")
         self.assertNotIn("Störung", self.copy_all_lines()["text"])
         self.assertLess(self.longest_ink(20, 60)[0], before[0] / 2)
