@@ -165,6 +165,10 @@ def measured_values():
     yield ("Space: the fit is announced", ("key", "space"), [FITTED])
 
 
+class Ended(RuntimeError):
+    """The program under test ended before its window showed."""
+
+
 class Desktop:
     """A private desktop: Xvfb, the accessibility bus, a silent speech server."""
 
@@ -216,11 +220,15 @@ class Desktop:
             time.sleep(0.1)
         raise RuntimeError(f"waited {seconds} s in vain for {what}")
 
-    def window(self, title):
+    def window(self, title, program):
         found = []
 
         def shown():
             found[:] = self.run(["xdotool", "search", "--onlyvisible", "--name", title]).stdout.split()
+            if not found and program.poll() is not None:
+                answers = self.run(["xdotool", "getdisplaygeometry"]).returncode == 0
+                raise Ended(f"the program ended (exit {program.returncode}) before a window titled {title} "
+                            f"showed; the display {self.display} {'answers' if answers else 'does not answer'}")
             return bool(found)
         # Two minutes: once, on a new machine busy with builds, one was not enough.
         self.until(shown, f"a window titled {title}", 120)
@@ -282,25 +290,24 @@ class Orca:
 
 
 def launch(front_end, target, desktop):
-    """The program under test, in a window titled Dornavel; returns the title's pattern."""
+    """The program under test, in a window titled Dornavel: the title's pattern and the process."""
     if front_end == "window":
-        desktop.start([str(target)])
-        return "^Dornavel$"
+        return "^Dornavel$", desktop.start([str(target)])
     url = target.resolve().as_uri()
     profile = desktop.work / f"{front_end}-profile"
     profile.mkdir()
     if front_end == "chromium":
-        desktop.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                       f"--user-data-dir={profile}", f"--app={url}"])
-        return "^Dornavel"
+        return "^Dornavel", desktop.start([
+            "chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            f"--user-data-dir={profile}", f"--app={url}"])
     (profile / "user.js").write_text("".join(f'user_pref("{k}", {v});\n' for k, v in {
         "browser.shell.checkDefaultBrowser": "false", "browser.aboutwelcome.enabled": "false",
         "datareporting.policy.dataSubmissionEnabled": "false", "toolkit.telemetry.reportingpolicy.firstRun": "false",
         "browser.startup.homepage_override.mstone": '"ignore"', "accessibility.force_disabled": "0"}.items()),
         encoding="utf-8")
-    desktop.start(["firefox-esr", "--no-remote", "--profile", str(profile), "--kiosk", url])
-    return "^Dornavel"  # Firefox adds its own name to the window's title
+    # Firefox adds its own name to the window's title.
+    return "^Dornavel", desktop.start(["firefox-esr", "--no-remote", "--profile", str(profile), "--kiosk", url])
 
 
 def check(front_end, target):
@@ -308,7 +315,7 @@ def check(front_end, target):
     desktop = Desktop(work)
     failures = []
     try:
-        window = desktop.window(launch(front_end, target, desktop))
+        window = desktop.window(*launch(front_end, target, desktop))
         orca = Orca(desktop)
         desktop.run(["xdotool", "windowactivate", "--sync", window])
         desktop.run(["xdotool", "windowfocus", "--sync", window])
@@ -370,7 +377,15 @@ def main():
         # A D-Bus session of its own, which ends with the check.
         os.execvp("dbus-run-session", ["dbus-run-session", "--", "env", "DORNAVEL_SPEECH_BUS=1",
                                        sys.executable, *sys.argv])
-    sys.exit(0 if check(sys.argv[1], pathlib.Path(sys.argv[2])) else 1)
+    front_end, target = sys.argv[1], pathlib.Path(sys.argv[2])
+    try:
+        passed = check(front_end, target)
+    except Ended as ended:
+        # Seen once on a machine busy with builds: the window's program could
+        # not reach a display that had just answered. Once more, on a new one.
+        print(f"{front_end}: {ended}; once more on a new display", file=sys.stderr)
+        passed = check(front_end, target)
+    sys.exit(0 if passed else 1)
 
 
 if __name__ == "__main__":
