@@ -68,7 +68,8 @@ export class Stoerungen {
     // on to the removed button and says nothing more until it is refocused.
     // From now on the row counts no more.
     entfernen(row) {
-        const next = this.rows()[this.rows().indexOf(row) + 1];
+        const rows = this.rows();
+        const next = rows[rows.indexOf(row) + 1];
         this.status.textContent = `${row.querySelector("legend").textContent} ist entfernt.`;
         this.add.disabled = false;
         (next ? next.querySelector("input") : this.add).focus();
@@ -79,7 +80,8 @@ export class Stoerungen {
     }
 
     update() {
-        this.rows().forEach((row, i) => {
+        const rows = this.rows();
+        rows.forEach((row, i) => {
             const name = `Störung ${i + 1}`;
             row.querySelector("legend").textContent = name;
             row.querySelectorAll("input").forEach((input, column) => input.id = `stoerung${i + 1}_${NAMES[column]}`);
@@ -87,8 +89,8 @@ export class Stoerungen {
             remove.id = `stoerung${i + 1}_entfernen`;
             remove.setAttribute("aria-label", `${name} entfernen`);
         });
-        this.none.hidden = this.rows().length > 0;
-        this.add.disabled = this.rows().length >= MOST;
+        this.none.hidden = rows.length > 0;
+        this.add.disabled = rows.length >= MOST;
         this.toCore();
     }
 
