@@ -10,7 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Where the time goes: minutes and seconds since the start, after each step.
-stamp() { printf 'test: %s after %d:%02d\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
+# The processor time is that of the steps ended so far, summed over both
+# cores: where it grows faster than the time, the steps ran side by side.
+stamp() {
+    local cpu
+    cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ s = ($16 + $17) / hz; printf "%d:%02d", s / 60, s % 60 }' /proc/$$/stat)
+    printf 'test: %s after %d:%02d (processor time %s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)) "$cpu"
+}
 bash scripts/setup/setup.sh --tests
 stamp "set up and built"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
