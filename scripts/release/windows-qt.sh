@@ -30,9 +30,12 @@ qt_options=(
 # on: Qt 6.4 builds its DirectWrite font database only with it; direct2d1_1
 # is only the Direct2D platform plugin, which the program does not load.
 # freetype stays: the offscreen platform of the tests draws text with it.
+# harfbuzz, the shaper for scripts whose letters join or reorder, took a
+# sixth of the build's time: the program's texts are German, which Qt lays
+# out with the font's own glyphs and kerning.
 for feature in pkg_config network sql concurrent xml dbus opengl \
         vulkan tabletevent androiddeployqt system_zlib system_pcre2 system_png \
-        system_jpeg system_freetype system_harfbuzz zstd dynamicgl; do
+        system_jpeg system_freetype system_harfbuzz harfbuzz zstd dynamicgl; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 # Nor what neither the program nor its tests use, which costs build time:
@@ -95,7 +98,7 @@ cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
 # A feature switched off takes every feature with it that needs it: what
 # the program, its tests and the coming windows use must still be there.
 for feature in listview tableview textedit lineedit pushbutton checkbox label messagebox menu contextmenu \
-        tooltip scrollbar accessibility pdf printer printdialog clipboard imageformat_png imageformat_bmp imageformat_ppm freetype harfbuzz; do
+        tooltip scrollbar accessibility pdf printer printdialog clipboard imageformat_png imageformat_bmp imageformat_ppm freetype; do
     grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h \
         || { echo "windows-qt: the feature $feature is off, but the program needs it" >&2; exit 1; }
 done
