@@ -32,20 +32,28 @@ export class MessreiheTable {
             }
         });
         this.body.addEventListener("change", (event) => {
-            const row = event.target.closest("tr")?.rowIndex - 1;
-            this.core.messreiheCompare(row, event.target.checked);
+            const tr = event.target.closest("tr");
+            if (tr.classList.contains("geht"))
+                return;
+            this.core.messreiheCompare(tr.rowIndex - 1, event.target.checked);
             this.vergleichGeaendert();
         });
         this.body.addEventListener("click", (event) => {
-            if (event.target.closest("button"))
-                this.remove(event.target.closest("tr").rowIndex - 1);
+            const tr = event.target.closest("button") && event.target.closest("tr");
+            if (tr && !tr.classList.contains("geht"))
+                this.remove(tr.rowIndex - 1);
         });
         document.addEventListener("copy", (event) => this.copy(event));
         this.show(0);
     }
 
+    // The rows that count: a removed row can still be on the page for a frame.
+    rows() {
+        return Array.from(this.body.rows).filter((tr) => !tr.classList.contains("geht"));
+    }
+
     get count() {
-        return this.body.rows.length;
+        return this.rows().length;
     }
 
     // Lays out the rows from `from` on as the core holds them now.
@@ -84,29 +92,36 @@ export class MessreiheTable {
     rowElement(row) {
         const tr = document.createElement("tr");
         tr.setAttribute("role", "row");
-        const nr = `Nr. ${row + 1}`;
         for (let column = 0; column < 11; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
             cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
             if (column === 0)
                 cell.scope = "row";
-            cell.textContent = this.core.messreiheCell(row, column);
             tr.append(cell);
         }
         const box = document.createElement("input");
         box.type = "checkbox";
-        box.checked = this.core.messreiheCompared(row);
-        box.setAttribute("aria-label", `${nr} im Diagramm`);
         const remove = document.createElement("button");
         remove.type = "button";
         remove.textContent = "Entfernen";
-        remove.setAttribute("aria-label", `${nr} entfernen`);
         for (const control of [box, remove]) {
             const cell = tr.insertCell();
             cell.setAttribute("role", "cell");
             cell.append(control);
         }
+        this.fill(tr, row);
         return tr;
+    }
+
+    // A row's cells and controls as the core holds the row now.
+    fill(tr, row) {
+        const nr = `Nr. ${row + 1}`;
+        for (let column = 0; column < 11; ++column)
+            tr.cells[column].textContent = this.core.messreiheCell(row, column);
+        const [box, remove] = tr.querySelectorAll("input, button");
+        box.checked = this.core.messreiheCompared(row);
+        box.setAttribute("aria-label", `${nr} im Diagramm`);
+        remove.setAttribute("aria-label", `${nr} entfernen`);
     }
 
     // After a run or a link: the rows the core added.
@@ -115,15 +130,28 @@ export class MessreiheTable {
         this.show(this.count);
     }
 
-    // The focus goes to the next row's button, else the row's before, else
-    // to "Messreihe leeren" when none is left.
+    // The rows after it take the next ones' cells in place, so that the
+    // focus stays on the button in its place; after the last row it goes to
+    // the row before, else to "Messreihe leeren". The row left over at the
+    // end leaves the page after the next frame: a browser tells a screen
+    // reader of a removal and of the focus that moved in the same task in
+    // one batch, the removal first, and Orca then holds on to the removed
+    // button and says nothing more until it is refocused.
     remove(row) {
         // The compared rows after it are named by new numbers too.
         const compared = this.core.comparedCount() > 0;
         this.core.messreiheRemove(row);
-        this.show(row);
-        const next = this.body.rows[Math.min(row, this.count - 1)];
-        (next?.querySelector("button") ?? this.clearButton).focus();
+        const rows = this.rows();
+        const total = rows.length - 1;
+        rows.slice(row, total).forEach((tr, i) => this.fill(tr, row + i));
+        (rows[Math.min(row, total - 1)]?.querySelector("button") ?? this.clearButton).focus();
+        const left = rows[total];
+        left.classList.add("geht");
+        requestAnimationFrame(() => setTimeout(() => {
+            left.remove();
+            this.empty.hidden = this.count > 0;
+            this.frame.hidden = this.count === 0;
+        }));
         this.status.textContent = `Nr. ${row + 1} ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.`;
         this.undoButton.hidden = false;
         if (compared)
@@ -179,7 +207,7 @@ export class MessreiheTable {
         if (!(this.copyAsked || inTable) || this.count === 0)
             return;
         event.preventDefault();
-        const { text, table } = this.core.messreiheCopied(Int32Array.from(this.body.rows, (_, row) => row));
+        const { text, table } = this.core.messreiheCopied(Int32Array.from(this.rows(), (_, row) => row));
         event.clipboardData.setData("text/plain", text);
         event.clipboardData.setData("text/html", table);
     }

@@ -1340,6 +1340,10 @@ class Messreihe(PageTest):
         browser.js("document.querySelectorAll('#messreihe tbody tr')[arguments[0]].querySelector(arguments[1]).click()",
                    row, kind)
 
+    # A removed row leaves the page a frame after the focus has moved on.
+    def wait_for_rows(self, count):
+        browser.wait_for(f"document.querySelectorAll('#messreihe tbody tr').length === {count}")
+
     def test_rows_after_runs_and_messages(self):
         self.assertEqual(self.rows(), [])
         self.assertTrue(browser.js("return !document.getElementById('messreihe_leer').hidden"))
@@ -1363,12 +1367,29 @@ class Messreihe(PageTest):
         self.assertEqual([row[:6] for row in rows[1:]], [["2", "0", "100", "0,5", "0,5", "3"],
                                                        ["3", "100", "0", "0,1", "0,05", "60"]])
         self.assertTrue(browser.js("return document.getElementById('messreihe_leer').hidden"))
-        # Removing a row renumbers those after it and keeps the focus in the table.
+        # Removing a row renumbers those after it and keeps the focus in the
+        # table: on the button in its place, which a screen reader was on.
+        browser.js("document.querySelectorAll('#messreihe tbody button')[1].focus()")
+        browser.js("window.pressed = document.activeElement")
         self.row_button(1, "button")
+        self.wait_for_rows(2)
         self.assertEqual([row[:2] for row in self.rows()], [["1", "100"], ["2", "100"]])
         self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 entfernen")
+        self.assertTrue(browser.js("return document.activeElement === window.pressed"))
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
                          "Nr. 2 ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.")
+        # The last row's removal: the focus goes to the row before, the last
+        # goes, and with the only row gone, to "Messreihe leeren".
+        self.row_button(1, "button")
+        self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 1 entfernen")
+        self.wait_for_rows(1)
+        self.assertEqual([row[:2] for row in self.rows()], [["1", "100"]])
+        self.row_button(0, "button")
+        self.assertEqual(browser.focused(), "messreihe_leeren")
+        self.wait_for_rows(0)
+        self.assertTrue(browser.js("return !document.getElementById('messreihe_leer').hidden"))
+        browser.chord(Keys.CONTROL, "z")
+        self.assertEqual([row[:2] for row in self.rows()], [["1", "100"]])
         browser.click("messreihe_leeren")
         self.assertEqual(self.rows(), [])
         self.assertEqual(browser.focused(), "messreihe_leeren")
@@ -1468,6 +1489,7 @@ class Messreihe(PageTest):
         self.assertTrue(browser.js("return document.getElementById('messreihe_rueckgaengig').hidden"))
         self.row_button(1, "input")
         self.row_button(1, "button")
+        self.wait_for_rows(2)
         self.assertEqual([row[1] for row in self.rows()], ["10", "30"])
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
                          "Nr. 2 ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.")
