@@ -65,9 +65,14 @@ export class MessreiheTable {
         for (let row = from; row < total; ++row)
             rows.append(this.rowElement(row));
         this.body.append(rows);
-        this.empty.hidden = total > 0;
-        this.frame.hidden = total === 0;
+        this.showEmpty();
         this.widen([this.head, ...Array.from(this.body.rows).slice(from)]);
+    }
+
+    // The table's frame, or the words that say it is empty.
+    showEmpty() {
+        this.empty.hidden = this.count > 0;
+        this.frame.hidden = this.count === 0;
     }
 
     // Every cell whole: a column as wide as the widest of these rows' cells
@@ -149,8 +154,7 @@ export class MessreiheTable {
         left.classList.add("geht");
         requestAnimationFrame(() => setTimeout(() => {
             left.remove();
-            this.empty.hidden = this.count > 0;
-            this.frame.hidden = this.count === 0;
+            this.showEmpty();
         }));
         this.status.textContent = `Nr. ${row + 1} ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.`;
         this.undoButton.hidden = false;
