@@ -19,7 +19,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # third-party libraries so that the program depends on nothing but Windows.
 # Optimised for size: by default Qt compiles its Core and Gui with -O3 and
 # the rest with -O2; -Os throughout makes the program about 30 % smaller and
-# compiles a little faster.
+# compiles a little faster. (-O1 compiles Qt an eighth faster again, but
+# makes the program a quarter larger than -Os.)
 qt_options=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
@@ -66,8 +67,19 @@ for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 
+# What no option leaves out: the framebuffer and device discovery libraries
+# and the minimal platform plugin, which Qt 6.4 builds on every platform and
+# nothing on Windows uses. Each change is checked, so that a source whose
+# lines differ stops the build.
+qt_source_changes() {
+    sed -i '/^add_subdirectory(\(devicediscovery\|fbconvenience\))$/d' src/platformsupport/CMakeLists.txt &&
+    ! grep -q 'devicediscovery\|fbconvenience' src/platformsupport/CMakeLists.txt &&
+    sed -i '/^    add_subdirectory(minimal)$/d' src/plugins/platforms/CMakeLists.txt &&
+    ! grep -q 'add_subdirectory(minimal)' src/plugins/platforms/CMakeLists.txt
+}
+
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; echo "$compiler"; } \
+key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f qt_source_changes; cat "$toolchain"; echo "$compiler"; } \
        | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-${qt_version%%+*}-mingw64-static-$key
 if [ -f "$prefix/.complete" ]; then
@@ -83,6 +95,8 @@ private_source_index "$work"
 echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version")
 (cd "$work" && dpkg-source -x ./qt6-base_*.dsc qtbase >/dev/null 2>&1)
+(cd "$work/qtbase" && qt_source_changes) \
+    || { echo "windows-qt: Qt's build files are not as expected; see qt_source_changes" >&2; exit 1; }
 
 echo "windows-qt: building the static Qt into $prefix (eleven to twenty-five minutes on two cores, by the machine)"
 mkdir -p "$prefix"
@@ -105,6 +119,8 @@ done
 nice cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
     || { tail -n 30 "$work/build.log"; exit 1; }
 cmake --install "$work/build" > "$work/install.log"
+# Where the build's time went, for whoever makes it faster.
+cp "$work/build/.ninja_log" "$prefix/ninja_log"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"
