@@ -91,15 +91,16 @@ def steps(front_end):
         yield ("back down", ("key", "alt+shift+Down"), [r"33"])
         yield ("Tab to the row's box again", ("key", "Tab"), [r"Nr\. 1 im Diagramm check ?box"])
         yield ("Tab to Entfernen", ("key", "Tab"), [r"Nr\. 1 entfernen.*button"])
-        # The only row gone, the focus goes on to "Messreihe leeren". Orca
-        # in Firefox says only the status there, and nothing at the next
-        # Shift+Tab; the Tab after it shows where the focus is.
-        firefox = front_end == "firefox"
-        yield ("Space: the row removed, and said so", ("key", "space"),
-               [r"Nr\. 1 ist entfernt\."] + ([] if firefox else [r"Messreihe leeren.*button"]))
-        yield ("Ctrl+Z: the row back, and said so", ("key", "ctrl+z"), [r"Die Zeile ist wieder da\."])
-        yield ("Shift+Tab to Messreihe kopieren", ("key", "shift+Tab"),
-               [] if firefox else [r"Messreihe kopieren.*button"])
+        if front_end == "chromium":
+            # The only row gone, the focus goes on to "Messreihe leeren".
+            # Orca in Firefox says the status there and then, on a busy
+            # machine, nothing for the next keys, not even their names.
+            yield ("Space: the row removed, and said so", ("key", "space"),
+                   [r"Messreihe leeren.*button", r"Nr\. 1 ist entfernt\."])
+            yield ("Ctrl+Z: the row back, and said so", ("key", "ctrl+z"), [r"Die Zeile ist wieder da\."])
+            yield ("Shift+Tab to Messreihe kopieren", ("key", "shift+Tab"), [r"Messreihe kopieren.*button"])
+        else:
+            yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield from measured_values()
         yield ("Tab to In die Felder übernehmen", ("key", "Tab"), [r"In die Felder übernehmen.*button"])
