@@ -52,8 +52,15 @@ export class MessreiheTable {
         return Array.from(this.body.rows).filter((tr) => !tr.classList.contains("geht"));
     }
 
+    // Rows on their way out are always the last ones (a removal marks the
+    // last row that counts, and laying out removes every row after those
+    // that count), so a run's count looks at them alone, not at every row.
     get count() {
-        return this.rows().length;
+        const rows = this.body.rows;
+        let count = rows.length;
+        while (count > 0 && rows[count - 1].classList.contains("geht"))
+            --count;
+        return count;
     }
 
     // Lays out the rows from `from` on as the core holds them now.
@@ -66,7 +73,10 @@ export class MessreiheTable {
             rows.append(this.rowElement(row));
         this.body.append(rows);
         this.showEmpty();
-        this.widen([this.head, ...Array.from(this.body.rows).slice(from)]);
+        const laidOut = [this.head];
+        for (let row = from; row < this.body.rows.length; ++row)
+            laidOut.push(this.body.rows[row]);
+        this.widen(laidOut);
     }
 
     // The table's frame, or the words that say it is empty.

@@ -101,6 +101,11 @@ const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => 
 const list = document.getElementById('list_ausgabe');
 const dialog = document.getElementById('meldung');
 const button = document.getElementById('berechnung');
+// Every run joins the Messreihe; a class's has tens of rows, not thousands,
+// and the page lays out its table after each run, so it is emptied now and
+// then. What is compared is the list alone.
+const messreihe = document.querySelector('#messreihe tbody');
+const leeren = document.getElementById('messreihe_leeren');
 const encoder = new TextEncoder();
 const fnv = (bytes) => { let h = 2166136261; for (const b of bytes) h = Math.imul(h ^ b, 16777619) >>> 0; return h; };
 const out = [];
@@ -128,6 +133,8 @@ all.forEach((texts, i) => {
     shown += data.getData('text/plain');
     const bytes = encoder.encode(shown);
     out.push(full ? shown : `${i + 1} ${bytes.length} ${fnv(bytes)}`);
+    if (messreihe.rows.length >= 100)
+        leeren.click();
 });
 done(out.join('\\n') + '\\n');"""
 
