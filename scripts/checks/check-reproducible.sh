@@ -14,18 +14,30 @@
 # check what they built themselves. Where the build's folder was not made
 # from the commit that is checked out (its made-from-commit says), or the
 # work tree has changes, both are built, as without --built.
+# With --beside (windows only), this work tree's build with its tests
+# (scripts/release/windows.sh) is the first build, and the second is made at
+# the same time: while the tests wait on Wine and the installer is packed,
+# one step after the other, the second build has the processor. CI does it so.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kind=${1:-}
 reuse=false
-[ "${2:-}" = --built ] && reuse=true
+beside=false
+case "${2:-}" in
+    --built) reuse=true ;;
+    --beside) reuse=true; beside=true ;;
+esac
 case "$kind" in
     deb) build=(bash scripts/release/package.sh); release=(build-package/package) ;;
-    windows) build=(bash scripts/release/windows.sh --no-tests)
+    windows) build=(bash scripts/release/windows.sh --no-tests); tested=(bash scripts/release/windows.sh)
              release=(build-windows/release build-windows/packaging/windows/files) ;;
     web) build=(bash scripts/release/web.sh --no-tests); release=(build-web/release) ;;
-    *) echo "usage: check-reproducible.sh deb|windows|web [--built]" >&2; exit 2 ;;
+    *) echo "usage: check-reproducible.sh deb|windows|web [--built], check-reproducible.sh windows --beside" >&2; exit 2 ;;
 esac
+if $beside && [ "$kind" != windows ]; then
+    echo "check-reproducible: --beside is for windows only" >&2
+    exit 2
+fi
 
 source scripts/setup/packages.sh
 install_missing faketime diffoscope-minimal
@@ -40,8 +52,16 @@ if ! git diff --quiet HEAD; then
     echo "check-reproducible: uncommitted changes are left out" >&2
     reuse=false
 fi
+if $beside; then
+    # Neither build installs anything or builds the Qt while the other runs.
+    bash scripts/release/windows.sh --prepare
+    bash scripts/release/windows-qt.sh >/dev/null
+    if ! $reuse; then
+        "${tested[@]}"
+    fi
+fi
 stamp=$(dirname "${release[0]}")/made-from-commit
-if $reuse && [ "$(cat "$stamp" 2>/dev/null)" != "$(git rev-parse HEAD)" ]; then
+if $reuse && ! $beside && [ "$(cat "$stamp" 2>/dev/null)" != "$(git rev-parse HEAD)" ]; then
     echo "check-reproducible: $(dirname "$stamp") was not made from this commit alone; building both" >&2
     reuse=false
 fi
@@ -55,8 +75,19 @@ else
 fi
 git clone --quiet --no-hardlinks "$PWD" "$second"
 echo "check-reproducible: building $kind in $second, 36 hours later"
-(cd "$second" && umask 077 && TZ=Pacific/Auckland LC_ALL=de_DE.UTF-8 \
-    faketime -f +36h "${build[@]}" >"$scratch/second.log" 2>&1) || { tail -n 30 "$scratch/second.log"; exit 1; }
+build_second() {
+    (cd "$second" && umask 077 && TZ=Pacific/Auckland LC_ALL=de_DE.UTF-8 \
+        faketime -f +36h "${build[@]}" >"$scratch/second.log" 2>&1) || { tail -n 30 "$scratch/second.log"; return 1; }
+}
+if $beside && $reuse; then
+    build_second &
+    second_build=$!
+    # A failed first build waits for the second, whose folder goes with it.
+    "${tested[@]}" || { status=$?; wait "$second_build" || true; exit "$status"; }
+    wait "$second_build"
+else
+    build_second
+fi
 
 differing=0
 while IFS= read -r -d '' file; do
