@@ -46,7 +46,10 @@ done
 # than plain text and HTML, image formats other than PNG, BMP (the
 # clipboard's images) and the netpbm and XPM images of the window's icon and
 # the style, the MIME database, XML streams, calendars other than the
-# Gregorian, and other platform plugins and styles than Fusion. A widget
+# Gregorian, the item widgets (the program's lists and tables are views on
+# models of its own), proxy models, kinetic
+# scrolling, the model tester, and other platform plugins and styles than
+# Fusion. A widget
 # that the program comes to use is switched on here again. Main windows,
 # tool bars and menu bars stay: Qt 6.4's Widgets module compiles a file
 # that needs them whatever is switched off. Sliders stay: without them Qt
@@ -63,7 +66,9 @@ for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
         syntaxhighlighter columnview datawidgetmapper undoview undogroup undostack \
         undocommand textodfwriter textmarkdownreader textmarkdownwriter movie \
         jpeg gif ico systemtrayicon sessionmanager mimetype xmlstream \
-        jalalicalendar islamiccivilcalendar hijricalendar sharedmemory systemsemaphore; do
+        jalalicalendar islamiccivilcalendar hijricalendar sharedmemory systemsemaphore \
+        treewidget listwidget tablewidget scroller itemmodeltester \
+        sortfilterproxymodel identityproxymodel transposeproxymodel concatenatetablesproxymodel; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 
