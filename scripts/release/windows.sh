@@ -36,6 +36,10 @@ umask 022
 
 build=build-windows
 note_build_folder "$build"
+# A build folder configured with another Qt would find that one in its cache.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+    rm "$build/CMakeCache.txt"
+fi
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DDORNAVEL_CROSS_PREFIXES="$qt" \
