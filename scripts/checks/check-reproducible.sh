@@ -80,6 +80,9 @@ build_second() {
         faketime -f +36h "${build[@]}" >"$scratch/second.log" 2>&1) || { tail -n 30 "$scratch/second.log"; return 1; }
 }
 if $beside && $reuse; then
+    # At a lower priority: the first build's tests wait for its compiling to
+    # end, and the second then takes what the tests leave.
+    build=(nice "${build[@]}")
     build_second &
     second_build=$!
     # A failed first build waits for the second, whose folder goes with it.
