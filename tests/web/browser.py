@@ -28,6 +28,15 @@ ENGINES = ("chromium", "firefox", "webkit")
 # The page's own mark for "ready to use".
 READY = "performance.getEntriesByName('dornavel-bereit').length > 0"
 
+_folders = []
+
+
+def temporary_folder(prefix):
+    """A folder of the tests' own, removed when they end."""
+    folder = tempfile.TemporaryDirectory(prefix=prefix, ignore_cleanup_errors=True)
+    _folders.append(folder)
+    return folder.name
+
 
 def x_clipboard(target):
     """The display's clipboard in the given form, as another program reads it:
@@ -105,7 +114,7 @@ class Browser:
         """The page in a frame of this many CSS pixels, for sizes below the
         smallest window the engine's browser opens; the frame is the page's
         viewport, and commands go to the page in it until leave_frame()."""
-        wrapper = pathlib.Path(tempfile.mkdtemp(prefix="dornavel-frame-")) / "frame.html"
+        wrapper = pathlib.Path(temporary_folder("dornavel-frame-")) / "frame.html"
         wrapper.write_text(f'<!DOCTYPE html><html><body style="margin:0"><iframe id="frame" src="{url}" '
                            f'style="border:0;width:{width}px;height:{height}px"></iframe></body></html>',
                            encoding="utf-8")
@@ -219,7 +228,7 @@ class Chromium(SeleniumBrowser):
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update", "--disable-sync",
                          "--disable-default-apps", "--disable-extensions", "--window-size=1280,900",
-                         f"--user-data-dir={tempfile.mkdtemp(prefix='dornavel-chromium-')}", *arguments):
+                         f"--user-data-dir={temporary_folder('dornavel-chromium-')}", *arguments):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
