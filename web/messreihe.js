@@ -49,7 +49,7 @@ export class MessreiheTable {
 
     // The rows that count: a removed row can still be on the page for a frame.
     rows() {
-        return Array.from(this.body.rows).filter((tr) => !tr.classList.contains("geht"));
+        return Array.prototype.slice.call(this.body.rows, 0, this.count);
     }
 
     // Rows on their way out are always the last ones (a removal marks the
@@ -73,10 +73,7 @@ export class MessreiheTable {
             rows.append(this.rowElement(row));
         this.body.append(rows);
         this.showEmpty();
-        const laidOut = [this.head];
-        for (let row = from; row < this.body.rows.length; ++row)
-            laidOut.push(this.body.rows[row]);
-        this.widen(laidOut);
+        this.widen([this.head, ...Array.prototype.slice.call(this.body.rows, from)]);
     }
 
     // The table's frame, or the words that say it is empty.
