@@ -59,12 +59,16 @@ fi
 cmake --build "$build" --parallel "$(nproc)"
 
 # The tests run in a Wine prefix of their own, made anew for every run, on
-# a virtual display; Wine stays out of the Linux desktop's menus.
+# a virtual display; Wine stays out of the Linux desktop's menus. Its
+# server keeps running from one test to the next: started anew between
+# tests, it made each test wait a second and a half, and one of the first
+# two, which start together, 45 seconds.
 export WINEPREFIX=$PWD/$build/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
-xvfb-run --auto-servernum sh -c 'wineboot --init && wineserver --wait && \
+mkdir -p "$WINEPREFIX"
+xvfb-run --auto-servernum sh -c 'wineserver --persistent && wineboot --init && \
     ctest --test-dir "$1" --output-on-failure --timeout 300 --parallel "$2"; status=$?; wineserver --kill; exit $status' \
     sh "$build" "$(nproc)"
 
