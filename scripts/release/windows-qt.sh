@@ -48,8 +48,8 @@ done
 # the style, the MIME database, XML streams, calendars other than the
 # Gregorian, the item widgets (the program's lists and tables are views on
 # models of its own), proxy models, kinetic
-# scrolling, the model tester, and other platform plugins and styles than
-# Fusion. A widget
+# scrolling, the model tester, animations, the command line parser, and
+# other platform plugins and styles than Fusion. A widget
 # that the program comes to use is switched on here again. Main windows,
 # tool bars and menu bars stay: Qt 6.4's Widgets module compiles a file
 # that needs them whatever is switched off. Sliders stay: without them Qt
@@ -68,19 +68,25 @@ for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
         jpeg gif ico systemtrayicon sessionmanager mimetype xmlstream \
         jalalicalendar islamiccivilcalendar hijricalendar sharedmemory systemsemaphore \
         treewidget listwidget tablewidget scroller itemmodeltester \
-        sortfilterproxymodel identityproxymodel transposeproxymodel concatenatetablesproxymodel; do
+        sortfilterproxymodel identityproxymodel transposeproxymodel concatenatetablesproxymodel \
+        animation easingcurve commandlineparser; do
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 
 # What no option leaves out: the framebuffer and device discovery libraries
 # and the minimal platform plugin, which Qt 6.4 builds on every platform and
-# nothing on Windows uses. Each change is checked, so that a source whose
-# lines differ stops the build.
+# nothing on Windows uses. And the windows platform plugin's precompiled
+# header takes in windows.h, which every one of its files includes: each
+# file parsed its 690 headers anew, a quarter of the file's time. Each change
+# is checked, so that a source whose lines differ stops the build.
 qt_source_changes() {
     sed -i '/^add_subdirectory(\(devicediscovery\|fbconvenience\))$/d' src/platformsupport/CMakeLists.txt &&
     ! grep -q 'devicediscovery\|fbconvenience' src/platformsupport/CMakeLists.txt &&
     sed -i '/^    add_subdirectory(minimal)$/d' src/plugins/platforms/CMakeLists.txt &&
-    ! grep -q 'add_subdirectory(minimal)' src/plugins/platforms/CMakeLists.txt
+    ! grep -q 'add_subdirectory(minimal)' src/plugins/platforms/CMakeLists.txt &&
+    grep -q '^qt_internal_add_plugin(QWindowsIntegrationPlugin$' src/plugins/platforms/windows/CMakeLists.txt &&
+    echo 'set_property(TARGET QWindowsIntegrationPlugin APPEND PROPERTY PRECOMPILE_HEADERS "$<$<COMPILE_LANGUAGE:CXX>:<QtCore/qt_windows.h>>")' \
+        >> src/plugins/platforms/windows/CMakeLists.txt
 }
 
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
