@@ -86,11 +86,50 @@ qt_source_changes() {
     ! grep -q 'add_subdirectory(minimal)' src/plugins/platforms/CMakeLists.txt &&
     grep -q '^qt_internal_add_plugin(QWindowsIntegrationPlugin$' src/plugins/platforms/windows/CMakeLists.txt &&
     echo 'set_property(TARGET QWindowsIntegrationPlugin APPEND PROPERTY PRECOMPILE_HEADERS "$<$<COMPILE_LANGUAGE:CXX>:<QtCore/qt_windows.h>>")' \
-        >> src/plugins/platforms/windows/CMakeLists.txt
+        >> src/plugins/platforms/windows/CMakeLists.txt &&
+    qt_unity_build
+}
+
+# Each module is compiled eight files at a time, in one compiler run each
+# (CMake's unity build): the module's precompiled header is loaded, and the
+# inline code that its files share compiled, once for eight files instead of
+# once for each. Compiled alone, as before: the files that Qt compiles
+# without its precompiled header, because they define macros for the headers
+# they include (removed_api.cpp's older functions among them); qlogging.cpp
+# and qglobal.cpp, which undefine qFatal and qWarning for whatever follows
+# them; and the files that Qt 6.4 has not made ready to share a compiler run
+# (a helper defined in two files, a macro of one file that another file's
+# code uses), each of which stops the build when it is left in.
+qt_unity_build() {
+    local module target file
+    for module in corelib:Core gui:Gui widgets:Widgets printsupport:PrintSupport testlib:Test \
+            plugins/platforms/windows:QWindowsIntegrationPlugin plugins/platforms/offscreen:QOffscreenIntegrationPlugin; do
+        target=${module#*:}
+        grep -qE "^qt_internal_add_(module|plugin)\($target\$" "src/${module%%:*}/CMakeLists.txt" || return 1
+        cat >> "src/${module%%:*}/CMakeLists.txt" <<EOF
+set_target_properties($target PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+get_target_property(unity_sources $target SOURCES)
+foreach(source IN LISTS unity_sources)
+    get_source_file_property(no_pch "\${source}" SKIP_PRECOMPILE_HEADERS)
+    if(no_pch)
+        set_source_files_properties("\${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endforeach()
+EOF
+    done
+    for file in corelib:global/qlogging.cpp corelib:global/qglobal.cpp \
+            corelib:io/qurlquery.cpp corelib:io/qurlrecode.cpp corelib:kernel/qmetaobjectbuilder.cpp \
+            corelib:serialization/qcborstreamwriter.cpp corelib:text/qstring.cpp corelib:text/qunicodetools.cpp \
+            gui:image/qpixmapcache.cpp gui:kernel/qplatformintegrationfactory.cpp gui:kernel/qwindowsysteminterface.cpp \
+            gui:util/qpkmhandler.cpp gui:text/windows/qwindowsfontengine.cpp testlib:qteamcitylogger.cpp; do
+        [ -f "src/${file%%:*}/${file#*:}" ] || return 1
+        echo "set_source_files_properties(${file#*:} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)" \
+            >> "src/${file%%:*}/CMakeLists.txt"
+    done
 }
 
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f qt_source_changes; cat "$toolchain"; echo "$compiler"; } \
+key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f qt_source_changes qt_unity_build; cat "$toolchain"; echo "$compiler"; } \
        | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-${qt_version%%+*}-mingw64-static-$key
 if [ -f "$prefix/.complete" ]; then
