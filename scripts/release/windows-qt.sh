@@ -148,7 +148,7 @@ echo "windows-qt: fetching Debian's source of qt6-base $qt_version"
 (cd "$work/qtbase" && qt_source_changes) \
     || { echo "windows-qt: Qt's build files are not as expected; see qt_source_changes" >&2; exit 1; }
 
-echo "windows-qt: building the static Qt into $prefix (eleven to twenty-five minutes on two cores, by the machine)"
+echo "windows-qt: building the static Qt into $prefix (ten to fifteen minutes on two cores, by the machine)"
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/toolchain.cmake"
 cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
