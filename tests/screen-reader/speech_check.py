@@ -36,6 +36,10 @@ ANNOUNCED = r"Berechnung fertig: 20 Spielzüge\. Nach Spielzug 20 A 67 und B 33\
 PLOT = (r"Teilchen A bzw\. B in Abhängigkeit der Spielzüge.*Zwei Kurven über 20 Spielzüge\. "
         r"Zu Beginn A 100 und B 0, nach Spielzug 20 A 67 und B 33\. Ab Spielzug \d+ bleiben A 67 und B 33 gleich\.")
 MESSAGE = r"dornavel_ab.*Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben\..*OK"
+DISTURBED = r"Störung nach Spielzug 5 \(A \+ 20\): vorher .*B : A vorher"
+DISTURBANCE_LINE = r"Störung nach Spielzug 5: A \+ 20 → A"
+# The page opened with a task link that sets the fields and one disturbance.
+DISTURBED_TASK = "#a=100&b=0&k1=0.5&k2=0.5&z=20&s=5_20___"
 BACK = {"Tab": "shift+Tab", "shift+Tab": "Tab"}
 MEASURED = "0;100;0\n2;56;44\n4;38,5;61,5"
 FITTED = r"Angepasst an 6 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
@@ -153,12 +157,24 @@ def disturbed_run():
     yield ("the program's window again", ("focus", ""), [HILFE])
     for target in ("the plot", "the fifth field", "the list", "Berechnung"):
         yield (f"Shift+Tab to {target}", ("key", "shift+Tab"), [])
-    yield ("Space: the disturbed run is announced", ("key", "space"),
-           [r"Störung nach Spielzug 5 \(A \+ 20\): vorher .*B : A vorher"])
+    yield from disturbed_run_heard()
+
+
+def disturbed_page(front_end):
+    """On the page, opened with a task link that sets a disturbance: the run
+    announced with it, and its line in the list."""
+    for field in (r"Anzahl der Teilchen B", r"Geschwindigkeitskonstante A nach B", r"Geschwindigkeitskonstante B nach A"):
+        yield ("Tab", ("key", "Tab"), [field])
+    yield ("Tab to Berechnung", ("key", "Tab"), [BERECHNUNG])
+    yield from disturbed_run_heard()
+
+
+def disturbed_run_heard():
+    yield ("Space: the disturbed run is announced", ("key", "space"), [DISTURBED])
     yield ("Tab into the list", ("key", "Tab"), [HEADING])
     for turn in range(1, 6):
         yield ("Down", ("key", "Down"), [rf"Spielzug {turn}: A"])
-    yield ("Down: the disturbance's line", ("key", "Down"), [r"Störung nach Spielzug 5: A \+ 20 → A"])
+    yield ("Down: the disturbance's line", ("key", "Down"), [DISTURBANCE_LINE])
 
 
 def measured_values():
@@ -298,11 +314,11 @@ class Orca:
                 and any("Setting locusOfFocus to existing locusOfFocus" in line for line in lines))
 
 
-def launch(front_end, target, desktop):
+def launch(front_end, target, desktop, fragment):
     """The program under test, in a window titled Dornavel: the title's pattern and the process."""
     if front_end == "window":
         return "^Dornavel$", desktop.start([str(target)])
-    url = target.resolve().as_uri()
+    url = target.resolve().as_uri() + fragment
     profile = desktop.work / f"{front_end}-profile"
     profile.mkdir()
     if front_end == "chromium":
@@ -319,19 +335,19 @@ def launch(front_end, target, desktop):
     return "^Dornavel", desktop.start(["firefox-esr", "--no-remote", "--profile", str(profile), "--kiosk", url])
 
 
-def check(front_end, target):
+def check(front_end, target, plan=steps, fragment=""):
     work = pathlib.Path(tempfile.mkdtemp(prefix=f"dornavel-speech-{front_end}-"))
     desktop = Desktop(work)
     failures = []
     try:
-        window = desktop.window(*launch(front_end, target, desktop))
+        window = desktop.window(*launch(front_end, target, desktop, fragment))
         orca = Orca(desktop)
         desktop.run(["xdotool", "windowactivate", "--sync", window])
         desktop.run(["xdotool", "windowfocus", "--sync", window])
         desktop.until(lambda: orca.focus_on("Anzahl der Teilchen A"), "Orca on the first field", 60)
         time.sleep(1)  # Orca's greeting of the window ends
         heard = []
-        for number, (label, (kind, argument), expected) in enumerate(steps(front_end)):
+        for number, (label, (kind, argument), expected) in enumerate(plan(front_end)):
             start = len(orca.lines())
             if kind == "key":
                 desktop.run(["xdotool", "key", "--clearmodifiers", argument])
@@ -375,7 +391,7 @@ def check(front_end, target):
             shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
         print(f"{front_end}: FAILED: {failure}")
-    print(f"{front_end}: {len(list(steps(front_end))) - len(failures)} passed, {len(failures)} failed")
+    print(f"{front_end}{fragment}: {len(list(plan(front_end))) - len(failures)} passed, {len(failures)} failed")
     return not failures
 
 
@@ -387,13 +403,20 @@ def main():
         os.execvp("dbus-run-session", ["dbus-run-session", "--", "env", "DORNAVEL_SPEECH_BUS=1",
                                        sys.executable, *sys.argv])
     front_end, target = sys.argv[1], pathlib.Path(sys.argv[2])
-    try:
-        passed = check(front_end, target)
-    except Ended as ended:
-        # Seen once on a machine busy with builds: the window's program could
-        # not reach a display that had just answered. Once more, on a new one.
-        print(f"{front_end}: {ended}; once more on a new display", file=sys.stderr)
-        passed = check(front_end, target)
+    sessions = [(steps, "")]
+    if front_end != "window":
+        # In the window a disturbance is typed into its own window; the page
+        # gets one from a task link, in a session of its own.
+        sessions.append((disturbed_page, DISTURBED_TASK))
+    passed = True
+    for plan, fragment in sessions:
+        try:
+            passed = check(front_end, target, plan, fragment) and passed
+        except Ended as ended:
+            # Seen once on a machine busy with builds: the window's program could
+            # not reach a display that had just answered. Once more, on a new one.
+            print(f"{front_end}: {ended}; once more on a new display", file=sys.stderr)
+            passed = check(front_end, target, plan, fragment) and passed
     sys.exit(0 if passed else 1)
 
 
