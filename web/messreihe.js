@@ -15,6 +15,17 @@ export class MessreiheTable {
         // The columns' widths in CSS pixels, as wide as their widest cell so far.
         this.widths = Array.from(this.head.cells, () => 0);
         this.frame = section.querySelector(".messreihe_rahmen");
+        // New rows are measured in a table of their own before they join the
+        // Messreihe: measured there, a thousand rows are not laid out again.
+        this.measure = document.createElement("table");
+        this.measure.className = "messreihe_mass";
+        this.measure.setAttribute("aria-hidden", "true");
+        const head = this.head.cloneNode(true);
+        for (const cell of head.cells)
+            cell.removeAttribute("scope");
+        this.measure.createTHead().append(head);
+        this.measureBody = this.measure.createTBody();
+        section.append(this.measure);
         this.empty = document.getElementById("messreihe_leer");
         this.copyButton = document.getElementById("messreihe_kopieren");
         this.clearButton = document.getElementById("messreihe_leeren");
@@ -68,12 +79,13 @@ export class MessreiheTable {
         while (this.body.rows.length > from)
             this.body.lastElementChild.remove();
         const total = this.core.messreiheRows();
-        const rows = document.createDocumentFragment();
+        const rows = [];
         for (let row = from; row < total; ++row)
-            rows.append(this.rowElement(row));
-        this.body.append(rows);
+            rows.push(this.rowElement(row));
+        this.measureBody.append(...rows);
+        this.widen([this.measure.tHead.rows[0], ...rows]);
+        this.body.append(...rows);
         this.showEmpty();
-        this.widen([this.head, ...Array.prototype.slice.call(this.body.rows, from)]);
     }
 
     // The table's frame, or the words that say it is empty.
@@ -85,8 +97,6 @@ export class MessreiheTable {
     // Every cell whole: a column as wide as the widest of these rows' cells
     // and those before. Only new rows are measured; one layout does it.
     widen(rows) {
-        if (this.frame.hidden)
-            return;
         let wider = false;
         for (const row of rows) {
             Array.from(row.cells).forEach((cell, column) => {

@@ -63,8 +63,10 @@ function berechnung_Click() {
         return;
     }
     list_ausgabe.werte();
-    messreihe.aktualisieren();
+    // The plot measures its canvas before the Messreihe grows, so that the
+    // page is not laid out once more with a thousand rows for it.
     diagramm.grafik();
+    messreihe.aktualisieren();
     // A blind student hears that the run is done without leaving "Berechnung".
     announcer.announce(core.runAnnouncement());
 }
