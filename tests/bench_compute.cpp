@@ -52,9 +52,11 @@ void BenchCompute::click_until_painted_data()
     // Each click adds a row (another k2 than the one before) and ten runs
     // of 10000 turns are drawn beside it.
     QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false;
-    // A class's runs: a row added to the Messreihe in its window, empty and
-    // holding a thousand rows.
+    // A class's runs: a row added to the Messreihe in its window, empty,
+    // holding forty rows (more than the window shows: every row it shows is
+    // painted) and holding a thousand.
     QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false;
+    QTest::newRow("1000 turns, a row added, forty rows") << "1000" << false << false << 40 << false;
     QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false;
     QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared")
         << "10000" << false << true << -1 << true;

@@ -5,11 +5,11 @@
 "Berechnung" until the list and the curves are painted (performance.now()
 from the click to the second animation frame after it), for 10, 1000 and
 10000 turns, also with a row added to the Messreihe and ten 10000-turn
-runs compared in the plot, those also with three disturbances, and how long it takes from opening the file until the page can
-be used (the navigation's start to the page's "dornavel-bereit" mark), also
-from a task link that shows a run at once, as
-medians of so many rounds, in Chromium, Firefox (both headless) or WebKitGTK
-(under Xvfb):
+runs compared in the plot, those also with three disturbances, and how
+long it takes from opening the file until the page can be used (the
+navigation's start to the page's "dornavel-bereit" mark), also from a task
+link that shows a run at once, as medians of so many rounds, in Chromium,
+Firefox (both headless) or WebKitGTK (under Xvfb):
 
     python3 tests/web/bench_page.py chromium|firefox|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
 
