@@ -65,7 +65,10 @@ button.addEventListener('click', () => { fields[3].value = ++k2 % 2 ? '0.06' : '
 return document.querySelectorAll('#messreihe tbody input:checked').length;"""
 
 
-# Three disturbances typed before the runs, the last after turn 8000.
+# Three disturbances typed before the runs, the last after turn 8000; then
+# the page scrolled back to its top (the focus in each new disturbance's
+# first field scrolled it down), so that the same part of the page is
+# painted as in the runs without.
 DISTURBED = """
 document.getElementById('stoerungen_liste').replaceChildren();
 for (const texts of [['2000', '100', '', '', ''], ['5000', '', '-50', '0.2', ''], ['8000', '', '', '', '0.1']]) {
@@ -73,7 +76,8 @@ for (const texts of [['2000', '100', '', '', ''], ['5000', '', '-50', '0.2', '']
     const row = document.getElementById('stoerungen_liste').lastElementChild;
     row.querySelectorAll('input').forEach((input, i) => { input.value = texts[i]; });
     row.dispatchEvent(new Event('input', { bubbles: true }));
-}"""
+}
+window.scrollTo(0, 0);"""
 
 
 # Each click runs another k2 than the one before, so that it adds a row.
