@@ -15,8 +15,10 @@ export class MessreiheTable {
         // The columns' widths in CSS pixels, as wide as their widest cell so far.
         this.widths = Array.from(this.head.cells, () => 0);
         this.frame = section.querySelector(".messreihe_rahmen");
-        // New rows are measured in a table of their own before they join the
-        // Messreihe: measured there, a thousand rows are not laid out again.
+        // New rows are measured as copies in a table of their own: measured
+        // there, a thousand rows are not laid out again. The rows themselves
+        // never pass through it: Firefox then told a screen reader a row's
+        // cells as if they were the headings.
         this.measure = document.createElement("table");
         this.measure.className = "messreihe_mass";
         this.measure.setAttribute("aria-hidden", "true");
@@ -82,8 +84,9 @@ export class MessreiheTable {
         const rows = [];
         for (let row = from; row < total; ++row)
             rows.push(this.rowElement(row));
-        this.measureBody.append(...rows);
-        this.widen([this.measure.tHead.rows[0], ...rows]);
+        this.measureBody.replaceChildren(...rows.map((tr) => tr.cloneNode(true)));
+        this.widen([this.measure.tHead.rows[0], ...this.measureBody.rows]);
+        this.measureBody.replaceChildren();
         this.body.append(...rows);
         this.showEmpty();
     }
