@@ -4,6 +4,7 @@
 #include "compute_command.h"
 
 #include "conversions.h"
+#include "messreihe.h"
 #include "run_in_words.h"
 #include "simulation.h"
 
@@ -17,14 +18,28 @@ std::string nummer(std::size_t i)
     return "Störung " + std::to_string(i + 1);
 }
 
+// Where the disturbances must lie: before the last turn of the run, or of
+// the measured values a fit is made from.
+struct Bezug
+{
+    int spielzuege;
+    bool gemessen;
+};
+
+std::string vor_dem_letzten(const Bezug &bezug)
+{
+    return bezug.gemessen ? "vor dem letzten gemessenen Spielzug (" + std::to_string(bezug.spielzuege) + ")"
+                          : "vor dem letzten Spielzug des Laufs";
+}
+
 // What is wrong with the disturbances as typed, before the run: the first
 // fault, named by its disturbance.
-std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> texte, const std::array<double, 5> &werte)
+std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> texte, double k1, double k2,
+                                              const Bezug &bezug)
 {
     if (texte.size() > max_stoerungen)
         return "Höchstens " + std::to_string(max_stoerungen) + " Störungen sind möglich: bitte eine entfernen.";
-    const int spielzuege = static_cast<int>(werte[4]);
-    double k1 = werte[2], k2 = werte[3];
+    const int spielzuege = bezug.spielzuege;
     int vorige = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const StoerungTexts &t = texte[i];
@@ -33,12 +48,16 @@ std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> tex
         if (t[0].empty())
             return nummer(i) + ": Bitte den Spielzug eingeben, nach dem sie geschieht.";
         if (spielzuege < 2)
-            return nummer(i) + ": Ein Lauf mit nur einem Spielzug kann nicht gestört werden. Bitte mehr Spielzüge "
-                               "eingeben oder die Störung entfernen.";
+            return bezug.gemessen
+                ? nummer(i) + ": Messwerte bis Spielzug " + std::to_string(spielzuege)
+                    + " lassen keinen Spielzug für eine Störung. Bitte Werte späterer Spielzüge eingeben oder die "
+                      "Störung entfernen."
+                : nummer(i) + ": Ein Lauf mit nur einem Spielzug kann nicht gestört werden. Bitte mehr Spielzüge "
+                              "eingeben oder die Störung entfernen.";
         const double nach = text_zu_zahl(t[0]);
         if (!(nach >= 1.0 && nach <= spielzuege - 1 && nach == std::floor(nach)))
             return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis " + std::to_string(spielzuege - 1)
-                + " sein, vor dem letzten Spielzug des Laufs.";
+                + " sein, " + vor_dem_letzten(bezug) + ".";
         if (static_cast<int>(nach) <= vorige)
             return nummer(i) + ": Der Spielzug muss nach dem der " + nummer(i - 1) + " (Spielzug "
                 + std::to_string(vorige) + ") liegen.";
@@ -61,8 +80,9 @@ std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> tex
 }
 
 // A disturbance that takes away more than there is, found by playing the
-// run up to each one.
-std::optional<std::string> entnahme_pruefen(const std::vector<Stoerung> &stoerungen, const std::array<double, 5> &werte)
+// run up to each one. A count may be taken away whole as the list shows
+// it, rounded: the model then empties it.
+std::optional<std::string> entnahme_pruefen(std::span<const Stoerung> stoerungen, const std::array<double, 5> &werte)
 {
     const auto staende = stand_vor_stoerungen(werte[0], werte[1], werte[2], werte[3], stoerungen);
     for (std::size_t i = 0; i < stoerungen.size(); ++i) {
@@ -75,13 +95,19 @@ std::optional<std::string> entnahme_pruefen(const std::vector<Stoerung> &stoerun
         };
         for (const Zahl &z : {Zahl{s.aenderung_a, staende[i][0], "A"}, Zahl{s.aenderung_b, staende[i][1], "B"}}) {
             const auto [aenderung, anzahl, name] = z;
-            if (aenderung < 0.0 && anzahl + aenderung < 0.0)
+            if (aenderung < 0.0 && !(-aenderung <= std::round(anzahl)))
                 return nummer(i) + ": Nach Spielzug " + std::to_string(s.nach_spielzug) + " sind nur "
-                    + format_ganzzahl(anzahl) + " Teilchen " + name + " da; es können nicht "
-                    + format_kuerzest(-aenderung, ',', false) + " weggenommen werden. Bitte weniger wegnehmen.";
+                    + format_zwei_stellen(anzahl) + " Teilchen " + name + " da; es können nicht "
+                    + format_kuerzest(-aenderung, ',', false) + " weggenommen werden. Bitte höchstens "
+                    + format_ganzzahl(std::max(0.0, std::round(anzahl))) + " wegnehmen.";
         }
     }
     return std::nullopt;
+}
+
+bool ist_spielzahl(double z)
+{
+    return z >= 1.0 && z <= max_spielzuege && z == std::floor(z);
 }
 
 } // namespace
@@ -100,8 +126,9 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
     std::vector<Stoerung> gelesen;
     // The five fields' own rules come first; a disturbance only counts in a
     // run that may be computed.
-    if (zu_ganzzahl16(werte[0]) && werte[4] >= 1.0 && werte[4] <= max_spielzuege && werte[4] == std::floor(werte[4])) {
-            if (std::optional<std::string> message = stoerungen_pruefen(stoerungen, werte))
+    if (zu_ganzzahl16(werte[0]) && ist_spielzahl(werte[4])) {
+        if (std::optional<std::string> message
+            = stoerungen_pruefen(stoerungen, werte[2], werte[3], {static_cast<int>(werte[4]), false}))
             return message;
         gelesen = gelesene_stoerungen(stoerungen);
         if (std::optional<std::string> message = entnahme_pruefen(gelesen, werte))
@@ -140,15 +167,112 @@ std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::
                                                                           int spielzuege)
 {
     if (std::optional<std::string> message
-        = stoerungen_pruefen(stoerungen, {0.0, 0.0, std::nan(""), std::nan(""), double(spielzuege)}))
+        = stoerungen_pruefen(stoerungen, std::nan(""), std::nan(""), {spielzuege, true}))
         return *message;
     return gelesene_stoerungen(stoerungen);
+}
+
+std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_link(std::span<const StoerungTexts> stoerungen,
+                                                                     std::string_view spielzuege)
+{
+    if (stoerungen.empty())
+        return std::vector<Stoerung>();
+    const double z = text_zu_zahl(spielzuege);
+    if (!ist_spielzahl(z))
+        return std::string("Die Störungen gehen erst mit einer ganzen Zahl von 1 bis 10000 im Feld „Spielzüge“ in "
+                           "den Link: bitte die Spielzüge eingeben oder die Störungen entfernen.");
+    if (std::optional<std::string> message
+        = stoerungen_pruefen(stoerungen, std::nan(""), std::nan(""), {static_cast<int>(z), false}))
+        return *message;
+    return gelesene_stoerungen(stoerungen);
+}
+
+std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
+{
+    if (!zu_ganzzahl16(werte[0]))
+        return "Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.";
+    if (!ist_spielzahl(werte[4]))
+        return "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
+    for (std::size_t i = 0; i < stoerungen.size(); ++i) {
+        if (stoerungen[i].nach_spielzug >= werte[4])
+            return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis "
+                + std::to_string(static_cast<int>(werte[4]) - 1) + " sein, vor dem letzten Spielzug des Laufs.";
+    }
+    return entnahme_pruefen(stoerungen, werte);
 }
 
 std::array<double, 5> gelesene_werte(const FieldTexts &texts)
 {
     return {text_zu_zahl(texts[0]), text_zu_zahl(texts[1]), text_zu_zahl(texts[2]), text_zu_zahl(texts[3]),
             text_zu_zahl(texts[4])};
+}
+
+namespace {
+
+// At most ten characters of a text, cut between characters, as a message
+// quotes what was typed.
+std::string kurz(std::string_view text)
+{
+    std::size_t zeichen = 0, ende = 0;
+    while (ende < text.size() && zeichen < 10) {
+        ++ende;
+        while (ende < text.size() && (static_cast<unsigned char>(text[ende]) & 0xc0) == 0x80)
+            ++ende;
+        ++zeichen;
+    }
+    return std::string(text.substr(0, ende)) + (ende < text.size() ? "…" : "");
+}
+
+std::string digits_at_start(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9')
+        ++n;
+    return std::string(text.substr(0, n));
+}
+
+// Why a field's text was not read whole and how to write it; empty where
+// it was.
+std::string nicht_ganz(std::string_view name, std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const Lesung lesung = gelesen(text);
+    if (!lesung.zahl.empty() && lesung.rest.empty())
+        return {};
+    std::string hinweis = std::string(name) + " gelesen als " + zahl_deutsch(text_zu_zahl(text)) + ": ";
+    const std::string nachkomma = lesung.rest.starts_with(',') ? digits_at_start(lesung.rest.substr(1)) : "";
+    if (!nachkomma.empty() && lesung.zahl.find_first_of(".eE") == std::string::npos)
+        return hinweis + "ein Komma beendet die Zahl, bitte " + (lesung.zahl.empty() ? "0" : lesung.zahl) + "."
+            + nachkomma + " schreiben";
+    if (!nachkomma.empty())
+        return hinweis + "ein Komma beendet die Zahl, bitte einen Punkt vor die Nachkommastellen schreiben";
+    if (lesung.zahl.empty() && lesung.rest.empty())
+        return hinweis + "im Feld stehen nur Leerzeichen, bitte eine Zahl schreiben";
+    if (lesung.zahl.empty())
+        return hinweis + "„" + kurz(lesung.rest) + "“ beginnt nicht mit einer Zahl, bitte eine Zahl schreiben";
+    return hinweis + "„" + kurz(lesung.rest) + "“ nach der Zahl zählt nicht, bitte nur die Zahl schreiben";
+}
+
+} // namespace
+
+std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> stoerungen)
+{
+    constexpr std::array<std::string_view, 5> felder{"A", "B", "k1", "k2", "Spielzüge"};
+    constexpr std::array<std::string_view, 5> stoerungsfelder{"nach Spielzug", "A ändern um", "B ändern um",
+                                                              "neues k1", "neues k2"};
+    std::string text;
+    const auto dazu = [&text](std::string hinweis) {
+        if (!hinweis.empty())
+            text.append(text.empty() ? "" : "; ").append(hinweis);
+    };
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        dazu(nicht_ganz(felder[i], texts[i]));
+    for (std::size_t s = 0; s < stoerungen.size(); ++s) {
+        for (std::size_t i = 0; i < stoerungsfelder.size(); ++i)
+            dazu(nicht_ganz(nummer(s) + ", " + std::string(stoerungsfelder[i]), stoerungen[s][i]));
+    }
+    return text.empty() ? text : text + ".";
 }
 
 std::string run_announcement(const Simulation &simulation)

@@ -51,9 +51,27 @@ std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_anpassung(std::
                                                                           int spielzuege);
 
 
+// The disturbances as typed for a link of the fields' texts, with the text
+// of the turns' field: read as for a run, or the message for the first
+// fault; a turns' text that is not a whole number from 1 to 10000 is named
+// as the cause.
+std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_link(std::span<const StoerungTexts> stoerungen,
+                                                                     std::string_view spielzuege);
+
+// Why a run of these numbers with these disturbances (a link's row) would
+// be refused, as a typed one is: the message, or none.
+std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen);
+
 // The five numbers as the reading rule reads the texts: those of the run
 // that berechnung_auswerten computes from them.
 std::array<double, 5> gelesene_werte(const FieldTexts &texts);
+
+// What the reading rule passed over in the texts of a run (the five fields,
+// then the disturbances'), for each field not read whole: what it was read
+// as, why, and how to write it ("k1 gelesen als 0: ein Komma beendet die
+// Zahl, bitte 0.5 schreiben"); in one sentence, empty where every text was
+// read whole.
+std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> stoerungen = {});
 
 // What a screen reader hears when a run is done, without the focus moving.
 std::string run_announcement(const Simulation &simulation);

@@ -25,19 +25,6 @@ std::string without_digits(double x)
     return x < 0 ? "-unendlich" : "unendlich";
 }
 
-// Two decimals, with a decimal comma whatever the process's locale.
-std::string two_decimals(double x)
-{
-    char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.2f", x);
-    const std::string_view printed(buffer, std::size_t(std::clamp(length, 3, int(sizeof buffer) - 1)));
-    std::string_view whole = printed.substr(0, printed.size() - 2);
-    while (!whole.empty() && !(whole.back() >= '0' && whole.back() <= '9'))
-        whole.remove_suffix(1);
-    const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - 2));
-    return text == "-0,00" ? "0,00" : text;
-}
-
 // A row's disturbances in its cell: "nach 20: A + 20; nach 40: k1 = 0,2".
 std::string stoerungen_kurz(std::span<const Stoerung> stoerungen)
 {
@@ -73,7 +60,7 @@ std::string verhaeltnis_deutsch(double b, double a)
     const double ratio = b / a;
     if (!std::isfinite(ratio))
         return without_digits(ratio);
-    return two_decimals(ratio);
+    return format_zwei_stellen(ratio);
 }
 
 bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)
@@ -90,7 +77,7 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     // counts start anew.
     const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
     messungen_.push_back(
-        {werte, std::move(stoerungen), a.back(), b.back(), int(last), int(von + settled_from(a.subspan(von), b.subspan(von))), false});
+        {werte, std::move(stoerungen), a.back(), b.back(), int(last), int(von + gleich_ab(a.subspan(von), b.subspan(von))), false});
     return true;
 }
 

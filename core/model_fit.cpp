@@ -140,11 +140,6 @@ std::string shown(double k)
     return printed("%#.3g", k, ',');
 }
 
-std::string two_decimals(double x)
-{
-    return printed("%.2f", x, ',');
-}
-
 } // namespace
 
 std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld,
@@ -240,7 +235,7 @@ std::string anpassung_in_worten(const Anpassung &anpassung)
 {
     std::string text = "Angepasst an " + std::to_string(anpassung.anzahl) + " Messwerte: k1 = " + shown(anpassung.k1)
         + " und k2 = " + shown(anpassung.k2) + ", mittlere Abweichung "
-        + (std::isfinite(anpassung.abweichung) ? two_decimals(anpassung.abweichung) : std::string("unendlich"));
+        + (std::isfinite(anpassung.abweichung) ? format_zwei_stellen(anpassung.abweichung) : std::string("unendlich"));
     if (anpassung.schlecht)
         text += "; das Modell folgt diesen Messwerten nur schlecht";
     text += ".";
@@ -289,7 +284,7 @@ std::string messwerte_in_worten(std::span<const Messwert> werte, std::span<const
     const double deviation = mittlere_abweichung(werte, a, b, compared);
     if (compared > 0) {
         text += "; " + std::string(compared == drawn ? "im Mittel " : "die bis zum letzten Spielzug im Mittel ")
-            + (std::isfinite(deviation) ? two_decimals(deviation) : std::string("unendlich"))
+            + (std::isfinite(deviation) ? format_zwei_stellen(deviation) : std::string("unendlich"))
             + " von den Kurven entfernt";
     }
     return text + ".";

@@ -23,6 +23,13 @@ bool shown_alike(double x, double y)
 
 } // namespace
 
+std::string_view leere_liste(bool lauf_gezeigt)
+{
+    return lauf_gezeigt ? "Die Liste ist nach der Meldung leer. Das Diagramm zeigt noch die letzte Berechnung; in "
+                          "der Messreihe steht sie zum Kopieren."
+                        : no_run_yet;
+}
+
 std::string turns_in_words(std::size_t turns)
 {
     return std::to_string(turns) + (turns == 1 ? " Spielzug" : " Spielzüge");
@@ -37,6 +44,15 @@ std::size_t settled_from(std::span<const double> a, std::span<const double> b)
     while (first > 0 && shown_alike(a[first - 1], a[last]) && shown_alike(b[first - 1], b[last]))
         --first;
     return first;
+}
+
+std::size_t gleich_ab(std::span<const double> a, std::span<const double> b)
+{
+    if (a.empty())
+        return 0;
+    if (!std::isfinite(a.back()) || !std::isfinite(b.back()))
+        return a.size() - 1;
+    return settled_from(a, b);
 }
 
 std::string plot_description(std::span<const double> a, std::span<const double> b)
@@ -71,8 +87,8 @@ std::string stoerungen_in_worten(const Simulation &simulation)
         const auto nach = std::size_t(sprung.stoerung.nach_spielzug);
         const std::size_t bis = i + 1 < spruenge.size() ? std::size_t(spruenge[i + 1].stoerung.nach_spielzug)
                                                         : a.size() - 1;
-        const std::size_t vorher = von + settled_from(a.subspan(von, nach - von + 1), b.subspan(von, nach - von + 1));
-        const std::size_t nachher = nach + settled_from(a.subspan(nach, bis - nach + 1), b.subspan(nach, bis - nach + 1));
+        const std::size_t vorher = von + gleich_ab(a.subspan(von, nach - von + 1), b.subspan(von, nach - von + 1));
+        const std::size_t nachher = nach + gleich_ab(a.subspan(nach, bis - nach + 1), b.subspan(nach, bis - nach + 1));
         text.append(text.empty() ? "" : " ")
             .append("Störung nach Spielzug " + std::to_string(nach) + " (" + aenderungen_in_worten(sprung.stoerung)
                     + "): ")

@@ -11,6 +11,10 @@
 // What the list and the plot say while they show no run.
 inline constexpr std::string_view no_run_yet = "Noch keine Berechnung.";
 
+// What the empty list says: before the first run, or after a message,
+// while the plot still shows the last run.
+std::string_view leere_liste(bool lauf_gezeigt);
+
 // "1 Spielzug", "3 Spielzüge".
 std::string turns_in_words(std::size_t turns);
 
@@ -18,6 +22,12 @@ std::string turns_in_words(std::size_t turns);
 // shows them, stay the same up to the last turn: 0 when they never change,
 // the last turn when they still change there.
 std::size_t settled_from(std::span<const double> a, std::span<const double> b);
+
+// The turn from which a run is in equilibrium, as the Messreihe and the
+// words after a disturbance name it: as settled_from, but counts that end
+// beyond every number ("unendlich", "undefiniert") never settle, so the
+// last turn.
+std::size_t gleich_ab(std::span<const double> a, std::span<const double> b);
 
 class Simulation;
 

@@ -5,16 +5,27 @@
 
 #include "conversions.h"
 #include "run_in_words.h"
+#include "task_link_reasons.h"
 
 #include <algorithm>
 #include <utility>
 #include <variant>
 
-Stunde::Antwort Stunde::berechnen(const FieldTexts &texte, std::span<const StoerungTexts> stoerungen)
+std::vector<StoerungTexts> Stunde::stoerungstexte() const
 {
+    std::vector<StoerungTexts> views;
+    for (const StoerungFelder &t : stoerungsfelder_)
+        views.push_back({t[0], t[1], t[2], t[3], t[4]});
+    return views;
+}
+
+Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
+{
+    const std::vector<StoerungTexts> stoerungen = stoerungstexte();
     if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen))
         return {std::move(*meldung), nichts};
     werte_ = gelesene_werte(texte);
+    lesehinweis_ = ::lesehinweis(texte, stoerungen);
     zeile_neu_ = messreihe_.hinzufuegen(*werte_, simulation_);
     return {{}, zeile_neu_ ? lauf | reihe : lauf};
 }
@@ -26,6 +37,8 @@ std::string Stunde::ansage() const
         text.append(" ").append(worte);
     if (zeile_neu_)
         text.append(" ").append(neue_zeile_in_worten(messreihe_.zeilen()));
+    if (!lesehinweis_.empty())
+        text.append(" ").append(lesehinweis_);
     return text;
 }
 
@@ -35,6 +48,7 @@ Stunde::Antwort Stunde::lauf_vergessen()
         return {};
     werte_.reset();
     zeile_neu_ = false;
+    lesehinweis_.clear();
     return {{}, lauf};
 }
 
@@ -42,9 +56,74 @@ Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>
                                            std::span<const std::vector<Stoerung>> stoerungen)
 {
     bool neu = false;
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        neu = messreihe_.nachrechnen(zeilen[i], i < stoerungen.size() ? stoerungen[i] : std::vector<Stoerung>()) || neu;
-    return {{}, neu ? reihe : nichts};
+    std::string meldung;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::span<const Stoerung> gestoert = i < stoerungen.size() ? std::span(stoerungen[i])
+                                                                         : std::span<const Stoerung>();
+        if (std::optional<std::string> grund = lauf_abgelehnt(zeilen[i], gestoert)) {
+            meldung.append(meldung.empty() ? "" : " ")
+                .append("Zeile " + std::to_string(i + 1) + " des Links kommt nicht in die Messreihe: " + *grund);
+            continue;
+        }
+        neu = messreihe_.nachrechnen(zeilen[i], gestoert) || neu;
+    }
+    return {std::move(meldung), neu ? reihe : nichts};
+}
+
+Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts &felder)
+{
+    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
+    if (!aufgabe)
+        return {aufgabe_unlesbar_grund(link), nichts};
+    unsigned geaendert = nichts;
+    std::string meldung;
+    const auto dazu = [&](Antwort antwort) {
+        geaendert |= antwort.geaendert;
+        if (!antwort.meldung.empty())
+            meldung.append(meldung.empty() ? "" : " ").append(antwort.meldung);
+    };
+    feldtexte_ = aufgabe->texte;
+    if (std::any_of(feldtexte_.begin(), feldtexte_.end(), [](const auto &text) { return text.has_value(); }))
+        geaendert |= felder_gesetzt;
+    // A task that asks for its run is the task as handed out, with its own
+    // disturbances or none.
+    if (aufgabe->berechnen || !aufgabe->stoerungen.empty()) {
+        std::vector<StoerungFelder> texte;
+        for (const Stoerung &stoerung : aufgabe->stoerungen)
+            texte.push_back(stoerung_als_texte(stoerung));
+        if (texte != stoerungsfelder_)
+            geaendert |= stoerungen_gesetzt;
+        stoerungsfelder_ = std::move(texte);
+    }
+    dazu(lauf_vergessen());
+    const std::size_t hash = link.find('#');
+    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (!aufgabe->messreihe.empty() && links_mit_zeilen_.insert(fragment).second)
+        dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen));
+    if (!aufgabe->messwerte.empty())
+        dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
+    if (aufgabe->berechnen) {
+        std::array<std::string, 5> texte;
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            texte[i] = feldtexte_[i].value_or(std::string(felder[i]));
+        dazu(berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}));
+    }
+    return {std::move(meldung), geaendert};
+}
+
+Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten) const
+{
+    auto gelesen = stoerungen_fuer_link(stoerungstexte(), felder[4]);
+    if (auto *grund = std::get_if<std::string>(&gelesen))
+        return {{}, std::move(*grund)};
+    const auto &gestoert = std::get<std::vector<Stoerung>>(gelesen);
+    const auto zeilen = mit_messreihe ? messreihe_.alle_werte() : std::vector<std::array<double, 5>>();
+    const auto zeilen_gestoert = mit_messreihe ? messreihe_.alle_stoerungen() : std::vector<std::vector<Stoerung>>();
+    const std::span<const Messwert> werte = mit_messwerten ? std::span(messwerte_) : std::span<const Messwert>();
+    std::string fragment = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert);
+    if (!fragment.empty())
+        return {std::move(fragment), {}};
+    return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert)};
 }
 
 Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
@@ -126,9 +205,9 @@ Stunde::Antwort Stunde::messwerte_setzen(std::vector<Messwert> werte)
     return {{}, marken | gegangen};
 }
 
-Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b,
-                                 std::span<const StoerungTexts> stoerungen)
+Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b)
 {
+    const std::vector<StoerungTexts> stoerungen = stoerungstexte();
     unsigned geaendert = anpassung_ ? angepasst : nichts;
     anpassung_.reset();
     Antwort gezeichnet = messwerte_einzeichnen(text);

@@ -11,17 +11,20 @@
 #include "model_fit.h"
 #include "protokoll.h"
 #include "simulation.h"
+#include "task_link.h"
 
 #include <array>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What a lesson holds while the window or the page is open: the run shown
-// and the numbers it was read from, the Messreihe and the runs compared from
-// it, the measured values drawn and the fit made from them. Each action of
+// and the numbers it was read from, the disturbances as typed, the
+// Messreihe and the runs compared from it, the measured values drawn and
+// the fit made from them, and the links whose rows have joined. Each action of
 // the front ends applies here, and the rules that tie these together live
 // here alone; an action tells what it changed, and the front end draws that
 // anew.
@@ -36,7 +39,13 @@ public:
         vergleich = 1u << 2, // the runs compared in the plot
         marken = 1u << 3,    // the measured values drawn
         angepasst = 1u << 4, // the fit, made or gone
+        felder_gesetzt = 1u << 5,     // texts for the fields a task names: feldtexte()
+        stoerungen_gesetzt = 1u << 6, // the disturbances as typed: stoerungsfelder()
+        messwerte_gesetzt = 1u << 7,  // the "Messwerte" area's text: the values drawn
     };
+
+    // The five texts of a disturbance's fields, as typed.
+    using StoerungFelder = std::array<std::string, 5>;
 
     // The answer to an action: a message to show (empty when none), and
     // what changed.
@@ -46,21 +55,52 @@ public:
         unsigned geaendert = nichts;
     };
 
+    // The disturbances as typed, which the next run, fit and share link
+    // apply.
+    void stoerungen_tippen(std::vector<StoerungFelder> texte) { stoerungsfelder_ = std::move(texte); }
+    const std::vector<StoerungFelder> &stoerungsfelder() const { return stoerungsfelder_; }
+
     // A click on "Berechnung" with the five fields' texts and the
-    // disturbances' (see berechnung_auswerten). After a message the run
+    // disturbances typed (see berechnung_auswerten). After a message the run
     // shown before stays; else the run is shown and added to the Messreihe,
     // unless it repeats its last row.
-    Antwort berechnen(const FieldTexts &texte, std::span<const StoerungTexts> stoerungen = {});
-    // Whether the last run shown added a row.
-    bool zeile_neu() const { return zeile_neu_; }
-    // What a screen reader hears when the run is done.
+    Antwort berechnen(const FieldTexts &texte);
+    // What a screen reader hears when the run is done; it names the fields
+    // whose texts were not read whole.
     std::string ansage() const;
+    // What the reading rule passed over in the texts of the run shown, in
+    // one line to show under the fields: empty where every text was read
+    // whole.
+    const std::string &lesehinweis() const { return lesehinweis_; }
+
+    // A task from a link (a whole link, or its part from "#") over the
+    // fields' texts as they stand: the texts it names go into the fields
+    // (feldtexte()), its disturbances replace those typed where it names
+    // any or asks for its run, the run shown goes, its rows join the
+    // Messreihe once for each link (the same link again adds none), its
+    // measured values are drawn, and "Berechnung" runs where it asks. A
+    // link that holds no task changes nothing and says why.
+    Antwort aufgabe_anwenden(std::string_view link, const FieldTexts &felder);
+    // The texts the last task applied gives the fields it names.
+    const std::array<std::optional<std::string>, 5> &feldtexte() const { return feldtexte_; }
+
+    // The share link for the fields' texts, with the disturbances typed and,
+    // where asked, the Messreihe's rows and the measured values drawn: its
+    // fragment (without "#"), or none and the reason why, which says what
+    // helps.
+    struct Teilen
+    {
+        std::string fragment;
+        std::string grund;
+    };
+    Teilen teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten) const;
     // The run shown goes, as when a link's task replaces it; the Messreihe
     // and the measured values stay.
     Antwort lauf_vergessen();
 
     // A link's rows, each computed again with its disturbances (one list a
-    // row, where given), after those the Messreihe holds.
+    // row, where given), after those the Messreihe holds. A row that a
+    // typed run would refuse stays out, and the message names it and why.
     Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen = {});
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
@@ -81,8 +121,7 @@ public:
     // from its values, with the fields' texts for A and B as the start
     // where turn 0 is not measured, and the disturbances typed, as the
     // class made them. A fit made before goes in any case.
-    Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b,
-                     std::span<const StoerungTexts> stoerungen = {});
+    Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b);
     // The fit goes once it no longer belongs to the values drawn and to the
     // area's text.
     Antwort anpassung_pruefen(std::string_view text);
@@ -121,10 +160,15 @@ public:
 
 private:
     Antwort reihe_geaendert(unsigned geaendert);
+    std::vector<StoerungTexts> stoerungstexte() const;
 
     Simulation simulation_;
     std::optional<std::array<double, 5>> werte_;
     bool zeile_neu_ = false;
+    std::string lesehinweis_;
+    std::vector<StoerungFelder> stoerungsfelder_;
+    std::array<std::optional<std::string>, 5> feldtexte_;
+    std::set<std::string> links_mit_zeilen_; // fragments whose rows joined
     Messreihe messreihe_;
     std::vector<Verlauf> verglichen_;
     std::vector<Messung> verglichene_werte_; // the rows they were computed from

@@ -4,109 +4,12 @@
 #include "task_link.h"
 
 #include "conversions.h"
+#include "form_encoding.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// The characters of well-formed UTF-8 without control characters, or none.
-std::optional<std::size_t> utf8_characters(std::string_view text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            if (lead < 0x20 || lead == 0x7f)
-                return std::nullopt;
-            ++i;
-            continue;
-        }
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            code = lead & 0x1f;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            code = lead & 0x0f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (text.size() - i < length)
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3f);
-        }
-        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
-            || (code >= 0x80 && code < 0xa0))
-            return std::nullopt;
-        i += length;
-    }
-    return characters;
-}
-
-// A name or value as a web form encodes it: "+" for a blank, "%XX" for a byte.
-std::optional<std::string> form_decoded(std::string_view encoded)
-{
-    std::string text;
-    text.reserve(encoded.size());
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == '+') {
-            text += ' ';
-        } else if (encoded[i] == '%') {
-            if (encoded.size() - i < 3)
-                return std::nullopt;
-            const int high = hex_value(encoded[i + 1]);
-            const int low = hex_value(encoded[i + 2]);
-            if (high < 0 || low < 0)
-                return std::nullopt;
-            text += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            text += encoded[i];
-        }
-    }
-    return text;
-}
-
-std::string form_encoded(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-'
-            || c == '.' || c == '_') {
-            encoded += c;
-        } else if (c == ' ') {
-            encoded += '+';
-        } else {
-            encoded += '%';
-            encoded += digits[byte >> 4];
-            encoded += digits[byte & 0xf];
-        }
-    }
-    return encoded;
-}
 
 // A number as the reading rule writes it, whole: an optional minus, digits
 // with at most one point, an optional exponent ("e", an optional minus,
@@ -417,32 +320,4 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     if (fragment.size() > aufgabe_link_bytes)
         return {};
     return fragment;
-}
-
-std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool berechnen,
-                              std::span<const std::array<double, 5>> messreihe, std::span<const Messwert> messwerte)
-{
-    if (!aufgabe_als_fragment(texte, berechnen, messreihe, messwerte).empty())
-        return {};
-    constexpr std::array<std::string_view, 5> felder{"A", "B", "k1", "k2", "Spielzüge"};
-    for (std::size_t field = 0; field < texte.size(); ++field) {
-        const auto characters = utf8_characters(texte[field]);
-        const std::string name = "Das Feld „" + std::string(felder[field]) + "“";
-        if (!characters)
-            return name + " enthält ein Steuerzeichen: bitte den Text im Feld neu eingeben.";
-        if (*characters > aufgabe_feld_zeichen)
-            return name + " ist zu lang für einen Link (" + std::to_string(*characters) + " Zeichen, höchstens "
-                + std::to_string(aufgabe_feld_zeichen) + "): bitte den Text im Feld kürzen.";
-    }
-    const bool rows_fit = !aufgabe_als_fragment(texte, berechnen, messreihe, {}).empty();
-    const bool values_fit = !aufgabe_als_fragment(texte, berechnen, {}, messwerte).empty();
-    const std::string rows = "Die Messreihe (" + std::to_string(messreihe.size())
-        + (messreihe.size() == 1 ? " Zeile)" : " Zeilen)");
-    if (!rows_fit)
-        return rows + " ist zu lang für einen Link: bitte Zeilen entfernen oder die Aufgabe ohne Messreihe teilen.";
-    if (!values_fit)
-        return "Die Messwerte (" + std::to_string(messwerte.size())
-            + " Spielzüge) sind zu lang für einen Link: bitte die Aufgabe ohne Messwerte teilen.";
-    return rows + " und die Messwerte sind zusammen zu lang für einen Link: bitte Zeilen entfernen oder die "
-                  "Aufgabe ohne eines von beiden teilen.";
 }

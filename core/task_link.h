@@ -43,6 +43,10 @@
 // ("s=20_20___&s=40___0.2_"); at most three, their turns whole numbers
 // from 1 to 9999 increasing from piece to piece, the changes within
 // -32768..32767. Versions before disturbances pass these pieces over.
+//
+// A row's disturbances go as one piece "ms" each: the row's number (from
+// 1), then the disturbance as in "s" ("ms=2_20_50___"), at most three a
+// row, each after the one before.
 struct Aufgabe
 {
     // In the order text_a, text_b, text_k1, text_k2, text_z; a field the link
@@ -91,13 +95,6 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const Messwert> messwerte = {},
                                  std::span<const Stoerung> stoerungen = {},
                                  std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
-
-// Why aufgabe_als_fragment made no fragment of the same arguments, in one
-// message that names what is too long (a field, the rows, the values) and
-// what helps; empty where it makes one.
-std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool berechnen,
-                              std::span<const std::array<double, 5>> messreihe = {},
-                              std::span<const Messwert> messwerte = {});
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

@@ -41,8 +41,13 @@ std::string aenderungen(const TurnLine &line)
 
 std::string stoerung_text(const TurnLine &line)
 {
-    return "Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line) + " → A "
+    std::string text = "Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line) + " → A "
         + format_ganzzahl(line.a) + ", B " + format_ganzzahl(line.b);
+    if (line.aenderung_a < 0.0 && line.a == 0.0)
+        text += " (alle A weggenommen)";
+    if (line.aenderung_b < 0.0 && line.b == 0.0)
+        text += " (alle B weggenommen)";
+    return text;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "messreihe_model.h"
 #include "messreihe_window.h"
 #include "protokoll_document.h"
+#include "run_in_words.h"
 #include "stoerung_window.h"
 #include "task_link.h"
 #include "turn_list.h"
@@ -42,14 +43,6 @@ constexpr QRect twips(int left, int top, int width, int height)
 QString from_view(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::vector<StoerungTexts> views_of(const std::vector<std::array<std::string, 5>> &texte)
-{
-    std::vector<StoerungTexts> views;
-    for (const auto &t : texte)
-        views.push_back({t[0], t[1], t[2], t[3], t[4]});
-    return views;
 }
 
 QString text_of(const char *name)
@@ -172,32 +165,20 @@ void Form1::set_focus_order()
         setTabOrder(order[i], order[i + 1]);
 }
 
+std::array<std::string, 5> Form1::feldtexte() const
+{
+    std::array<std::string, 5> texte;
+    const std::array<const QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texte[i] = fields[i]->text().toStdString();
+    return texte;
+}
+
 void Form1::aufgabe_einsetzen(std::string_view link)
 {
-    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
-    if (!aufgabe) {
-        zeige_meldung(this, from_view(aufgabe_unlesbar));
-        return;
-    }
-    const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (aufgabe->texte[i])
-            fields[i]->setText(QString::fromStdString(*aufgabe->texte[i]));
-    }
-    if (!aufgabe->stoerungen.empty()) {
-        std::vector<std::array<std::string, 5>> texte;
-        for (const Stoerung &stoerung : aufgabe->stoerungen)
-            texte.push_back(stoerung_als_texte(stoerung));
-        stoerungen()->setzen(texte);
-    }
-    if (!aufgabe->messreihe.empty())
-        messreihe_->aktualisieren(stunde_.zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen).geaendert);
-    if (!aufgabe->messwerte.empty()) {
-        zeigen(stunde_.messwerte_setzen(aufgabe->messwerte));
-        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(aufgabe->messwerte)));
-    }
-    if (aufgabe->berechnen)
-        berechnung_Click();
+    const std::array<std::string, 5> texte = feldtexte();
+    list_ausgabe->clear();
+    zeigen(stunde_.aufgabe_anwenden(link, {texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
 }
 
 MessreiheWindow *Form1::fenster()
@@ -217,15 +198,13 @@ void Form1::messreihe_zeigen()
     fenster()->zeigen(*this);
 }
 
-std::vector<std::array<std::string, 5>> Form1::stoerungen_getippt() const
-{
-    return stoerungen_fenster_ ? stoerungen_fenster_->texte() : std::vector<std::array<std::string, 5>>();
-}
-
 StoerungWindow *Form1::stoerungen()
 {
-    if (!stoerungen_fenster_)
+    if (!stoerungen_fenster_) {
         stoerungen_fenster_ = new StoerungWindow(this);
+        connect(stoerungen_fenster_, &StoerungWindow::texte_geaendert, this,
+                [this] { stunde_.stoerungen_tippen(stoerungen_fenster_->texte()); });
+    }
     return stoerungen_fenster_;
 }
 
@@ -234,17 +213,36 @@ void Form1::stoerungen_zeigen()
     stoerungen()->zeigen(*this);
 }
 
-// Shows what an action changed and the message it gave, in the
-// Messreihe's window, where the measured values are typed: false after a
-// message.
-bool Form1::zeigen(const Stunde::Antwort &antwort)
+// Draws what an action changed and shows the message it gave over
+// `ueber`: false after a message.
+bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
 {
-    if (antwort.geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken))
+    const unsigned geaendert = antwort.geaendert;
+    if (geaendert & Stunde::felder_gesetzt) {
+        const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (const auto &text = stunde_.feldtexte()[i])
+                fields[i]->setText(QString::fromStdString(*text));
+        }
+    }
+    if (geaendert & Stunde::stoerungen_gesetzt)
+        stoerungen()->setzen(stunde_.stoerungsfelder());
+    if (geaendert & Stunde::messwerte_gesetzt)
+        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(stunde_.messwerte())));
+    if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
+        list_ausgabe->werte(stunde_.simulation());
+    list_ausgabe->leer_beschreiben(QString::fromUtf8(leere_liste(stunde_.hat_lauf())));
+    if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken))
         diagramm->grafik(stunde_);
-    if ((antwort.geaendert & Stunde::angepasst) && !stunde_.anpassung())
-        fenster()->anpassung_vergessen();
+    if (geaendert & (Stunde::reihe | Stunde::vergleich))
+        messreihe_->aktualisieren(geaendert);
+    if ((geaendert & Stunde::angepasst) && !stunde_.anpassung() && messreihe_fenster_)
+        messreihe_fenster_->anpassung_vergessen();
+    // A blind student hears that the run is done without leaving "Berechnung".
+    if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
+        announcer->announce(QString::fromStdString(stunde_.ansage()));
     if (!antwort.meldung.empty()) {
-        zeige_meldung(fenster(), QString::fromStdString(antwort.meldung));
+        zeige_meldung(ueber ? ueber : fenster(), QString::fromStdString(antwort.meldung));
         return false;
     }
     return true;
@@ -264,9 +262,8 @@ void Form1::anpassung_pruefen()
 void Form1::modell_anpassen()
 {
     fenster()->anpassung_vergessen();
-    const auto disturbances = stoerungen_getippt();
     if (zeigen(stunde_.anpassen(fenster()->messwerte_text().toStdString(), text_a->text().toStdString(),
-                                text_b->text().toStdString(), views_of(disturbances))))
+                                text_b->text().toStdString())))
         fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
 }
 
@@ -318,20 +315,6 @@ void Form1::hilfe_Click()
 void Form1::berechnung_Click()
 {
     list_ausgabe->clear();
-    std::array<std::string, 5> typed;
-    const std::array<const QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        typed[i] = fields[i]->text().toStdString();
-    const FieldTexts texts{typed[0], typed[1], typed[2], typed[3], typed[4]};
-    const auto disturbances = stoerungen_getippt();
-    const Stunde::Antwort antwort = stunde_.berechnen(texts, views_of(disturbances));
-    if (!antwort.meldung.empty()) {
-        zeige_meldung(this, QString::fromStdString(antwort.meldung));
-        return;
-    }
-    list_ausgabe->werte(stunde_.simulation());
-    diagramm->grafik(stunde_);
-    messreihe_->aktualisieren(antwort.geaendert);
-    // A blind student hears that the run is done without leaving "Berechnung".
-    announcer->announce(QString::fromStdString(stunde_.ansage()));
+    const std::array<std::string, 5> texte = feldtexte();
+    zeigen(stunde_.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
 }

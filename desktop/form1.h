@@ -62,9 +62,8 @@ private slots:
 private:
     MessreiheWindow *fenster();
     StoerungWindow *stoerungen();
-    // The texts typed in the disturbances' window: none before it opens.
-    std::vector<std::array<std::string, 5>> stoerungen_getippt() const;
-    bool zeigen(const Stunde::Antwort &antwort);
+    std::array<std::string, 5> feldtexte() const;
+    bool zeigen(const Stunde::Antwort &antwort, QWidget *ueber = nullptr);
     void einzeichnen_Click();
     // The fit goes once it no longer belongs to the values drawn and typed.
     void anpassung_pruefen();

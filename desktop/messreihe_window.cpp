@@ -120,12 +120,17 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     messwerte_->setLineWrapMode(QPlainTextEdit::NoWrap);
     messwerte_label->setBuddy(messwerte_);
     connect(messwerte_, &QPlainTextEdit::textChanged, this, &MessreiheWindow::messwerte_geaendert);
+    connect(messwerte_, &QPlainTextEdit::textChanged, this, [this] { status_->hide(); });
     auto *fit_buttons = new QHBoxLayout;
     QPushButton *zeichnen = add_button(*fit_buttons, QStringLiteral("Einzeichnen"), "messwerte_zeichnen");
     QPushButton *anpassen = add_button(*fit_buttons, QStringLiteral("Modell anpassen"), "modell_anpassen");
     fit_buttons->addStretch();
     connect(zeichnen, &QPushButton::clicked, this, &MessreiheWindow::einzeichnen_verlangt);
     connect(anpassen, &QPushButton::clicked, this, &MessreiheWindow::anpassen_verlangt);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("messwerte_status"));
+    status_->setWordWrap(true);
+    status_->hide();
     ergebnis_ = new QLabel;
     ergebnis_->setObjectName(QStringLiteral("anpassung_ergebnis"));
     ergebnis_->setWordWrap(true);
@@ -146,15 +151,18 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     layout->addWidget(hinweis);
     layout->addWidget(messwerte_, 1);
     layout->addLayout(fit_buttons);
+    layout->addWidget(status_);
     layout->addWidget(ergebnis_);
     layout->addLayout(take_row);
 
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         widen_columns(first, last);
+        widen_window();
         update_state();
     });
     const auto measure_all = [this] {
         tabelle_->resizeColumnsToContents();
+        widen_window();
         update_state();
     };
     connect(model_, &QAbstractItemModel::rowsRemoved, this, measure_all);
@@ -170,9 +178,7 @@ void MessreiheWindow::zeigen(const QWidget &beside)
     if (first) {
         placed_ = true;
         const QMargins margins = layout()->contentsMargins();
-        resize(std::max(tabelle_->horizontalHeader()->length() + 2 * tabelle_->frameWidth() + margins.left()
-                            + margins.right(),
-                        sizeHint().width()),
+        resize(std::max(table_width() + margins.left() + margins.right(), sizeHint().width()),
                std::max(sizeHint().height(), beside.height()));
     }
     show();
@@ -192,6 +198,25 @@ void MessreiheWindow::zeigen(const QWidget &beside)
     raise();
     activateWindow();
     tabelle_->setFocus();
+}
+
+// The table's columns with its frame.
+int MessreiheWindow::table_width() const
+{
+    return tabelle_->horizontalHeader()->length() + 2 * tabelle_->frameWidth();
+}
+
+// A shown window wide enough for every column where the screen has room,
+// once a wide number widens one; beyond the screen the table scrolls.
+void MessreiheWindow::widen_window()
+{
+    if (!isVisible())
+        return;
+    const int lacking = table_width() - tabelle_->width();
+    if (lacking <= 0)
+        return;
+    resize(width() + lacking, height());
+    fit_on_screen();
 }
 
 // No larger than the screen, frame included, so that every button stays
@@ -310,6 +335,8 @@ void MessreiheWindow::anpassung_zeigen(const QString &sentence)
 
 void MessreiheWindow::ansagen(const QString &text)
 {
+    status_->setText(text);
+    status_->show();
     announcer_->announce(text);
 }
 

@@ -61,6 +61,8 @@ private:
     QList<int> chosen_rows() const;
     void fit_on_screen();
     void widen_columns(int first, int last);
+    int table_width() const;
+    void widen_window();
     void announce(const std::string &text);
     void update_state();
 
@@ -72,6 +74,7 @@ private:
     QPushButton *rueckgaengig_;
     QPushButton *kopieren_;
     QPlainTextEdit *messwerte_;
+    QLabel *status_; // what "Einzeichnen" drew
     QLabel *ergebnis_;
     QPushButton *uebernehmen_;
     Announcer *announcer_;

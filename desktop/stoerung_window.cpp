@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ StoerungWindow::StoerungWindow(QWidget *parent)
             feld->setAccessibleName(QStringLiteral("Störung %1, %2").arg(nummer, QString::fromUtf8(spalten[spalte])));
             feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QString::fromUtf8(spalten[spalte])));
             grid->addWidget(feld, int(i) + 1, int(spalte) + 1);
+            connect(feld, &QLineEdit::textChanged, this, &StoerungWindow::texte_geaendert);
             zeile.felder[spalte] = feld;
         }
         zeile.entfernen = new_button(QStringLiteral("Entfernen"), QStringLiteral("stoerung%1_entfernen").arg(nummer));
@@ -120,6 +122,7 @@ std::vector<std::array<std::string, 5>> StoerungWindow::texte() const
 void StoerungWindow::setzen(const std::vector<std::array<std::string, 5>> &texte)
 {
     anzahl_ = int(std::min(texte.size(), zeilen_.size()));
+    const QSignalBlocker blocker(this);
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         for (std::size_t spalte = 0; spalte < 5; ++spalte)
             zeilen_[i].felder[spalte]->setText(i < texte.size() ? QString::fromStdString(texte[i][spalte]) : QString());
@@ -134,6 +137,7 @@ void StoerungWindow::hinzufuegen()
     ++anzahl_;
     anzeigen();
     zeilen_[std::size_t(anzahl_ - 1)].felder[0]->setFocus();
+    emit texte_geaendert();
 }
 
 // The rows after it move up, with what was typed in them.
@@ -149,6 +153,7 @@ void StoerungWindow::entfernen(int zeile)
         feld->clear();
     --anzahl_;
     anzeigen();
+    emit texte_geaendert();
     if (zeile < anzahl_)
         zeilen_[std::size_t(zeile)].felder[0]->setFocus();
     else

@@ -31,11 +31,16 @@ public:
     // The texts of the disturbances set, in order: after which turn, the
     // change of A, the change of B, the new k1, the new k2.
     std::vector<std::array<std::string, 5>> texte() const;
-    // Replaces the disturbances (those of a link).
+    // Replaces the disturbances (those of a link), without telling
+    // texte_geaendert: the caller holds them already.
     void setzen(const std::vector<std::array<std::string, 5>> &texte);
 
     void hinzufuegen();
     void entfernen(int zeile);
+
+signals:
+    // The disturbances changed: typed, added, removed or set.
+    void texte_geaendert();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -23,6 +23,7 @@
 TurnList::TurnList(QWidget *parent)
     : QListView(parent)
     , lines_(new TurnListModel(this))
+    , leer_text_(QString::fromUtf8(no_run_yet))
 {
     setModel(lines_);
     setUniformItemSizes(true);
@@ -131,7 +132,7 @@ void TurnList::update_actions()
     kopieren_->setEnabled(selectionModel()->hasSelection());
     alles_auswaehlen_->setEnabled(lines_->rowCount() > 0);
     // An empty list says why it is empty, as the plot does.
-    setAccessibleDescription(lines_->rowCount() > 0 ? QString() : QString::fromUtf8(no_run_yet));
+    setAccessibleDescription(lines_->rowCount() > 0 ? QString() : leer_text_);
 }
 
 void TurnList::kopieren()
@@ -147,6 +148,12 @@ void TurnList::kopieren()
 void TurnList::clear()
 {
     lines_->clear();
+}
+
+void TurnList::leer_beschreiben(const QString &text)
+{
+    leer_text_ = text;
+    update_actions();
 }
 
 void TurnList::werte(const Simulation &simulation)

@@ -24,6 +24,8 @@ public:
 
     void clear();
     void werte(const Simulation &simulation);
+    // What the empty list says of itself to a screen reader.
+    void leer_beschreiben(const QString &text);
 
     // Puts the selected lines, in list order, on the clipboard; with no
     // selection the clipboard stays as it was.
@@ -43,6 +45,7 @@ private:
     bool wider_than_list(const QModelIndex &index) const;
 
     TurnListModel *lines_;
+    QString leer_text_;
     QAction *kopieren_;
     QAction *alles_auswaehlen_;
 };

@@ -96,6 +96,13 @@ bool is_too_large(std::string_view unsigned_number)
 
 } // namespace
 
+Lesung gelesen(std::string_view text)
+{
+    std::string compact = without_blanks(text);
+    const std::size_t read = number_prefix(compact).size();
+    return {compact.substr(0, read), compact.substr(read)};
+}
+
 double text_zu_zahl(std::string_view text)
 {
     const std::string compact = without_blanks(text);
@@ -171,6 +178,22 @@ std::string format_gerundet(double x, std::size_t least_digits)
 }
 
 } // namespace
+
+std::string format_zwei_stellen(double x)
+{
+    if (!std::isfinite(x))
+        return format_gerundet(x, 1);
+    // The C library's digits, without its decimal point, which follows the
+    // locale and may be more than one byte.
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", x);
+    const std::string_view printed(buffer.data(), std::size_t(std::clamp(length, 3, int(buffer.size()) - 1)));
+    std::string_view whole = printed.substr(0, printed.size() - 2);
+    while (!whole.empty() && !is_digit(whole.back()))
+        whole.remove_suffix(1);
+    const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - 2));
+    return text == "-0,00" ? "0,00" : text;
+}
 
 std::string format_dreistellig(double x)
 {

@@ -16,6 +16,16 @@
 // reads as infinity with its sign. Independent of the process locale.
 double text_zu_zahl(std::string_view text);
 
+// How text_zu_zahl reads a text: the blanks removed, the part it reads as
+// the number (empty where the text does not start with one) and the rest,
+// which it passes over.
+struct Lesung
+{
+    std::string zahl;
+    std::string rest;
+};
+Lesung gelesen(std::string_view text);
+
 // Rounds to the nearest whole number, an exact half to the even neighbour,
 // whatever rounding mode is in force. No value for NaN, the infinities and
 // everything that rounds outside -32768..32767.
@@ -36,3 +46,8 @@ std::string format_ganzzahl(double x);
 // and the 10^20 place, else one digit before the separator and an exponent
 // ("1,5e+25" with `plus`, "1.5e25" without; "1e-8").
 std::string format_kuerzest(double x, char komma, bool plus);
+
+// Two decimals with a decimal comma, whatever the process's locale; a value
+// that rounds to zero has no sign ("0,00" for -0.001), and non-finite
+// values print "unendlich", "-unendlich" and "undefiniert".
+std::string format_zwei_stellen(double x);

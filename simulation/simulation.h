@@ -24,7 +24,8 @@ enum class RunOutcome {
 // A change in the middle of a run ("Störung"), as the class disturbs its
 // equilibrium: after turn `nach_spielzug` the counts change by the given
 // amounts, and the rate constants given replace those in force from the
-// next turn on.
+// next turn on. Taking away more than a count holds leaves it empty (the
+// command refuses more than its rounded count beforehand).
 struct Stoerung
 {
     int nach_spielzug = 0;

@@ -121,8 +121,19 @@ void TestComputeCommand::disturbances_read_or_refused_data()
     // With k1 = 0.5 from turn 11 on, A nears 0.05 * 100 / 0.525 = 9.5.
     QTest::newRow("more taken than there is")
         << run << QList<QStringList>{{"10", "", "", "0.5", ""}, {"20", "-70.5", "", "", ""}}
-        << QStringLiteral("Störung 2: Nach Spielzug 20 sind nur 10 Teilchen A da; es können nicht 70,5 "
-                          "weggenommen werden. Bitte weniger wegnehmen.");
+        << QStringLiteral("Störung 2: Nach Spielzug 20 sind nur 9,55 Teilchen A da; es können nicht 70,5 "
+                          "weggenommen werden. Bitte höchstens 10 wegnehmen.");
+    // After turn 3 the list shows B 025 for the model's 24.57: the whole
+    // count shown may go, not one more.
+    const QStringList short_run{"100", "0", "0.1", "0.05", "10"};
+    QTest::newRow("the count as the list shows it") << short_run << one({"3", "", "-25", "", ""}) << QString();
+    QTest::newRow("one more than the list shows")
+        << short_run << one({"3", "", "-26", "", ""})
+        << QStringLiteral("Störung 1: Nach Spielzug 3 sind nur 24,57 Teilchen B da; es können nicht 26 weggenommen "
+                          "werden. Bitte höchstens 25 wegnehmen.");
+    QTest::newRow("a turn not a number")
+        << QStringList{"100", "0", "0.1", "0.05", "abc"} << one({"20", "20", "", "", ""})
+        << QStringLiteral("Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.");
     QTest::newRow("four") << run << QList<QStringList>(4, {"1", "1", "", "", ""})
                           << QStringLiteral("Höchstens 3 Störungen sind möglich: bitte eine entfernen.");
 }

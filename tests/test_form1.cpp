@@ -977,9 +977,15 @@ void TestForm1::messreihe_from_a_link()
 {
     type("1", "0", "0.5", "0.5", "3");
     click_berechnung();
+    ModalBoxWatcher watcher;
     form->aufgabe_einsetzen("#a=100&b=0&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3&m=1_0_0.5_0.5_0");
-    // After the row there was; a row whose run is refused stays out.
+    // After the row there was; a row whose run is refused stays out, and
+    // the message names it.
     QCOMPARE(form->messreihe()->rowCount(), 3);
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.seen().first().text,
+             QStringLiteral("Zeile 3 des Links kommt nicht in die Messreihe: Die Anzahl der Spielzüge muss eine "
+                            "ganze Zahl von 1 bis 10000 sein."));
     QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|keine|67|33|0,49|noch nicht"));
     QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
 }
@@ -1134,6 +1140,12 @@ void TestForm1::a_fit_goes_with_its_values()
     const QList<Announcer *> announcers = window->findChildren<Announcer *>();
     QCOMPARE(announcers.size(), 1);
     QCOMPARE(announcers.first()->accessibleName(), QStringLiteral("6 Messwerte eingezeichnet."));
+    // Seen too, under the buttons, until the values change.
+    auto *status = window->findChild<QLabel *>(QStringLiteral("messwerte_status"));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("6 Messwerte eingezeichnet."));
+    text->setPlainText(made(0.3, 0.1, 20));
+    QVERIFY(status->isHidden());
 }
 
 void TestForm1::messreihe_undo_space_and_copies_after_delete()

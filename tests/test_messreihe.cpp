@@ -62,8 +62,9 @@ void TestMessreihe::rows_for_runs_data()
     QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|keine|100|0|0,00|0";
     QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|keine|0|100|unendlich|1";
     QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|keine|0|0|undefiniert|0";
+    // Counts beyond every number never settle, though they print alike.
     QTest::newRow("counts overflowing") << QList<double>{1, 0, 1e308, 0, 3}
-                                        << "1|1|0|1e+308|0|3|keine|undefiniert|undefiniert|undefiniert|2";
+                                        << "1|1|0|1e+308|0|3|keine|undefiniert|undefiniert|undefiniert|noch nicht";
 }
 
 void TestMessreihe::rows_for_runs()

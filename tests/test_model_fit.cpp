@@ -385,7 +385,7 @@ void TestModelFit::a_disturbed_experiment_fitted_as_it_was_made()
     const std::array<StoerungTexts, 1> too_late{{{"30", "50", "", "", ""}}};
     QCOMPARE(QString::fromStdString(std::get<std::string>(stoerungen_fuer_anpassung(too_late, 30))),
              QStringLiteral("Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 29 sein, vor dem letzten "
-                            "Spielzug des Laufs."));
+                            "gemessenen Spielzug (30)."));
     const std::array<StoerungTexts, 1> nothing{{{"10", "0", "", "", ""}}};
     QVERIFY(QString::fromStdString(std::get<std::string>(stoerungen_fuer_anpassung(nothing, 30)))
                 .startsWith(QStringLiteral("Störung 1 ändert nichts")));

@@ -176,8 +176,8 @@ void TestStunde::a_link_replaces_the_run_shown()
 void TestStunde::a_disturbed_run_shown_compared_and_printed()
 {
     Stunde stunde;
-    const std::array<StoerungTexts, 1> stoerung{{{"20", "150", "", "", ""}}};
-    Stunde::Antwort antwort = stunde.berechnen({"100", "0", "0.1", "0.05", "60"}, stoerung);
+    stunde.stoerungen_tippen({{"20", "150", "", "", ""}});
+    Stunde::Antwort antwort = stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
     QVERIFY2(antwort.meldung.empty(), antwort.meldung.c_str());
     QCOMPARE(stunde.messreihe().zelle(0, 6), std::string("nach 20: A + 150"));
     // Scaled to show the count after the jump, which exceeds the initial A.
@@ -190,6 +190,7 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
 
     // The same five numbers undisturbed are a run of their own; the
     // disturbed one compared keeps its jump and the shared scale.
+    stunde.stoerungen_tippen({});
     QCOMPARE(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
     QCOMPARE(stunde.skala().reference, 100.0);
     stunde.im_diagramm_setzen(0, true);
@@ -197,7 +198,8 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
     QCOMPARE(stunde.skala().reference, sprung[0].nachher);
 
     // Printed: the task names the disturbance; the figure marks its turn.
-    stunde.berechnen({"100", "0", "0.1", "0.05", "60"}, stoerung);
+    stunde.stoerungen_tippen({{"20", "150", "", "", ""}});
+    stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
     const Protokoll protokoll = stunde.versuchsprotokoll("", "15. Dezember 2026");
     QVERIFY2(protokoll.aufgabe.ends_with("; Störung nach Spielzug 20: A + 150"), protokoll.aufgabe.c_str());
     QVERIFY2(protokoll.fuss.find("&s=20_150___") != std::string::npos, protokoll.fuss.c_str());

@@ -4,6 +4,7 @@
 // A task in a link: what the window and the page fill in, and which links
 // they refuse.
 #include "task_link.h"
+#include "task_link_reasons.h"
 
 #include <QtTest>
 

@@ -36,6 +36,12 @@ export async function unpackedBlock(id) {
     return unpacked(packed);
 }
 
+// What an action changed, as the core's Stunde::Teil names it.
+export const Teil = Object.freeze({
+    lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
+    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7,
+});
+
 export class Core {
     constructor(module) {
         this.module = module;
@@ -65,27 +71,45 @@ export class Core {
         }
     }
 
-    // A click on "Berechnung" with the five typed texts: the message to show,
-    // or null when the run was computed.
-    compute(texts) {
-        const message = this.withTexts(texts, this.module._core_compute);
-        return message ? this.module.UTF8ToString(message) : null;
+    // What an action of the core changed (the bits of Teil), and its
+    // message ("" where it gave none).
+    answer(changed) {
+        return { changed, message: this.module.UTF8ToString(this.module._core_message()) };
     }
 
-    // The task in a link: the five texts (null for a field the link leaves
-    // alone) and whether to run, or null when the link holds none the
-    // program can read.
-    readTask(link) {
-        const named = this.withTexts([link], this.module._core_read_task);
-        if (named < 0)
-            return null;
-        const texts = [0, 1, 2, 3, 4].map((field) =>
-            named & (1 << field) ? this.module.UTF8ToString(this.module._core_task_text(field)) : null);
+    // A click on "Berechnung" with the five typed texts.
+    compute(texts) {
+        return this.answer(this.withTexts(texts, this.module._core_compute));
+    }
+
+    // What the reading rule passed over in the texts of the run shown: ""
+    // where it read them whole.
+    readingHint() {
+        return this.module.UTF8ToString(this.module._core_reading_hint());
+    }
+
+    // What the empty list says of itself.
+    emptyListText() {
+        return this.module.UTF8ToString(this.module._core_empty_list_text());
+    }
+
+    // A task from a link over the five fields' texts as they stand.
+    applyTask(link, texts) {
+        return this.answer(this.withTexts([link, ...texts], this.module._core_apply_task));
+    }
+
+    // The texts the last task gives the fields it names, null for the others.
+    fieldTexts() {
         const m = this.module;
-        const disturbances = Array.from({ length: m._core_task_stoerungen() }, (_, i) =>
-            [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_task_stoerung_text(i, field))));
-        return { texts, run: Boolean(named & (1 << 5)), rows: Boolean(named & (1 << 6)),
-            measured: Boolean(named & (1 << 7)), disturbances };
+        return [0, 1, 2, 3, 4].map((field) => m._core_field_named(field) ? m.UTF8ToString(m._core_field_text(field))
+            : null);
+    }
+
+    // The disturbances as the core holds them typed: five texts each.
+    disturbanceTexts() {
+        const m = this.module;
+        return Array.from({ length: m._core_stoerungen_count() }, (_, i) =>
+            [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_stoerung_text(i, field))));
     }
 
     // The disturbances as typed, five texts each, for the next run, fit
@@ -103,17 +127,14 @@ export class Core {
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + m._core_stoerung_count());
     }
 
-    // The measured values of the task last read, drawn from now on; their
-    // text for the "Messwerte" area.
-    taskMeasured() {
-        return this.module.UTF8ToString(this.module._core_task_measured());
+    // The measured values drawn, as the text for the "Messwerte" area.
+    measuredText() {
+        return this.module.UTF8ToString(this.module._core_measured_text());
     }
 
-    // The text of the "Messwerte" area: the message, or null when its
-    // values are drawn from now on.
+    // The text of the "Messwerte" area read, its values drawn from now on.
     readMeasured(text) {
-        const message = this.withTexts([text], this.module._core_read_measured);
-        return message ? this.module.UTF8ToString(message) : null;
+        return this.answer(this.withTexts([text], this.module._core_read_measured));
     }
 
     // What "Einzeichnen" says of the values drawn.
@@ -124,7 +145,8 @@ export class Core {
     // Whether the last fit still belongs to the values drawn and to this
     // text of the area; one that no longer does is forgotten.
     fitHolds(text) {
-        return this.withTexts([text], this.module._core_fit_holds) !== 0;
+        this.withTexts([text], this.module._core_fit_check);
+        return this.module._core_has_fit() !== 0;
     }
 
     measuredCount() {
@@ -138,20 +160,16 @@ export class Core {
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 3 * m._core_mark_count());
     }
 
-    // "Modell anpassen" for the area's text, drawn first: the message, or
-    // the fit's sentence and the five texts for the fields.
+    // "Modell anpassen" for the area's text, drawn first: what changed, the
+    // message, and where a fit was made its sentence and the five texts for
+    // the fields.
     fit(text, a, b) {
         const m = this.module;
-        const message = this.withTexts([text, a, b], m._core_fit);
-        if (message)
-            return { message: m.UTF8ToString(message) };
-        return { sentence: m.UTF8ToString(m._core_fit_sentence()),
+        const answer = this.answer(this.withTexts([text, a, b], m._core_fit));
+        if (m._core_has_fit() === 0)
+            return answer;
+        return { ...answer, sentence: m.UTF8ToString(m._core_fit_sentence()),
             texts: [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_fit_text(field))) };
-    }
-
-    // Adds the rows of the task last read to the Messreihe.
-    taskRows() {
-        return this.module._core_task_rows();
     }
 
     // The fragment of a link that gives the fields these texts, with the
@@ -171,6 +189,11 @@ export class Core {
     // Why the last taskFragment() was empty: what is too long, what helps.
     taskNoLink() {
         return this.module.UTF8ToString(this.module._core_task_no_link());
+    }
+
+    // What helps where the link is too long for a QR code.
+    qrTooLong(rows, measured) {
+        return this.module.UTF8ToString(this.module._core_qr_too_long(rows ? 1 : 0, measured ? 1 : 0));
     }
 
     // The text as a QR code: { size, dark } with size × size modules, row by
@@ -226,21 +249,23 @@ export class Core {
         return this.module._core_messreihe_compared(row) !== 0;
     }
 
+    // What these change, as compute() tells it.
     messreiheCompare(row, shown) {
-        this.module._core_messreihe_compare(row, shown ? 1 : 0);
+        return this.answer(this.module._core_messreihe_compare(row, shown ? 1 : 0));
     }
 
     messreiheRemove(row) {
-        this.module._core_messreihe_remove(row);
+        return this.answer(this.module._core_messreihe_remove(row));
     }
 
     messreiheClear() {
-        this.module._core_messreihe_clear();
+        return this.answer(this.module._core_messreihe_clear());
     }
 
-    // The last removal or emptying undone: false when there was none.
+    // The last removal or emptying undone: nothing changes where there was
+    // none.
     messreiheUndo() {
-        return this.module._core_messreihe_undo() !== 0;
+        return this.answer(this.module._core_messreihe_undo());
     }
 
     comparedCount() {
@@ -262,11 +287,6 @@ export class Core {
 
     hasRun() {
         return this.module._core_has_run() !== 0;
-    }
-
-    // The plot shows no run until the next one: after a task from a link.
-    forgetRun() {
-        this.module._core_forget_run();
     }
 
     // The lines of curve 0 (A) or 1 (B) on an area of the given CSS size:

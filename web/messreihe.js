@@ -199,7 +199,7 @@ export class MessreiheTable {
     // focus goes into the table, as the button goes.
     undo() {
         const before = this.count;
-        if (!this.core.messreiheUndo())
+        if (!this.core.messreiheUndo().changed)
             return;
         const inSection = this.undoButton.contains(document.activeElement) || document.activeElement === document.body;
         this.undoButton.hidden = true;

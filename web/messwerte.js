@@ -23,9 +23,12 @@ export class MesswerteArea {
         // What a link's values replaced, until it is brought back or typed over.
         this.replaced = null;
         this.undoButton.addEventListener("click", () => this.undo());
+        // How many values were drawn, seen and heard: the status line is
+        // read out as it changes.
         document.getElementById("messwerte_zeichnen").addEventListener("click", () => {
-            if (this.draw())
-                this.announcer.announce(this.core.measuredWords());
+            if (this.draw()) {
+                this.status.textContent = this.core.measuredWords();
+            }
         });
         document.getElementById("modell_anpassen").addEventListener("click", () => this.fit());
         this.take.addEventListener("click", () => this.takeOver());
@@ -33,15 +36,16 @@ export class MesswerteArea {
         this.text.addEventListener("input", () => {
             this.checkFit();
             this.forgetReplaced();
+            this.status.textContent = "";
         });
     }
 
     // Reads the area and draws its values; false after a message.
     draw() {
-        const message = this.core.readMeasured(this.text.value);
+        const { message } = this.core.readMeasured(this.text.value);
         this.checkFit();
         this.plotChanged();
-        if (message !== null) {
+        if (message) {
             this.messages.zeigeMeldung(message);
             return false;
         }
@@ -59,7 +63,7 @@ export class MesswerteArea {
         this.forget();
         const fit = this.core.fit(this.text.value, this.fields[0].value, this.fields[1].value);
         this.plotChanged();
-        if (fit.message) {
+        if (fit.message || !fit.sentence) {
             this.messages.zeigeMeldung(fit.message);
             return;
         }

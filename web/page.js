@@ -6,7 +6,7 @@
 // window's keyboard order; nothing typed is ever changed.
 import { Announcer } from "./announcer.js";
 import { ContextMenu } from "./context_menu.js";
-import { Core, unpackedBlock } from "./core.js";
+import { Core, Teil, unpackedBlock } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
@@ -54,21 +54,50 @@ const stoerungen = new Stoerungen(byId("stoerungen"), core);
 const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
 const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
 
-function berechnung_Click() {
-    list_ausgabe.clear();
-    const message = core.compute(fields.map((field) => field.value));
-    if (message !== null) {
-        announcer.clear();
-        messages.zeigeMeldung(message);
-        return;
-    }
-    list_ausgabe.werte();
+const lesehinweis = byId("lesehinweis");
+const listeLeer = byId("liste_leer");
+
+// Draws what an action of the core changed, and shows its message.
+function zeigen({ changed, message }) {
+    if (changed & Teil.felder)
+        core.fieldTexts().forEach((text, i) => {
+            if (text !== null)
+                fields[i].value = text;
+        });
+    if (changed & Teil.stoerungen)
+        stoerungen.setzen(core.disturbanceTexts());
+    if (changed & Teil.messwerte)
+        messwerte.fromTask(core.measuredText());
+    const run = (changed & Teil.lauf) !== 0 && core.hasRun();
+    if (run)
+        list_ausgabe.werte();
+    else if (changed & Teil.lauf)
+        list_ausgabe.clear();
+    listeLeer.textContent = core.emptyListText();
     // The plot measures its canvas before the Messreihe grows, so that the
     // page is not laid out once more with a thousand rows for it.
-    diagramm.grafik();
-    messreihe.aktualisieren();
+    if (changed & (Teil.lauf | Teil.vergleich | Teil.marken))
+        diagramm.grafik();
+    if (changed & Teil.reihe)
+        messreihe.aktualisieren();
+    if (changed & Teil.lauf) {
+        lesehinweis.textContent = core.readingHint();
+        lesehinweis.hidden = lesehinweis.textContent === "";
+    }
     // A blind student hears that the run is done without leaving "Berechnung".
-    announcer.announce(core.runAnnouncement());
+    if (run)
+        announcer.announce(core.runAnnouncement());
+    else if (message || (changed & Teil.lauf))
+        announcer.clear();
+    if (message)
+        messages.zeigeMeldung(message);
+}
+
+const fieldValues = () => fields.map((field) => field.value);
+
+function berechnung_Click() {
+    list_ausgabe.clear();
+    zeigen(core.compute(fieldValues()));
 }
 
 function hilfe_Click() {
@@ -83,44 +112,18 @@ async function bildKopieren() {
             + "Ein Bildschirmfoto nimmt die Kurven auf.");
 }
 
-// A task handed out as a link: its texts go into the fields as written, the
-// run of an earlier task goes, the rows it hands on join the Messreihe, and
-// "Berechnung" runs if the link asks for it. A second link opened in the same tab, or Back and Forward between
-// two, changes only the address's fragment. The share dialog, if open,
-// shows the link for the new task.
-// A link's rows join the Messreihe once: Back and Forward to it again add
-// none.
-const rowsApplied = new Set();
+// A task handed out as a link, applied by the core: its texts go into the
+// fields as written, the run of an earlier task goes, its rows join the
+// Messreihe once, and "Berechnung" runs if the link asks for it. A second
+// link opened in the same tab, or Back and Forward between two, changes
+// only the address's fragment. The share dialog, if open, shows the link
+// for the new task.
 function aufgabeAusLink() {
     if (location.hash.length <= 1)
         return;
-    const task = core.readTask(location.href);
-    if (!task) {
-        messages.zeigeMeldung(byId("aufgabe_unlesbar").content.textContent);
-        return;
-    }
-    task.texts.forEach((text, i) => {
-        if (text !== null)
-            fields[i].value = text;
-    });
-    // The task's disturbances replace those typed where it names any or
-    // asks for its run, which is then the task's as handed out.
-    if (task.run || task.disturbances.length > 0)
-        stoerungen.setzen(task.disturbances);
-    core.forgetRun();
     list_ausgabe.clear();
-    if (task.rows && !rowsApplied.has(location.hash)) {
-        rowsApplied.add(location.hash);
-        core.taskRows();
-        messreihe.aktualisieren();
-    }
-    if (task.measured)
-        messwerte.fromTask(core.taskMeasured());
-    diagramm.leeren();
-    announcer.clear();
+    zeigen(core.applyTask(location.href, fieldValues()));
     teilen.felderGeaendert();
-    if (task.run)
-        berechnung_Click();
 }
 
 byId("berechnung").addEventListener("click", berechnung_Click);

@@ -4,20 +4,28 @@
 // The core as the page calls it from JavaScript: plain C functions over the
 // same model, list lines, plot lines and words as the desktop window's. The
 // lesson's state is the core's, as the window's is; the page only forwards
-// its actions and draws what they changed. Texts cross as UTF-8:
-// the page hands in a pointer and a length, and each text handed out stays
-// valid until the next call that hands one out.
+// its actions and draws what they changed: each action returns the bits of
+// Stunde::Teil that it changed, and core_message() its message. Texts cross
+// as UTF-8: the page hands in a pointer and a length, and each text handed
+// out stays valid until the next call that hands one out.
 #include "compute_command.h"
 #include "conversions.h"
 #include "curve_geometry.h"
 #include "model_fit.h"
 #include "protokoll.h"
 #include "qr_code.h"
+#include "run_in_words.h"
 #include "stunde.h"
 #include "task_link.h"
+#include "task_link_reasons.h"
 #include "turn_lines.h"
 
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+// Built natively for the tests, which call the same functions.
+#define EMSCRIPTEN_KEEPALIVE
+#endif
 
 #include <span>
 #include <string>
@@ -28,19 +36,22 @@ namespace {
 Stunde stunde;
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
-std::vector<double> segments;
-std::optional<Aufgabe> task;
+std::string message;      // of the last action
 std::string no_link_why; // of the last fragment asked for
+std::vector<double> segments;
 QrModules code;
 std::vector<double> marks;
-std::vector<std::array<std::string, 5>> stoerungen; // as typed in the page's "Störung" region
 
-std::vector<StoerungTexts> typed_stoerungen()
+// What an action changed, its message kept for core_message().
+int answered(Stunde::Antwort antwort)
 {
-    std::vector<StoerungTexts> views;
-    for (const auto &s : stoerungen)
-        views.push_back({s[0], s[1], s[2], s[3], s[4]});
-    return views;
+    message = std::move(antwort.meldung);
+    return int(antwort.geaendert);
+}
+
+std::string_view text_of(const char *text, int length)
+{
+    return {text, std::size_t(length)};
 }
 
 const char *hand_out(std::string text)
@@ -84,20 +95,40 @@ std::vector<TurnLine> rows_of(const int *rows, int count)
 extern "C" {
 
 // The disturbances as typed in the page's "Störung" region, which the next
-// run and fit apply: core_stoerungen_leeren(), then core_stoerung() for
+// run, fit and link apply: core_stoerungen_leeren(), then core_stoerung() for
 // each, in order, with its five texts (turn, change of A, change of B, new
 // k1, new k2).
 EMSCRIPTEN_KEEPALIVE void core_stoerungen_leeren()
 {
-    stoerungen.clear();
+    stunde.stoerungen_tippen({});
 }
 
 EMSCRIPTEN_KEEPALIVE void core_stoerung(const char *n, int n_length, const char *a, int a_length, const char *b,
                                         int b_length, const char *k1, int k1_length, const char *k2, int k2_length)
 {
-    stoerungen.push_back({std::string(n, std::size_t(n_length)), std::string(a, std::size_t(a_length)),
-                          std::string(b, std::size_t(b_length)), std::string(k1, std::size_t(k1_length)),
-                          std::string(k2, std::size_t(k2_length))});
+    std::vector<Stunde::StoerungFelder> texte = stunde.stoerungsfelder();
+    texte.push_back({std::string(text_of(n, n_length)), std::string(text_of(a, a_length)),
+                     std::string(text_of(b, b_length)), std::string(text_of(k1, k1_length)),
+                     std::string(text_of(k2, k2_length))});
+    stunde.stoerungen_tippen(std::move(texte));
+}
+
+// The disturbances as the core holds them typed (after a link set them):
+// how many, and field 0 to 4 of disturbance `index`.
+EMSCRIPTEN_KEEPALIVE int core_stoerungen_count()
+{
+    return int(stunde.stoerungsfelder().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_stoerung_text(int index, int field)
+{
+    return hand_out(stunde.stoerungsfelder().at(std::size_t(index)).at(std::size_t(field)));
+}
+
+// The message of the last action, empty where it gave none.
+EMSCRIPTEN_KEEPALIVE const char *core_message()
+{
+    return hand_out(message);
 }
 
 // Where the run shown was disturbed, on an area `width` wide: the x of each
@@ -117,21 +148,30 @@ EMSCRIPTEN_KEEPALIVE int core_stoerung_count()
     return int(stunde.sprungstellen(0).size());
 }
 
-// A click on "Berechnung" with the five typed texts: the message to show,
-// or a null pointer when the run was computed. The list is emptied first.
-EMSCRIPTEN_KEEPALIVE const char *core_compute(const char *a, int a_length, const char *b, int b_length,
-                                              const char *k1, int k1_length, const char *k2, int k2_length,
-                                              const char *z, int z_length)
+FieldTexts field_texts(const char *a, int a_length, const char *b, int b_length, const char *k1, int k1_length,
+                       const char *k2, int k2_length, const char *z, int z_length)
+{
+    return {text_of(a, a_length), text_of(b, b_length), text_of(k1, k1_length), text_of(k2, k2_length),
+            text_of(z, z_length)};
+}
+
+// A click on "Berechnung" with the five typed texts. The list is emptied
+// first, as the window's is.
+EMSCRIPTEN_KEEPALIVE int core_compute(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                      int k1_length, const char *k2, int k2_length, const char *z, int z_length)
 {
     lines.clear();
-    const FieldTexts texts{std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
-                           std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
-                           std::string_view(z, std::size_t(z_length))};
-    Stunde::Antwort antwort = stunde.berechnen(texts, typed_stoerungen());
-    if (!antwort.meldung.empty())
-        return hand_out(std::move(antwort.meldung));
-    lines = turn_lines(stunde.simulation());
-    return nullptr;
+    const int changed = answered(
+        stunde.berechnen(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length)));
+    if (changed & Stunde::lauf)
+        lines = turn_lines(stunde.simulation());
+    return changed;
+}
+
+// What the reading rule passed over in the texts of the run shown.
+EMSCRIPTEN_KEEPALIVE const char *core_reading_hint()
+{
+    return hand_out(stunde.lesehinweis());
 }
 
 EMSCRIPTEN_KEEPALIVE int core_line_count()
@@ -220,85 +260,52 @@ EMSCRIPTEN_KEEPALIVE const char *core_run_announcement()
     return hand_out(stunde.ansage());
 }
 
-// The task in a link (UTF-8): -1 when the link holds none the program can
-// read; otherwise bit i (0 to 4) set for each field the link names, whose
-// text core_task_text(i) then hands out, bit 5 when the run is asked for,
-// bit 6 when it hands on rows of a Messreihe (core_task_rows adds them),
-// and bit 7 when it hands on measured values (core_task_measured).
-EMSCRIPTEN_KEEPALIVE int core_read_task(const char *link, int length)
+// A task from a link (UTF-8) over the five fields' texts as they stand:
+// what it changed; then core_field_named() and core_field_text() give the
+// texts for the fields it names, core_stoerungen_count() and
+// core_stoerung_text() the disturbances, core_measured_text() the values'
+// text. The run shown goes; where the link asks for its run, it is shown.
+EMSCRIPTEN_KEEPALIVE int core_apply_task(const char *link, int length, const char *a, int a_length, const char *b,
+                                         int b_length, const char *k1, int k1_length, const char *k2, int k2_length,
+                                         const char *z, int z_length)
 {
-    task = aufgabe_aus_link(std::string_view(link, std::size_t(length)));
-    if (!task)
-        return -1;
-    int named = (task->berechnen ? 1 << 5 : 0) | (task->messreihe.empty() ? 0 : 1 << 6)
-              | (task->messwerte.empty() ? 0 : 1 << 7) | (task->stoerungen.empty() ? 0 : 1 << 8);
-    for (std::size_t i = 0; i < task->texte.size(); ++i)
-        named |= task->texte[i] ? 1 << i : 0;
-    return named;
+    lines.clear();
+    const int changed = answered(stunde.aufgabe_anwenden(
+        text_of(link, length), field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length)));
+    if (stunde.hat_lauf())
+        lines = turn_lines(stunde.simulation());
+    return changed;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *core_task_text(int field)
+EMSCRIPTEN_KEEPALIVE int core_field_named(int field)
 {
-    return hand_out(task ? task->texte.at(std::size_t(field)).value_or("") : "");
+    return stunde.feldtexte().at(std::size_t(field)) ? 1 : 0;
 }
 
-// The disturbances of the last task read: how many, and the text of field
-// 0 to 4 of disturbance `index` for the "Störung" region.
-EMSCRIPTEN_KEEPALIVE int core_task_stoerungen()
+EMSCRIPTEN_KEEPALIVE const char *core_field_text(int field)
 {
-    return task ? int(task->stoerungen.size()) : 0;
+    return hand_out(stunde.feldtexte().at(std::size_t(field)).value_or(""));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *core_task_stoerung_text(int index, int field)
+// The measured values drawn, as the text for the "Messwerte" area.
+EMSCRIPTEN_KEEPALIVE const char *core_measured_text()
 {
-    return hand_out(stoerung_als_texte(task->stoerungen.at(std::size_t(index))).at(std::size_t(field)));
-}
-
-// The measured values of the last task read, drawn from now on, as the text
-// for the "Messwerte" area.
-EMSCRIPTEN_KEEPALIVE const char *core_task_measured()
-{
-    stunde.messwerte_setzen(task ? task->messwerte : std::vector<Messwert>{});
     return hand_out(messwerte_als_text(stunde.messwerte()));
 }
 
-// Adds the rows of the last task read to the Messreihe, after those it
-// holds; returns how many it now holds.
-EMSCRIPTEN_KEEPALIVE int core_task_rows()
-{
-    if (task)
-        stunde.zeilen_nachrechnen(task->messreihe, task->messreihe_stoerungen);
-    return int(stunde.messreihe().zeilen());
-}
-
-// The fragment of a link that gives the fields these texts, with the
-// Messreihe's rows where asked; empty when a text cannot travel in a link.
+// The fragment of the share link for these texts, with the disturbances
+// typed, and the Messreihe's rows and the measured values where asked;
+// empty where none can be made, and core_task_no_link() says why.
 EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length, const char *b, int b_length,
                                                     const char *k1, int k1_length, const char *k2, int k2_length,
                                                     const char *z, int z_length, int berechnen,
                                                     int mit_messreihe, int mit_messwerten)
 {
-    const std::array<std::string_view, 5> texts{
-        std::string_view(a, std::size_t(a_length)), std::string_view(b, std::size_t(b_length)),
-        std::string_view(k1, std::size_t(k1_length)), std::string_view(k2, std::size_t(k2_length)),
-        std::string_view(z, std::size_t(z_length))};
-    const auto rows = mit_messreihe ? stunde.messreihe().alle_werte() : std::vector<std::array<double, 5>>{};
-    const std::span<const Messwert> values = mit_messwerten ? std::span<const Messwert>(stunde.messwerte())
-                                                            : std::span<const Messwert>();
-    // The disturbances typed travel as read; ones a run would refuse make no
-    // link, and say why.
-    const std::vector<StoerungTexts> typed = typed_stoerungen();
-    auto read = stoerungen_fuer_anpassung(typed, int(text_zu_zahl(texts[4])));
-    if (auto *message = std::get_if<std::string>(&read)) {
-        no_link_why = std::move(*message);
-        return hand_out({});
-    }
-    const auto &disturbances = std::get<std::vector<Stoerung>>(read);
-    const auto row_disturbances = mit_messreihe ? stunde.messreihe().alle_stoerungen()
-                                                : std::vector<std::vector<Stoerung>>{};
-    std::string fragment = aufgabe_als_fragment(texts, berechnen != 0, rows, values, disturbances, row_disturbances);
-    no_link_why = fragment.empty() ? aufgabe_ohne_link(texts, berechnen != 0, rows, values) : std::string();
-    return hand_out(std::move(fragment));
+    Stunde::Teilen teilen = stunde.teilen(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z,
+                                                      z_length),
+                                          berechnen != 0, mit_messreihe != 0, mit_messwerten != 0);
+    no_link_why = std::move(teilen.grund);
+    return hand_out(std::move(teilen.fragment));
 }
 
 // Why the last core_task_fragment made no fragment: what is too long and
@@ -306,6 +313,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
 EMSCRIPTEN_KEEPALIVE const char *core_task_no_link()
 {
     return hand_out(no_link_why);
+}
+
+// What helps where the share link is too long for a QR code.
+EMSCRIPTEN_KEEPALIVE const char *core_qr_too_long(int mit_messreihe, int mit_messwerten)
+{
+    return hand_out(qr_code_zu_lang(mit_messreihe != 0, mit_messwerten != 0));
 }
 
 // The text as a QR code: its modules per side (0 when it does not fit);
@@ -321,15 +334,15 @@ EMSCRIPTEN_KEEPALIVE const unsigned char *core_qr_modules()
     return code.dark.data();
 }
 
+// What the empty list says: before the first run, or after a message.
+EMSCRIPTEN_KEEPALIVE const char *core_empty_list_text()
+{
+    return hand_out(std::string(leere_liste(stunde.hat_lauf())));
+}
+
 EMSCRIPTEN_KEEPALIVE int core_has_run()
 {
     return stunde.hat_lauf() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void core_forget_run()
-{
-    stunde.lauf_vergessen();
-    lines.clear();
 }
 
 // The Messreihe: its rows, each row's cells as the table shows them, and
@@ -349,27 +362,29 @@ EMSCRIPTEN_KEEPALIVE int core_messreihe_compared(int row)
     return stunde.messreihe().im_diagramm(std::size_t(row)) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void core_messreihe_compare(int row, int shown)
+EMSCRIPTEN_KEEPALIVE int core_messreihe_compare(int row, int shown)
 {
-    stunde.im_diagramm_setzen(std::size_t(row), shown != 0);
+    return row < 0 ? 0 : answered(stunde.im_diagramm_setzen(std::size_t(row), shown != 0));
 }
 
-EMSCRIPTEN_KEEPALIVE void core_messreihe_remove(int row)
+EMSCRIPTEN_KEEPALIVE int core_messreihe_remove(int row)
 {
+    if (row < 0)
+        return 0;
     const std::size_t zeile = std::size_t(row);
-    stunde.entfernen(std::span(&zeile, 1));
+    return answered(stunde.entfernen(std::span(&zeile, 1)));
 }
 
-EMSCRIPTEN_KEEPALIVE void core_messreihe_clear()
+EMSCRIPTEN_KEEPALIVE int core_messreihe_clear()
 {
-    stunde.leeren();
+    return answered(stunde.leeren());
 }
 
-// Brings back the rows of the last removal or emptying: 1 when there were
-// any.
+// Brings back the rows of the last removal or emptying; changes nothing
+// where there were none.
 EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
 {
-    return stunde.rueckgaengig().geaendert != Stunde::nichts ? 1 : 0;
+    return answered(stunde.rueckgaengig());
 }
 
 // The given rows (ascending), with the headings, as the clipboard's text
@@ -386,13 +401,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_messreihe_table(const int *rows, int count
     return hand_out(messreihe.als_tabelle(rows_in(rows, count, messreihe.zeilen())));
 }
 
-// The text of the "Messwerte" area read: the message to show, or a null
-// pointer when the values are drawn from now on. A text of blanks only
-// takes the marks away.
-EMSCRIPTEN_KEEPALIVE const char *core_read_measured(const char *text, int length)
+// The text of the "Messwerte" area read and its values drawn; after a
+// message the values drawn stay. A text of blanks only takes the marks
+// away.
+EMSCRIPTEN_KEEPALIVE int core_read_measured(const char *text, int length)
 {
-    Stunde::Antwort antwort = stunde.messwerte_einzeichnen(std::string_view(text, std::size_t(length)));
-    return antwort.meldung.empty() ? nullptr : hand_out(std::move(antwort.meldung));
+    return answered(stunde.messwerte_einzeichnen(text_of(text, length)));
 }
 
 // What "Einzeichnen" says of the values drawn.
@@ -423,23 +437,24 @@ EMSCRIPTEN_KEEPALIVE int core_mark_count()
 }
 
 // "Modell anpassen": the area's text drawn, then the fit made, with the
-// fields' texts for A and B as the start where turn 0 is not measured: the
-// message, or a null pointer when core_fit_sentence() and core_fit_text()
-// tell the fit.
-EMSCRIPTEN_KEEPALIVE const char *core_fit(const char *text, int length, const char *a, int a_length, const char *b,
-                                          int b_length)
+// fields' texts for A and B as the start where turn 0 is not measured and
+// the disturbances typed; core_fit_sentence() and core_fit_text() tell the
+// fit made.
+EMSCRIPTEN_KEEPALIVE int core_fit(const char *text, int length, const char *a, int a_length, const char *b,
+                                  int b_length)
 {
-    Stunde::Antwort antwort = stunde.anpassen(std::string_view(text, std::size_t(length)),
-                                              std::string_view(a, std::size_t(a_length)),
-                                              std::string_view(b, std::size_t(b_length)), typed_stoerungen());
-    return antwort.meldung.empty() ? nullptr : hand_out(std::move(antwort.meldung));
+    return answered(stunde.anpassen(text_of(text, length), text_of(a, a_length), text_of(b, b_length)));
 }
 
-// Whether the last fit still belongs to the values drawn and to the area's
-// text; one that no longer does is forgotten.
-EMSCRIPTEN_KEEPALIVE int core_fit_holds(const char *text, int length)
+// The last fit forgotten where it no longer belongs to the values drawn and
+// to the area's text.
+EMSCRIPTEN_KEEPALIVE int core_fit_check(const char *text, int length)
 {
-    stunde.anpassung_pruefen(std::string_view(text, std::size_t(length)));
+    return answered(stunde.anpassung_pruefen(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_has_fit()
+{
     return stunde.anpassung() ? 1 : 0;
 }
 

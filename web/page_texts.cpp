@@ -5,12 +5,11 @@
 // written with the same captions, names and descriptions as the window:
 // "text:NAME", "name:NAME" and "description:NAME" for each control, then
 // "message_title", "hilfe_text", "plot_description" (before the first
-// run), "no_run_yet", "aufgabe_unlesbar" and "spalte:0" to "spalte:9", the
-// Messreihe's column headings.
+// run), "no_run_yet" and "spalte:0" to "spalte:10", the Messreihe's column
+// headings.
 #include "form_texts.h"
 #include "messreihe.h"
 #include "run_in_words.h"
-#include "task_link.h"
 
 #include <cstdio>
 #include <string>
@@ -49,7 +48,6 @@ int main()
     print_entry("hilfe_text", hilfe_text());
     print_entry("plot_description", plot_description({}, {}));
     print_entry("no_run_yet", no_run_yet);
-    print_entry("aufgabe_unlesbar", aufgabe_unlesbar);
     for (std::size_t i = 0; i < messreihe_spalten.size(); ++i)
         print_entry("spalte:" + std::to_string(i), messreihe_spalten[i]);
     for (const ControlText &control : control_texts()) {

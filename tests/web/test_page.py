@@ -1699,7 +1699,10 @@ class Messwerte(PageTest):
         browser.click("messwerte_zeichnen")
         self.assertFalse(taken())
         self.assertEqual(self.result(), "")
-        browser.wait_for("document.getElementById('announcer').textContent === '62 Messwerte eingezeichnet.'")
+        # What it drew is said on the visible status line, which is read out.
+        browser.wait_for("document.getElementById('messwerte_status').textContent === '62 Messwerte eingezeichnet.'")
+        self.assertTrue(browser.js("return document.getElementById('messwerte_status').getBoundingClientRect()"
+                                   ".height > 0"))
         # A value typed into the text: gone at once, and nothing to take over.
         browser.js("document.getElementById('messwerte').value = arguments[0]", self.MADE)
         browser.click("modell_anpassen")
