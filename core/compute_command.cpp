@@ -151,7 +151,9 @@ std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerun
     std::vector<Stoerung> gelesen;
     for (const StoerungTexts &t : stoerungen) {
         Stoerung s;
-        s.nach_spielzug = static_cast<int>(text_zu_zahl(t[0]));
+        // Checked before a run; a turn beyond the tables reads as none.
+        const double nach = text_zu_zahl(t[0]);
+        s.nach_spielzug = nach >= 0.0 && nach <= max_spielzuege ? static_cast<int>(nach) : 0;
         s.aenderung_a = text_zu_zahl(t[1]);
         s.aenderung_b = text_zu_zahl(t[2]);
         if (!t[3].empty())

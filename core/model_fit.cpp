@@ -45,8 +45,8 @@ public:
                 // A disturbance after the turns played so far, as the class
                 // made it: its amounts and constants are given, not fitted.
                 if (stoerung != stoerungen_.end() && stoerung->nach_spielzug == turn) {
-                    a += stoerung->aenderung_a;
-                    b += stoerung->aenderung_b;
+                    a = nach_stoerung(a, stoerung->aenderung_a);
+                    b = nach_stoerung(b, stoerung->aenderung_b);
                     k1 = stoerung->k1.value_or(k1);
                     k2 = stoerung->k2.value_or(k2);
                     ++stoerung;

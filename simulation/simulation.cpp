@@ -42,23 +42,22 @@ Stand spiele(Stand s, double k1, double k2)
     return {(s.a - uebergang_ab) + uebergang_ba, b};
 }
 
-// A count taken away whole as the list shows it, rounded, is empty: what
-// the rounding left over does not make it negative.
-double geaendert(double anzahl, double aenderung)
-{
-    const double neu = anzahl + aenderung;
-    return aenderung < 0.0 && anzahl >= 0.0 && neu < 0.0 ? 0.0 : neu;
-}
-
 void aendere(Stand &stand, double &k1, double &k2, const Stoerung &s)
 {
-    stand.a = geaendert(stand.a, s.aenderung_a);
-    stand.b = geaendert(stand.b, s.aenderung_b);
+    stand.a = nach_stoerung(stand.a, s.aenderung_a);
+    stand.b = nach_stoerung(stand.b, s.aenderung_b);
     k1 = s.k1.value_or(k1);
     k2 = s.k2.value_or(k2);
 }
 
 } // namespace
+
+double nach_stoerung(double anzahl, double aenderung)
+{
+    if (aenderung < 0.0 && anzahl >= 0.0 && -aenderung >= std::round(anzahl))
+        return 0.0;
+    return anzahl + aenderung;
+}
 
 RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2,
                                            double wert_z, std::span<const Stoerung> stoerungen)

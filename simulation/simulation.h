@@ -24,8 +24,7 @@ enum class RunOutcome {
 // A change in the middle of a run ("Störung"), as the class disturbs its
 // equilibrium: after turn `nach_spielzug` the counts change by the given
 // amounts, and the rate constants given replace those in force from the
-// next turn on. Taking away more than a count holds leaves it empty (the
-// command refuses more than its rounded count beforehand).
+// next turn on.
 struct Stoerung
 {
     int nach_spielzug = 0;
@@ -37,6 +36,12 @@ struct Stoerung
 };
 
 inline constexpr std::size_t max_stoerungen = 3;
+
+// A count after a disturbance changed it by `aenderung`: a count taken away
+// whole as the list shows it, rounded, is empty, whatever the rounding left
+// over (a count of 24.57 less 25 is 0, and so is 25.3 less 25); a count
+// already below zero keeps what it is given.
+double nach_stoerung(double anzahl, double aenderung);
 
 // A disturbance and the counts at its turn: as the model computed them (the
 // turn tables keep these), and after the change, from which the next turn

@@ -39,6 +39,10 @@ private slots:
     void formats_three_digits();
     void formats_whole_numbers_data();
     void formats_whole_numbers();
+    void formats_two_decimals_data();
+    void formats_two_decimals();
+    void tells_what_it_read_data();
+    void tells_what_it_read();
 };
 
 void TestConversions::reads_leading_number_data()
@@ -199,6 +203,53 @@ void TestConversions::formats_whole_numbers()
     QFETCH(double, x);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(format_ganzzahl(x)), text);
+}
+
+void TestConversions::formats_two_decimals_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0.5") << 0.5 << "0,50";
+    QTest::newRow("rounded up") << 1.906 << "1,91";
+    QTest::newRow("negative") << -2.25 << "-2,25";
+    QTest::newRow("negative rounding to zero") << -0.001 << "0,00";
+    QTest::newRow("every digit of 1e20") << 1e20 << "100000000000000000000,00";
+    QTest::newRow("infinity") << infinity << "unendlich";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "undefiniert";
+}
+
+// One formatter for B : A and the fit's deviation, with a comma in every
+// locale.
+void TestConversions::formats_two_decimals()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(format_zwei_stellen(x)), text);
+}
+
+void TestConversions::tells_what_it_read_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("whole") << "1 000" << "1000" << "";
+    QTest::newRow("a decimal comma") << "0,5" << "0" << ",5";
+    QTest::newRow("an exponent without digits") << "2e" << "2" << "e";
+    QTest::newRow("no number") << "abc" << "" << "abc";
+    QTest::newRow("blanks") << " \t" << "" << "";
+}
+
+void TestConversions::tells_what_it_read()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    QFETCH(QString, rest);
+    const Lesung lesung = gelesen(text.toStdString());
+    QCOMPARE(QString::fromStdString(lesung.zahl), number);
+    QCOMPARE(QString::fromStdString(lesung.rest), rest);
+    QCOMPARE(text_zu_zahl(lesung.zahl), text_zu_zahl(text.toStdString()));
 }
 
 QTEST_APPLESS_MAIN(TestConversions)

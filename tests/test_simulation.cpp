@@ -261,6 +261,19 @@ void TestSimulation::disturbed_runs()
     QCOMPARE(run.anzahl_a()[1], 75.0);
     QCOMPARE(run.anzahl_a()[2], 87.5);
     QCOMPARE(run.anzahl_b()[2], 37.5);
+    // Taken away whole as the list rounds it (B 31.25 shows as 031): empty,
+    // not 0.25; one less leaves what is left; a count already below zero
+    // keeps what it is given.
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3, std::vector<Stoerung>{{2, 0, -31, {}, {}}}),
+             RunOutcome::computed);
+    QCOMPARE(run.spruenge()[0].b_nachher, 0.0);
+    QCOMPARE(run.anzahl_b()[3], 0.5 * (0.5 * 68.75));
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3, std::vector<Stoerung>{{2, 0, -30, {}, {}}}),
+             RunOutcome::computed);
+    QCOMPARE(run.spruenge()[0].b_nachher, 1.25);
+    QCOMPARE(run.berechne_spielzuege(100, 0, 3, 0, 2, std::vector<Stoerung>{{1, -10, 0, {}, {}}}),
+             RunOutcome::computed);
+    QCOMPARE(run.spruenge()[0].a_nachher, -210.0);
     // Without a disturbance nothing is left of one before.
     QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 2), RunOutcome::computed);
     QVERIFY(run.spruenge().empty());

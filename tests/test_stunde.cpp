@@ -41,6 +41,14 @@ private slots:
     void a_fit_belongs_to_the_values_drawn();
     void a_link_replaces_the_run_shown();
     void a_disturbed_run_shown_compared_and_printed();
+    void a_task_comes_in_data();
+    void a_task_comes_in();
+    void a_link_s_rows_join_once();
+    void a_link_s_row_a_run_would_refuse();
+    void a_share_link_or_why_not_data();
+    void a_share_link_or_why_not();
+    void what_the_reading_rule_passed_over_data();
+    void what_the_reading_rule_passed_over();
 };
 
 void TestStunde::a_run_its_row_and_a_refusal()
@@ -217,6 +225,235 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
         for (std::size_t spalte = 1; spalte < messreihe_spalten.size(); ++spalte)
             QCOMPARE(andere.messreihe().zelle(zeile, spalte), stunde.messreihe().zelle(zeile, spalte));
     }
+}
+
+using Teile = unsigned;
+
+// What a task does to a lesson that shows a run, has one row and a typed
+// disturbance: the fields it names, the disturbances, the rows, the values,
+// the run, and what it says changed.
+void TestStunde::a_task_comes_in_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("fields");      // "-" for a field it leaves
+    QTest::addColumn<QStringList>("disturbances"); // each as its five texts joined by "|"
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("values");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<Teile>("changed");
+    QTest::addColumn<QString>("message");
+
+    const QStringList typed{"20|50|||"};
+    QTest::newRow("fields only") << "#a=200&k1=0.3" << QStringList{"200", "-", "0.3", "-", "-"} << typed << 1 << 0
+                                 << false << Teile(Stunde::felder_gesetzt | Stunde::lauf) << "";
+    QTest::newRow("its run") << "https://schule.example/dornavel.html#a=200&z=30&berechnung=1"
+                             << QStringList{"200", "-", "-", "-", "30"} << QStringList{} << 2 << 0 << true
+                             << Teile(Stunde::felder_gesetzt | Stunde::stoerungen_gesetzt | Stunde::lauf
+                                      | Stunde::reihe)
+                             << "";
+    QTest::newRow("its disturbance") << "#s=10__-20__" << QStringList{"-", "-", "-", "-", "-"}
+                                     << QStringList{"10||-20||"} << 1 << 0 << false
+                                     << Teile(Stunde::stoerungen_gesetzt | Stunde::lauf) << "";
+    QTest::newRow("rows") << "#m=300_0_0.1_0.05_10&m=0_300_0.1_0.05_10&ms=2_5_50___"
+                          << QStringList{"-", "-", "-", "-", "-"} << typed << 3 << 0 << false
+                          << Teile(Stunde::lauf | Stunde::reihe) << "";
+    QTest::newRow("values") << "#w=0_100_0&w=5_60_40" << QStringList{"-", "-", "-", "-", "-"} << typed << 1 << 2
+                            << false << Teile(Stunde::lauf | Stunde::marken | Stunde::messwerte_gesetzt) << "";
+    QTest::newRow("its run refused") << "#z=0&berechnung=1" << QStringList{"-", "-", "-", "-", "0"} << QStringList{}
+                                     << 1 << 0 << false
+                                     << Teile(Stunde::felder_gesetzt | Stunde::stoerungen_gesetzt | Stunde::lauf)
+                                     << "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
+    QTest::newRow("unreadable") << "#a=%zz" << QStringList{"-", "-", "-", "-", "-"} << typed << 1 << 0 << true
+                                << Teile(Stunde::nichts) << QString::fromUtf8(aufgabe_unlesbar);
+    QTest::newRow("too long") << "#a=1&x=" + QString(4000, 'x') << QStringList{"-", "-", "-", "-", "-"} << typed << 1
+                              << 0 << true << Teile(Stunde::nichts)
+                              << "Dieser Link ist zu lang, um eine Aufgabe zu sein (4006 Zeichen nach „#“, höchstens "
+                                 "4000). Bitte den Link prüfen, ob er ganz und nur einmal kopiert ist, oder die Werte "
+                                 "von Hand eingeben.";
+}
+
+void TestStunde::a_task_comes_in()
+{
+    QFETCH(QString, link);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, disturbances);
+    QFETCH(int, rows);
+    QFETCH(int, values);
+    QFETCH(bool, run);
+    QFETCH(Teile, changed);
+    QFETCH(QString, message);
+
+    Stunde stunde;
+    stunde.stoerungen_tippen({{"20", "50", "", "", ""}});
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).meldung.empty());
+    const Stunde::Antwort antwort = stunde.aufgabe_anwenden(link.toStdString(), {"100", "0", "0.1", "0.05", "60"});
+    QCOMPARE(QString::fromStdString(antwort.meldung), message);
+    QCOMPARE(antwort.geaendert, changed);
+    if (changed != Stunde::nichts) {
+        QStringList given;
+        for (const auto &text : stunde.feldtexte())
+            given << (text ? QString::fromStdString(*text) : QStringLiteral("-"));
+        QCOMPARE(given, fields);
+    }
+    QStringList typed;
+    for (const auto &texts : stunde.stoerungsfelder()) {
+        QStringList parts;
+        for (const std::string &text : texts)
+            parts << QString::fromStdString(text);
+        typed << parts.join('|');
+    }
+    QCOMPARE(typed, disturbances);
+    QCOMPARE(int(stunde.messreihe().zeilen()), rows);
+    QCOMPARE(int(stunde.messwerte().size()), values);
+    QCOMPARE(stunde.hat_lauf(), run);
+}
+
+// Back and Forward, or the same link pasted again, add no row: a link's
+// rows join once, whether given whole or as its fragment.
+void TestStunde::a_link_s_rows_join_once()
+{
+    Stunde stunde;
+    const std::string fragment = "#a=100&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3";
+    QCOMPARE(stunde.aufgabe_anwenden(fragment, {}).geaendert, unsigned(Stunde::felder_gesetzt | Stunde::reihe));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
+    QCOMPARE(stunde.aufgabe_anwenden("file:///home/klasse/dornavel.html" + fragment, {}).geaendert,
+             unsigned(Stunde::felder_gesetzt));
+    stunde.aufgabe_anwenden("#a=50", {});
+    stunde.aufgabe_anwenden(fragment, {});
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
+    // Another link with the same rows is another class's: its rows join.
+    stunde.aufgabe_anwenden(fragment + "&b=0", {});
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(4));
+}
+
+// A row whose disturbance takes away more than there is never joins with
+// counts below zero: the message names the row and why, the others join.
+void TestStunde::a_link_s_row_a_run_would_refuse()
+{
+    Stunde stunde;
+    const Stunde::Antwort antwort
+        = stunde.aufgabe_anwenden("#a=100&m=100_0_0.1_0.05_20&ms=1_5_-500___&m=50_0_0.1_0.05_20", {});
+    QCOMPARE(QString::fromStdString(antwort.meldung),
+             QStringLiteral("Zeile 1 des Links kommt nicht in die Messreihe: Störung 1: Nach Spielzug 5 sind nur "
+                            "64,42 Teilchen A da; es können nicht 500 weggenommen werden. Bitte höchstens 64 "
+                            "wegnehmen."));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
+    QCOMPARE(stunde.messreihe().zelle(0, 1), std::string("50"));
+    QCOMPARE(stunde.skala().reference, 0.0);
+}
+
+void TestStunde::a_share_link_or_why_not_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("disturbed"); // every row and the task three times
+    QTest::addColumn<QString>("reason");
+
+    const QStringList task{"100", "0", "0.1", "0.05", "60"};
+    QTest::newRow("a link") << task << 3 << true << "";
+    QTest::newRow("70 disturbed rows")
+        << task << 70 << true
+        << "Die Messreihe (70 Zeilen mit ihren Störungen) ist zu lang für einen Link: bitte Zeilen entfernen oder die "
+           "Aufgabe ohne Messreihe teilen.";
+    QTest::newRow("250 rows") << task << 250 << false
+                              << "Die Messreihe (250 Zeilen) ist zu lang für einen Link: bitte Zeilen entfernen oder "
+                                 "die Aufgabe ohne Messreihe teilen.";
+    const QString turns = "Die Störungen gehen erst mit einer ganzen Zahl von 1 bis 10000 im Feld „Spielzüge“ in den "
+                          "Link: bitte die Spielzüge eingeben oder die Störungen entfernen.";
+    for (const char *z : {"", "abc", "0,5", "1e99"})
+        QTest::addRow("turns \"%s\"", z) << QStringList{"100", "0", "0.1", "0.05", z} << 0 << true << turns;
+    QTest::newRow("a long field") << QStringList{"100", QString(101, '0'), "0.1", "0.05", "60"} << 0 << false
+                                  << "Das Feld „B“ ist zu lang für einen Link (101 Zeichen, höchstens 100): bitte den "
+                                     "Text im Feld kürzen.";
+    QString wide;
+    for (int i = 0; i < 100; ++i)
+        wide += QStringLiteral("🧪");
+    QTest::newRow("the fields together") << QStringList{wide, wide, wide, wide, "60"} << 0 << false
+                                         << "Die Texte der Felder sind zusammen zu lang für einen Link: bitte die "
+                                            "Texte in den Feldern kürzen.";
+}
+
+void TestStunde::a_share_link_or_why_not()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, rows);
+    QFETCH(bool, disturbed);
+    QFETCH(QString, reason);
+
+    Stunde stunde;
+    const std::vector<Stunde::StoerungFelder> three{{"10", "50", "", "", ""}, {"20", "", "-30", "", ""},
+                                                   {"30", "", "", "0.2", "0.1"}};
+    stunde.stoerungen_tippen(disturbed ? three : std::vector<Stunde::StoerungFelder>{});
+    for (int row = 0; row < rows; ++row)
+        QVERIFY(stunde.berechnen({std::to_string(100 + row), "0", "0.1", "0.05", "60"}).meldung.empty());
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = fields[int(i)].toStdString();
+    const Stunde::Teilen teilen
+        = stunde.teilen({texts[0], texts[1], texts[2], texts[3], texts[4]}, true, true, false);
+    QCOMPARE(QString::fromStdString(teilen.grund), reason);
+    QCOMPARE(teilen.fragment.empty(), !reason.isEmpty());
+    if (!teilen.fragment.empty()) {
+        const std::optional<Aufgabe> back = aufgabe_aus_link(teilen.fragment);
+        QVERIFY(back);
+        QCOMPARE(back->stoerungen.size(), std::size_t(3));
+        QCOMPARE(back->messreihe_stoerungen.at(std::size_t(rows - 1)).size(), std::size_t(3));
+    }
+}
+
+void TestStunde::what_the_reading_rule_passed_over_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("disturbance");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("read whole") << QStringList{"100", " 0", "0.1", "1 000", "+60"} << QStringList{} << "";
+    QTest::newRow("a decimal comma")
+        << QStringList{"100", "0", "0,5", ",05", "60"} << QStringList{}
+        << "k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben; k2 gelesen als 0: ein Komma beendet "
+           "die Zahl, bitte 0.05 schreiben.";
+    QTest::newRow("a comma after a point")
+        << QStringList{"1.000,5", "0", "0.1", "0.05", "60"} << QStringList{}
+        << "A gelesen als 1: ein Komma beendet die Zahl, bitte einen Punkt vor die Nachkommastellen schreiben.";
+    QTest::newRow("letters and blanks")
+        << QStringList{"100 Teilchen", " ", "0.1", "klein", "60"} << QStringList{}
+        << "A gelesen als 100: „Teilchen“ nach der Zahl zählt nicht, bitte nur die Zahl schreiben; B gelesen als 0: "
+           "im Feld stehen nur Leerzeichen, bitte eine Zahl schreiben; k2 gelesen als 0: „klein“ beginnt nicht mit "
+           "einer Zahl, bitte eine Zahl schreiben.";
+    QTest::newRow("a disturbance's field")
+        << QStringList{"100", "0", "0.1", "0.05", "60"} << QStringList{"20", "", "", "0,2", ""}
+        << "Störung 1, neues k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.2 schreiben.";
+    QTest::newRow("a long rest cut short")
+        << QStringList{"100", "0", "0.1", "0.05", "60ÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"} << QStringList{}
+        << "Spielzüge gelesen als 60: „ÄÄÄÄÄÄÄÄÄÄ…“ nach der Zahl zählt nicht, bitte nur die Zahl schreiben.";
+}
+
+// The run is what the reading rule makes of the texts; what it passed
+// over is said after the run, never changed in the fields.
+void TestStunde::what_the_reading_rule_passed_over()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, disturbance);
+    QFETCH(QString, hint);
+
+    Stunde stunde;
+    if (!disturbance.isEmpty()) {
+        Stunde::StoerungFelder texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = disturbance[int(i)].toStdString();
+        stunde.stoerungen_tippen({texts});
+    }
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = fields[int(i)].toStdString();
+    const FieldTexts typed{texts[0], texts[1], texts[2], texts[3], texts[4]};
+    const Stunde::Antwort antwort = stunde.berechnen(typed);
+    QVERIFY2(antwort.meldung.empty(), antwort.meldung.c_str());
+    QCOMPARE(QString::fromStdString(stunde.lesehinweis()), hint);
+    if (hint.isEmpty())
+        QVERIFY(stunde.ansage().find("gelesen als") == std::string::npos);
+    else
+        QVERIFY(stunde.ansage().ends_with(hint.toStdString()));
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

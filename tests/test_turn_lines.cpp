@@ -94,6 +94,11 @@ void TestTurnLines::disturbance_lines_follow_their_turns()
                                         QStringLiteral("002          088              038"),
                                         QStringLiteral("Störung nach Spielzug 2: k1 = 0,1 → A 88, B 38"),
                                         QStringLiteral("003          102              023")}));
+    // A count taken away whole, as the list showed it: the line says so.
+    const std::vector<Stoerung> emptied{{2, 0, -31, {}, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 3, emptied), RunOutcome::computed);
+    QCOMPARE(QString::fromStdString(shown_line(turn_lines(run)[4])),
+             QStringLiteral("Störung nach Spielzug 2: B − 31 → A 69, B 0 (alle B weggenommen)"));
 }
 
 // What a student hears: whether the counts settled before and again after,

@@ -6,7 +6,9 @@
 // reads travels again in a link of its own making unchanged (a Messreihe
 // too, where its rows fit), and a piece
 // with a name it does not know, put anywhere into the link, changes nothing
-// of what it reads.
+// of what it reads. Applied to a lesson, a link changes nothing or says
+// why; the share link for the fields it leaves is made, or its reason said.
+#include "stunde.h"
 #include "task_link.h"
 
 #include <cstdint>
@@ -59,12 +61,33 @@ std::string with_unknown_piece(std::string_view link, std::size_t where)
     return longer;
 }
 
+// The lesson's way in and out: an unreadable link says why and changes
+// nothing; after any link, a share link or its reason, never neither.
+void applied_and_shared(std::string_view link, bool readable)
+{
+    Stunde stunde;
+    stunde.stoerungen_tippen({{"2", "-1e99", "", "", ""}});
+    const Stunde::Antwort antwort = stunde.aufgabe_anwenden(link, {"100", "0", "0.1", "0.05", "1e99"});
+    if (!readable && (antwort.meldung.empty() || antwort.geaendert != Stunde::nichts))
+        fail("an unreadable link changed something or said nothing", link);
+    std::array<std::string, 5> texts{"100", "0", "0.1", "0.05", "1e99"};
+    for (std::size_t field = 0; field < texts.size(); ++field)
+        texts[field] = stunde.feldtexte()[field].value_or(texts[field]);
+    const Stunde::Teilen teilen
+        = stunde.teilen({texts[0], texts[1], texts[2], texts[3], texts[4]}, true, true, true);
+    if (teilen.fragment.empty() == teilen.grund.empty())
+        fail("the share link and its reason are both there, or both missing", link);
+    if (!teilen.fragment.empty() && !aufgabe_aus_link(teilen.fragment))
+        fail("a share link cannot be read back", link);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view link(reinterpret_cast<const char *>(data), size);
     const auto aufgabe = aufgabe_aus_link(link);
+    applied_and_shared(link, aufgabe.has_value());
     const std::string longer = with_unknown_piece(link, size);
     const std::size_t longer_hash = longer.find('#');
     if ((longer_hash == std::string::npos ? longer.size() : longer.size() - longer_hash - 1) <= aufgabe_link_bytes
