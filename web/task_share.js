@@ -62,8 +62,7 @@ export class TaskShare {
         if (!fragment)
             this.status.textContent = this.core.taskNoLink();
         else if (this.code.size === 0)
-            this.status.textContent = "Der Link ist zu lang für einen QR-Code: bitte die Texte in den Feldern "
-                + "kürzen oder den Link kopieren und so weitergeben.";
+            this.status.textContent = this.core.qrTooLong(this.rows.checked, this.measured.checked);
         else
             this.status.textContent = "";
         this.drawCode();

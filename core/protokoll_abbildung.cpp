@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "protokoll_abbildung.h"
+
+#include "curve_geometry.h"
+#include "messreihe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The figure's frame, in millimetres: the plotted area, and around it room
+// for the ticks' numbers, the axes' names and two rows of the legend.
+constexpr double figur_breite = 170.0;
+constexpr double figur_hoehe = 95.0;
+constexpr double rand_links = 17.0;
+constexpr double rand_rechts = 4.0;
+constexpr double rand_oben = 4.0;
+constexpr double rand_unten = 23.0;
+// Curves are thinned out to the turns a printer at this many dots per
+// millimetre (600 dpi) can tell apart.
+constexpr double druckpunkte_mm = 600.0 / 25.4;
+
+double groesster_wert(std::span<const double> werte)
+{
+    double groesster = 0.0;
+    for (const double wert : werte) {
+        if (std::isfinite(wert))
+            groesster = std::max(groesster, wert);
+    }
+    return groesster;
+}
+
+// Segments that meet, joined into one line each.
+void als_linien(const std::vector<Segment> &segmente, double links, double oben, double breite, bool gestrichelt,
+                bool grau, std::vector<Linienzug> &linien)
+{
+    Linienzug *offen = nullptr;
+    double ende_x = 0.0, ende_y = 0.0;
+    for (const Segment &s : segmente) {
+        if (offen == nullptr || s.x1 != ende_x || s.y1 != ende_y) {
+            linien.push_back({{links + s.x1, oben + s.y1}, breite, gestrichelt, grau});
+            offen = &linien.back();
+        }
+        offen->punkte.insert(offen->punkte.end(), {links + s.x2, oben + s.y2});
+        ende_x = s.x2;
+        ende_y = s.y2;
+    }
+}
+
+void strich(Abbildung &abbildung, double x1, double y1, double x2, double y2, double breite, bool hell = false)
+{
+    abbildung.linien.push_back({{x1, y1, x2, y2}, breite, false, false, hell});
+}
+
+void text(Abbildung &abbildung, double x, double y, std::string inhalt, Beschriftung::Buendig buendig,
+          double punkt, bool senkrecht = false)
+{
+    abbildung.texte.push_back({x, y, std::move(inhalt), buendig, senkrecht, punkt});
+}
+
+void achsen(Abbildung &f, const std::vector<Teilstrich> &x_teile, const std::vector<Teilstrich> &y_teile)
+{
+    const double unten = f.oben + f.flaeche_hoehe, rechts = f.links + f.flaeche_breite;
+    for (const Teilstrich &t : y_teile) {
+        const double y = unten - t.wert / f.bis_anzahl * f.flaeche_hoehe;
+        if (t.wert > 0.0)
+            strich(f, f.links, y, rechts, y, 0.1, true);
+        strich(f, f.links - 1.5, y, f.links, y, 0.25);
+        text(f, f.links - 2.5, y + 1.0, t.text, Beschriftung::Buendig::rechts, 8.0);
+    }
+    for (const Teilstrich &t : x_teile) {
+        const double x = f.links + t.wert / f.bis_spielzug * f.flaeche_breite;
+        strich(f, x, unten, x, unten + 1.5, 0.25);
+        text(f, x, unten + 5.0, t.text, Beschriftung::Buendig::mitte, 8.0);
+    }
+    strich(f, f.links, f.oben, f.links, unten, 0.3);
+    strich(f, f.links, unten, rechts, unten, 0.3);
+    text(f, f.links + f.flaeche_breite / 2.0, unten + 10.5, "Spielzug", Beschriftung::Buendig::mitte, 9.0);
+    text(f, 4.5, f.oben + f.flaeche_hoehe / 2.0, "Anzahl", Beschriftung::Buendig::mitte, 9.0, true);
+}
+
+// The legend: the curves in the first row, the measured values' marks in
+// the second, each at a place of its own.
+void legende(Abbildung &f, bool verglichen, bool gemessen)
+{
+    const double erste = f.oben + f.flaeche_hoehe + 16.5, zweite = erste + 5.0, abstand = 52.0;
+    const auto eintrag = [&f](double x, double y, std::string inhalt) {
+        text(f, x + 10.0, y, std::move(inhalt), Beschriftung::Buendig::links, 9.0);
+    };
+    double x = f.links;
+    f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.5, false, false});
+    eintrag(x, erste, "Teilchen A");
+    x += abstand;
+    f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.5, true, false});
+    eintrag(x, erste, "Teilchen B");
+    if (verglichen) {
+        x += abstand;
+        f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.25, false, true});
+        eintrag(x, erste, "verglichene Läufe");
+    }
+    if (gemessen) {
+        f.symbole.push_back({f.links + 4.0, zweite - 1.0, true});
+        eintrag(f.links, zweite, "Messwerte A");
+        f.symbole.push_back({f.links + abstand + 4.0, zweite - 1.0, false});
+        eintrag(f.links + abstand, zweite, "Messwerte B");
+    }
+}
+
+
+} // namespace
+
+std::vector<Teilstrich> teilstriche(double bis, int hoechstens)
+{
+    if (!(bis >= 1e-200) || !std::isfinite(bis))
+        bis = 1.0;
+    hoechstens = std::max(hoechstens, 1);
+    const double roh = bis / hoechstens;
+    // The power of ten at or below the raw step: 10^exponent, kept as
+    // `zehner` = 10^|exponent|, whole, so that each value comes from whole
+    // numbers and one power of ten (0,3 and not 0,30000000000000004).
+    int exponent = 0;
+    double zehner = 1.0;
+    while (zehner * 10.0 <= roh) {
+        zehner *= 10.0;
+        ++exponent;
+    }
+    while (exponent <= 0 && 1.0 / zehner > roh) {
+        zehner *= 10.0;
+        --exponent;
+    }
+    const auto potenz = [&](double m) { return exponent >= 0 ? m * zehner : m / zehner; };
+    double stufe = 10.0;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (potenz(m) >= roh) {
+            stufe = m;
+            break;
+        }
+    }
+    const auto wert = [&](int i) { return potenz(i * stufe); };
+    std::vector<Teilstrich> teile;
+    for (int i = 0; i <= hoechstens + 1; ++i) {
+        const double w = wert(i);
+        if (!std::isfinite(w))
+            break;
+        teile.push_back({w, zahl_deutsch(w)});
+        if (w >= bis)
+            break;
+    }
+    return teile;
+}
+
+Abbildung abbildung_von(const Versuch &v)
+{
+    Abbildung f;
+    f.breite = figur_breite;
+    f.hoehe = figur_hoehe;
+    f.links = rand_links;
+    f.oben = rand_oben;
+    f.flaeche_breite = figur_breite - rand_links - rand_rechts;
+    f.flaeche_hoehe = figur_hoehe - rand_oben - rand_unten;
+
+    // Every count drawn shows, from 0; the turns reach as far as the
+    // longest run or the last measured turn.
+    std::size_t spielzuege = v.a.empty() ? 0 : v.a.size() - 1;
+    double groesste = std::max(groesster_wert(v.a), groesster_wert(v.b));
+    const auto nach_spruengen = [&groesste](std::span<const Sprungstelle> spruenge) {
+        for (const Sprungstelle &sprung : spruenge) {
+            if (std::isfinite(sprung.nachher))
+                groesste = std::max(groesste, sprung.nachher);
+        }
+    };
+    nach_spruengen(v.spruenge_a);
+    nach_spruengen(v.spruenge_b);
+    for (const Verlauf &lauf : v.verglichen) {
+        spielzuege = std::max(spielzuege, lauf.spielzuege());
+        groesste = std::max({groesste, groesster_wert(lauf.a), groesster_wert(lauf.b)});
+        nach_spruengen(lauf.spruenge_a);
+        nach_spruengen(lauf.spruenge_b);
+    }
+    for (const Messwert &wert : v.messwerte) {
+        spielzuege = std::max(spielzuege, std::size_t(wert.spielzug));
+        for (const std::optional<double> &anzahl : {wert.a, wert.b}) {
+            if (anzahl && std::isfinite(*anzahl))
+                groesste = std::max(groesste, *anzahl);
+        }
+    }
+    spielzuege = std::max<std::size_t>(spielzuege, 1);
+    f.bis_spielzug = double(spielzuege);
+    const std::vector<Teilstrich> y_teile = teilstriche(groesste, 8);
+    f.bis_anzahl = y_teile.back().wert;
+    std::vector<Teilstrich> x_teile = teilstriche(f.bis_spielzug, int(std::min<std::size_t>(spielzuege, 10)));
+    std::erase_if(x_teile, [&f](const Teilstrich &t) { return t.wert > f.bis_spielzug; });
+
+    achsen(f, x_teile, y_teile);
+    const auto kurve = [&f](std::span<const double> anzahl, std::span<const Sprungstelle> spruenge, double breite,
+                            bool ist_a, bool grau) {
+        const std::vector<Segment> segmente = drawn_segments(anzahl, spruenge, f.bis_anzahl, f.flaeche_breite,
+                                                             f.flaeche_hoehe, druckpunkte_mm, std::size_t(f.bis_spielzug));
+        als_linien(segmente, f.links, f.oben, breite, !ist_a, grau, f.linien);
+    };
+    for (const Verlauf &lauf : v.verglichen) {
+        kurve(lauf.a, lauf.spruenge_a, 0.25, true, true);
+        kurve(lauf.b, lauf.spruenge_b, 0.25, false, true);
+    }
+    kurve(v.a, v.spruenge_a, 0.5, true, false);
+    kurve(v.b, v.spruenge_b, 0.5, false, false);
+    // Each disturbance of the run: a light dashed line up from its turn,
+    // named at the top.
+    for (const Sprungstelle &sprung : v.spruenge_a) {
+        const double x = f.links + turn_x(sprung.spielzug, std::size_t(f.bis_spielzug), f.flaeche_breite);
+        f.linien.push_back({{x, f.oben + f.flaeche_hoehe, x, f.oben}, 0.2, true, false, true});
+        f.texte.push_back({x, f.oben - 1.0, "Störung", Beschriftung::Buendig::mitte, false, 7.0});
+    }
+    const Skala skala{f.bis_anzahl, std::size_t(f.bis_spielzug)};
+    for (const Marke &marke : marken(v.messwerte, skala, f.flaeche_breite, f.flaeche_hoehe)) {
+        if (marke.y >= -0.01 && marke.y <= f.flaeche_hoehe + 0.01)
+            f.symbole.push_back({f.links + marke.x, f.oben + marke.y, marke.ist_a});
+    }
+    legende(f, !v.verglichen.empty(), !v.messwerte.empty());
+    return f;
+}

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "protokoll.h"
+
+// The protocol's figure of what is shown: the curves, the compared runs,
+// the measured values and the disturbances' marks on axes with ticks and a
+// legend, laid out in millimetres.
+Abbildung abbildung_von(const Versuch &versuch);
