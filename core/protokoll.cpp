@@ -20,21 +20,66 @@ std::string aufgabe_von(const std::array<double, 5> &w)
          + ", k2 = " + zahl_deutsch(w[3]) + ", Spielzüge = " + zahl_deutsch(w[4]);
 }
 
+// The measured values in one table; more than eight side by side in three
+// groups of columns, in order from left to right and then down, so that a
+// page break between two rows leaves each page in order.
 Tabelle messwerte_tabelle(std::span<const Messwert> werte)
 {
-    Tabelle tabelle{"Messwerte", {"Spielzug", "A", "B"}, {}};
-    for (const Messwert &wert : werte) {
-        tabelle.zeilen.push_back({std::to_string(wert.spielzug), wert.a ? zahl_deutsch(*wert.a) : std::string(),
-                                  wert.b ? zahl_deutsch(*wert.b) : std::string()});
+    const std::size_t gruppen = werte.size() > 8 ? 3 : 1;
+    Tabelle tabelle{"Messwerte", {}, {}};
+    for (std::size_t gruppe = 0; gruppe < gruppen; ++gruppe)
+        tabelle.kopf.insert(tabelle.kopf.end(), {"Spielzug", "A", "B"});
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i % gruppen == 0)
+            tabelle.zeilen.emplace_back();
+        const Messwert &wert = werte[i];
+        tabelle.zeilen.back().insert(tabelle.zeilen.back().end(),
+                                     {std::to_string(wert.spielzug), wert.a ? zahl_deutsch(*wert.a) : std::string(),
+                                      wert.b ? zahl_deutsch(*wert.b) : std::string()});
     }
+    if (!tabelle.zeilen.empty())
+        tabelle.zeilen.back().resize(tabelle.kopf.size());
     return tabelle;
+}
+
+// A unit of words that a line break must not split ("A + 50", "B : A",
+// "k1 = 0,2"): the blanks around its sign made no-break spaces.
+std::string unteilbar(std::string_view text)
+{
+    std::string fest;
+    fest.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool vor_zeichen = text[i] == ' ' && i + 2 < text.size()
+            && (text.substr(i + 1).starts_with("+ ") || text.substr(i + 1).starts_with(": ")
+                || text.substr(i + 1).starts_with("= ") || text.substr(i + 1).starts_with("− "));
+        if (!vor_zeichen) {
+            fest += text[i];
+            continue;
+        }
+        const std::size_t zeichen = text.substr(i + 1).starts_with("−") ? std::string_view("−").size() : 1;
+        fest.append("\u00A0").append(text.substr(i + 1, zeichen)).append("\u00A0");
+        i += zeichen + 1;
+    }
+    return fest;
+}
+
+// Where a fit was made and not taken over, the curves show another run
+// than the fitted model: said beside the fit's sentence.
+std::string kurven_neben_anpassung(const Versuch &v)
+{
+    const Anpassung &f = *v.anpassung;
+    if (v.a.empty() || (v.werte[0] == f.a && v.werte[1] == f.b && v.werte[2] == f.k1 && v.werte[3] == f.k2))
+        return {};
+    return "Die Kurven in Abb.\u00A01 zeigen nicht das angepasste Modell, sondern den Lauf mit A = " + zahl_deutsch(v.werte[0])
+        + ", B = " + zahl_deutsch(v.werte[1]) + ", k1 = " + zahl_deutsch(v.werte[2]) + " und k2 = "
+        + zahl_deutsch(v.werte[3]) + "; „In die Felder übernehmen“ zeigt das angepasste.";
 }
 
 } // namespace
 
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
-                               std::span<const std::vector<Stoerung>> reihe_stoerungen)
+                               std::span<const std::vector<Stoerung>> reihe_stoerungen, std::string *ohne)
 {
     std::array<std::string, 5> texte;
     std::array<std::string_view, 5> sichten;
@@ -46,17 +91,26 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
         std::string fragment = aufgabe_als_fragment(sichten, true, mit_reihe ? reihe : decltype(reihe){},
                                                     mit_werten ? messwerte : decltype(messwerte){}, stoerungen,
                                                     mit_reihe ? reihe_stoerungen : decltype(reihe_stoerungen){});
-        if (!fragment.empty())
+        if (!fragment.empty()) {
+            if (ohne) {
+                const bool ohne_reihe = !mit_reihe && !reihe.empty(), ohne_werte = !mit_werten && !messwerte.empty();
+                *ohne = ohne_reihe && ohne_werte ? "die Messreihe und die Messwerte"
+                      : ohne_reihe              ? "die Messreihe"
+                      : ohne_werte              ? "die Messwerte"
+                                                : "";
+            }
             return fragment;
+        }
     }
     return {};
 }
 
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
-                           std::span<const Stoerung> stoerungen, std::span<const std::vector<Stoerung>> reihe_stoerungen)
+                           std::span<const Stoerung> stoerungen, std::span<const std::vector<Stoerung>> reihe_stoerungen,
+                           std::string *ohne)
 {
-    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen);
+    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen, ohne);
     return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
 }
 
@@ -77,28 +131,37 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
     p.aufgabe = v.a.empty() ? std::string(no_run_yet) : aufgabe_von(v.werte);
     for (const Stoerung &s : v.a.empty() ? std::span<const Stoerung>() : v.stoerungen)
         p.aufgabe.append("; Störung nach Spielzug " + std::to_string(s.nach_spielzug) + ": " + aenderungen_in_worten(s));
+    p.aufgabe = unteilbar(p.aufgabe);
     p.regel = "Modell: In jedem Spielzug geht der Anteil k1 der Teilchen A zu B über, "
               "danach der Anteil k2 der Teilchen B zu A.";
     p.abbildung_titel = "Ergebnis";
     p.abbildung = abbildung_von(v);
     p.unterschrift = "Abb. 1: " + std::string(control_text("Label7").text);
-    p.beschreibung = v.beschreibung;
+    p.beschreibung = unteilbar(v.beschreibung);
     if (v.messreihe != nullptr && v.messreihe->zeilen() > 0) {
-        Tabelle tabelle{"Messreihe", {messreihe_spalten.begin(), messreihe_spalten.end()}, {}};
+        Tabelle tabelle{"Messreihe", {}, {}};
+        for (const std::string_view spalte : messreihe_spalten)
+            tabelle.kopf.push_back(unteilbar(spalte));
         for (std::size_t zeile = 0; zeile < v.messreihe->zeilen(); ++zeile) {
             std::vector<std::string> zellen;
             for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
-                zellen.push_back(v.messreihe->zelle(zeile, spalte));
+                zellen.push_back(unteilbar(v.messreihe->zelle(zeile, spalte)));
             tabelle.zeilen.push_back(std::move(zellen));
         }
         p.messreihe = std::move(tabelle);
     }
     if (!v.messwerte.empty())
         p.messwerte = messwerte_tabelle(v.messwerte);
-    if (v.anpassung != nullptr)
+    if (v.anpassung != nullptr) {
         p.anpassung = anpassung_in_worten(*v.anpassung);
+        if (const std::string kurven = kurven_neben_anpassung(v); !kurven.empty())
+            p.anpassung.append(" ").append(kurven);
+        p.anpassung = unteilbar(p.anpassung);
+    }
     p.fuss = "Dornavel " DORNAVEL_VERSION;
     if (!v.link.empty())
         p.fuss.append(" · Aufgabe als Link: ").append(v.link);
+    if (!v.link_ohne.empty())
+        p.fuss.append(" (ohne ").append(v.link_ohne).append(": zu lang für einen Link)");
     return p;
 }

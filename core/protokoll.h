@@ -121,21 +121,26 @@ struct Versuch
     const Anpassung *anpassung = nullptr; // where it still holds
     std::string_view beschreibung;        // the plot's description
     std::string_view link;                // that opens the task, or empty
+    std::string_view link_ohne;           // what the link leaves out, too long for it: "die Messreihe", …
 };
 
 // The fragment of a link that opens the run shown: its five numbers and its
 // disturbances, with "berechnung=1", the Messreihe's rows and the measured
-// values where the link can carry them, else as much of them as it can.
+// values where the link can carry them, else as much of them as it can;
+// `ohne`, where given, is told what it left out ("die Messreihe", "die
+// Messwerte", both, or nothing).
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {},
-                               std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
+                               std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
+                               std::string *ohne = nullptr);
 
 // The link that opens the run shown: the address (empty for the part from
 // "#" alone), "#" and fragment_des_laufs; empty where no fragment is made.
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
                            std::span<const Stoerung> stoerungen = {},
-                           std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
+                           std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
+                           std::string *ohne = nullptr);
 
 std::string datum_deutsch(int tag, int monat, int jahr);
 

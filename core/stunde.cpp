@@ -310,7 +310,11 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
     const std::string beschreibung = diagramm_in_worten();
     versuch.beschreibung = beschreibung;
-    const std::string zum_lauf = link(adresse);
+    std::string ohne;
+    const std::string zum_lauf = werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_,
+                                                         gestoert, messreihe_.alle_stoerungen(), &ohne)
+                                        : std::string();
     versuch.link = zum_lauf;
+    versuch.link_ohne = ohne;
     return protokoll(versuch, datum);
 }

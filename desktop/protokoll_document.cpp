@@ -119,12 +119,12 @@ ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &devi
     paragraph(cursor, p.beschreibung, 10);
     if (p.messreihe) {
         heading(cursor, p.messreihe->titel);
-        table(cursor, *p.messreihe, 1);
+        table(cursor, *p.messreihe);
     }
     if (p.messwerte) {
         heading(cursor, p.messwerte->titel);
         // Side by side, so that a class's twenty values take a few lines.
-        table(cursor, *p.messwerte, p.messwerte->zeilen.size() > 8 ? 3 : 1);
+        table(cursor, *p.messwerte);
     }
     if (!p.anpassung.empty())
         paragraph(cursor, p.anpassung, 10);
@@ -205,57 +205,38 @@ void ProtokollDocument::figure(QTextCursor &cursor, const Protokoll &p)
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
 }
 
-void ProtokollDocument::table(QTextCursor &cursor, const Tabelle &tabelle, int side_by_side) const
+void ProtokollDocument::table(QTextCursor &cursor, const Tabelle &tabelle) const
 {
-    const auto rows = tabelle.zeilen.size();
-    const std::size_t per_table = (rows + std::size_t(side_by_side) - 1) / std::size_t(side_by_side);
-    QTextTable *outer = nullptr;
-    if (side_by_side > 1) {
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setCellSpacing(0);
-        format.setCellPadding(0);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setColumnWidthConstraints(
-            QList<QTextLength>(side_by_side, QTextLength(QTextLength::PercentageLength, 100.0 / side_by_side)));
-        outer = cursor.insertTable(1, side_by_side, format);
-    }
+    const int rows = int(tabelle.zeilen.size());
     const int columns = int(tabelle.kopf.size());
-    for (int part = 0; part < side_by_side; ++part) {
-        const std::size_t first = std::size_t(part) * per_table;
-        const std::size_t last = std::min(rows, first + per_table);
-        if (first >= last)
-            break;
-        QTextCursor place = outer != nullptr ? outer->cellAt(0, part).firstCursorPosition() : cursor;
-        QTextTableFormat format;
-        format.setBorder(mm(0.2));
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderBrush(Qt::black);
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setBottomMargin(mm(1));
-        QTextTable *grid = place.insertTable(int(last - first) + 1, columns, format);
-        QTextBlockFormat right;
-        right.setAlignment(Qt::AlignRight);
-        for (int row = 0; row <= int(last - first); ++row) {
-            for (int column = 0; column < columns; ++column) {
-                QTextTableCell cell = grid->cellAt(row, column);
-                QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
-                cell_format.setLeftPadding(mm(1.5));
-                cell_format.setRightPadding(mm(1.5));
-                cell_format.setTopPadding(mm(0.3));
-                cell_format.setBottomPadding(mm(0.3));
-                cell_format.setBorder(mm(0.2));
-                cell_format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cell_format.setBorderBrush(Qt::black);
-                cell.setFormat(cell_format);
-                QTextCursor in_cell = cell.firstCursorPosition();
-                in_cell.setBlockFormat(right);
-                const std::string &text = row == 0 ? tabelle.kopf[std::size_t(column)]
-                                                   : tabelle.zeilen[first + std::size_t(row) - 1][std::size_t(column)];
-                in_cell.insertText(text_of(text), characters(9, row == 0));
-            }
+    QTextTableFormat format;
+    format.setBorder(mm(0.2));
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setHeaderRowCount(1);
+    format.setBottomMargin(mm(1));
+    QTextTable *grid = cursor.insertTable(rows + 1, columns, format);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTextTableCell cell = grid->cellAt(row, column);
+            QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
+            cell_format.setLeftPadding(mm(1.5));
+            cell_format.setRightPadding(mm(1.5));
+            cell_format.setTopPadding(mm(0.3));
+            cell_format.setBottomPadding(mm(0.3));
+            cell_format.setBorder(mm(0.2));
+            cell_format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cell_format.setBorderBrush(Qt::black);
+            cell.setFormat(cell_format);
+            QTextCursor in_cell = cell.firstCursorPosition();
+            in_cell.setBlockFormat(right);
+            const std::string &text = row == 0 ? tabelle.kopf[std::size_t(column)]
+                                               : tabelle.zeilen[std::size_t(row) - 1][std::size_t(column)];
+            in_cell.insertText(text_of(text), characters(9, row == 0));
         }
     }
     cursor.movePosition(QTextCursor::End);

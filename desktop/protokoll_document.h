@@ -31,7 +31,7 @@ private:
     void paragraph(QTextCursor &cursor, const std::string &text, double points, bool italic = false) const;
     void names_line(QTextCursor &cursor, const Protokoll &protokoll) const;
     void figure(QTextCursor &cursor, const Protokoll &protokoll);
-    void table(QTextCursor &cursor, const Tabelle &tabelle, int side_by_side) const;
+    void table(QTextCursor &cursor, const Tabelle &tabelle) const;
 
     QPagedPaintDevice &device_;
     double units_per_mm_;

@@ -9,6 +9,7 @@
 #include "model_fit.h"
 #include "process_locale.h"
 #include "protokoll.h"
+#include "stunde.h"
 #include "sample_run.h"
 #include "task_link.h"
 #include "conversions.h"
@@ -36,6 +37,9 @@ private slots:
     void the_page_s_words_and_tables();
     void read_back_as_json();
     void the_link_opens_the_run_shown();
+    void a_fit_beside_the_curves_of_another_run();
+    void a_link_too_long_for_the_messreihe_says_so();
+    void many_measured_values_read_in_order_on_every_page();
 };
 
 namespace {
@@ -205,7 +209,9 @@ void TestProtokoll::the_page_s_words_and_tables()
 
     QCOMPARE(p.titel, std::string("Versuchsprotokoll: Gleichgewicht im Modell"));
     QCOMPARE(p.datum, std::string("Datum: 04.03.2027"));
-    QCOMPARE(p.aufgabe, std::string("A = 100, B = 0, k1 = 0,1, k2 = 0,05, Spielzüge = 60"));
+    // Each "name = number" keeps together at a line's end.
+    QCOMPARE(p.aufgabe, std::string("A\u00A0=\u00A0100, B\u00A0=\u00A00, k1\u00A0=\u00A00,1, k2\u00A0=\u00A00,05, "
+                                    "Spielzüge\u00A0=\u00A060"));
     QCOMPARE(p.unterschrift, std::string("Abb. 1: Teilchen A bzw. B in Abhängigkeit der Spielzüge"));
     QCOMPARE(p.beschreibung, std::string("Beschreibung des Laufs."));
     QVERIFY(p.messreihe.has_value());
@@ -216,7 +222,11 @@ void TestProtokoll::the_page_s_words_and_tables()
     QVERIFY(p.messwerte.has_value());
     QCOMPARE(p.messwerte->zeilen[1], (std::vector<std::string>{"10", "71,5", "28,5"}));
     QCOMPARE(p.messwerte->zeilen[2], (std::vector<std::string>{"20", "", "40"}));
-    QCOMPARE(p.anpassung, anpassung_in_worten(fit));
+    // The fit beside the curves of another run says so; blanks read as
+    // no-break spaces where a line must not break.
+    QString said = QString::fromStdString(p.anpassung);
+    said.replace(QChar(0xA0), QLatin1Char(' '));
+    QVERIFY(said.startsWith(QString::fromStdString(anpassung_in_worten(fit)) + QStringLiteral(" Die Kurven in Abb. 1")));
     QVERIFY(p.fuss.starts_with("Dornavel "));
     QVERIFY(p.fuss.ends_with("https://schule.example/dornavel.html#a=100"));
 
@@ -240,7 +250,8 @@ void TestProtokoll::read_back_as_json()
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(protokoll_als_json(p)), &fehler);
     QCOMPARE(fehler.error, QJsonParseError::NoError);
     const QJsonObject o = doc.object();
-    QCOMPARE(o["beschreibung"].toString().toStdString(), std::string(v.beschreibung));
+    QCOMPARE(o["beschreibung"].toString().toStdString(), p.beschreibung);
+    QCOMPARE(p.beschreibung, std::string("„B\u00A0:\u00A0A“ \"1\" \\ <b>fett</b>\n\t\x01 ende"));
     QCOMPARE(o["titel"].toString(), QString("Versuchsprotokoll: Gleichgewicht im Modell"));
     QCOMPARE(o["messreihe"].isNull(), true);
     QCOMPARE(o["messwerte"]["zeilen"][0][1].toString(), QString("70"));
@@ -275,6 +286,71 @@ void TestProtokoll::the_link_opens_the_run_shown()
     const Aufgabe ohne = read_back(fragment_des_laufs(werte, lang, gemessen));
     QVERIFY(ohne.berechnen && ohne.messreihe.empty());
     QCOMPARE(ohne.messwerte, gemessen);
+}
+
+// After "Modell anpassen" without "In die Felder übernehmen", the figure
+// shows the run typed, not the fit: the words say which constants the
+// curves have. Taken over, they are the fit's, and nothing is added.
+void TestProtokoll::a_fit_beside_the_curves_of_another_run()
+{
+    Stunde stunde;
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "20"}).meldung.empty());
+    const Simulation made = run_of(100, 0, 0.3, 0.1, 20);
+    std::vector<Messwert> werte;
+    for (int turn = 0; turn <= 20; turn += 2)
+        werte.push_back({turn, made.anzahl_a()[std::size_t(turn)], made.anzahl_b()[std::size_t(turn)]});
+    const std::string text = messwerte_als_text(werte);
+    QVERIFY(stunde.anpassen(text, "100", "0").meldung.empty());
+    const std::string beside = stunde.versuchsprotokoll("", "").anpassung;
+    QVERIFY2(beside.ends_with(" Die Kurven in Abb.\u00A01 zeigen nicht das angepasste Modell, sondern den Lauf mit "
+                              "A\u00A0=\u00A0100, B\u00A0=\u00A00, k1\u00A0=\u00A00,1 und k2\u00A0=\u00A00,05; "
+                              "„In die Felder übernehmen“ zeigt das angepasste."),
+             beside.c_str());
+    const std::array<std::string, 5> texte = anpassung_als_texte(*stunde.anpassung());
+    QVERIFY(stunde.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}).meldung.empty());
+    QVERIFY(stunde.anpassung_pruefen(text).geaendert == Stunde::nichts);
+    const std::string taken = stunde.versuchsprotokoll("", "").anpassung;
+    QVERIFY2(taken.find("Die Kurven") == std::string::npos, taken.c_str());
+}
+
+// Sixty rows with three disturbances each do not fit a link: the printed
+// link opens the task without them, and says so beside it.
+void TestProtokoll::a_link_too_long_for_the_messreihe_says_so()
+{
+    Stunde stunde;
+    stunde.stoerungen_tippen({{"10", "50", "", "", ""}, {"20", "", "-30", "", ""}, {"30", "", "", "0.2", "0.1"}});
+    for (int row = 0; row < 60; ++row)
+        QVERIFY(stunde.berechnen({std::to_string(100 + row), "0", "0.1", "0.05", "60"}).meldung.empty());
+    const Protokoll p = stunde.versuchsprotokoll("https://schule.example/dornavel.html", "");
+    QVERIFY2(p.fuss.ends_with(" (ohne die Messreihe: zu lang für einen Link)"), p.fuss.c_str());
+    QVERIFY(p.fuss.find("&m=") == std::string::npos);
+    QVERIFY(p.fuss.find("&s=10_50___") != std::string::npos);
+    stunde.leeren();
+    QVERIFY(stunde.versuchsprotokoll("", "").fuss.find("(ohne") == std::string::npos);
+}
+
+// Eighty values side by side: each row holds three turns in order, so that
+// a page break between any two rows leaves both pages in order.
+void TestProtokoll::many_measured_values_read_in_order_on_every_page()
+{
+    std::vector<Messwert> werte;
+    for (int turn = 0; turn < 80; ++turn)
+        werte.push_back({turn, 100.0 - turn, double(turn)});
+    Versuch v;
+    v.messwerte = werte;
+    const Protokoll p = protokoll(v, "");
+    QVERIFY(p.messwerte.has_value());
+    QCOMPARE(p.messwerte->kopf, (std::vector<std::string>{"Spielzug", "A", "B", "Spielzug", "A", "B", "Spielzug",
+                                                          "A", "B"}));
+    QCOMPARE(p.messwerte->zeilen.size(), std::size_t(27));
+    QCOMPARE(p.messwerte->zeilen[0], (std::vector<std::string>{"0", "100", "0", "1", "99", "1", "2", "98", "2"}));
+    QCOMPARE(p.messwerte->zeilen[26], (std::vector<std::string>{"78", "22", "78", "79", "21", "79", "", "", ""}));
+    int next = 0;
+    for (const auto &zeile : p.messwerte->zeilen) {
+        for (std::size_t gruppe = 0; gruppe < 3 && !zeile[3 * gruppe].empty(); ++gruppe)
+            QCOMPARE(zeile[3 * gruppe], std::to_string(next++));
+    }
+    QCOMPARE(next, 80);
 }
 
 QTEST_APPLESS_MAIN(TestProtokoll)

@@ -209,7 +209,7 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
     stunde.stoerungen_tippen({{"20", "150", "", "", ""}});
     stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
     const Protokoll protokoll = stunde.versuchsprotokoll("", "15. Dezember 2026");
-    QVERIFY2(protokoll.aufgabe.ends_with("; Störung nach Spielzug 20: A + 150"), protokoll.aufgabe.c_str());
+    QVERIFY2(protokoll.aufgabe.ends_with("; Störung nach Spielzug 20: A\u00A0+\u00A0150"), protokoll.aufgabe.c_str());
     QVERIFY2(protokoll.fuss.find("&s=20_150___") != std::string::npos, protokoll.fuss.c_str());
     QVERIFY(std::ranges::any_of(protokoll.abbildung.texte, [](const Beschriftung &b) { return b.text == "Störung"; }));
     QCOMPARE(protokoll.abbildung.bis_anzahl, 200.0); // A 37 + 150 after turn 20

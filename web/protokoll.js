@@ -77,17 +77,6 @@ function table(t, rows) {
     return element;
 }
 
-// The measured values side by side in up to three tables, so that a
-// class's twenty values take a few lines of the page.
-function measuredTables(t) {
-    const columns = t.zeilen.length > 8 ? 3 : 1;
-    const per = Math.ceil(t.zeilen.length / columns);
-    const box = html("div", undefined, "protokoll_nebeneinander");
-    for (let i = 0; i < t.zeilen.length; i += per)
-        box.append(table(t, t.zeilen.slice(i, i + per)));
-    return box;
-}
-
 export class Protokoll {
     constructor(article, core) {
         this.article = article;
@@ -117,7 +106,7 @@ export class Protokoll {
         if (p.messreihe)
             parts.push(html("h2", p.messreihe.titel), table(p.messreihe, p.messreihe.zeilen));
         if (p.messwerte)
-            parts.push(html("h2", p.messwerte.titel), measuredTables(p.messwerte));
+            parts.push(html("h2", p.messwerte.titel), table(p.messwerte, p.messwerte.zeilen));
         if (p.anpassung)
             parts.push(html("p", p.anpassung));
         parts.push(html("p", p.fuss, "protokoll_fuss"));
