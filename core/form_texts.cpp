@@ -47,6 +47,42 @@ const ControlText &control_text(std::string_view name)
     return *found;
 }
 
+namespace {
+
+constexpr std::array<SharedText, 13> shared{{
+    {"kopieren", "Kopieren"},
+    {"alles_auswaehlen", "Alles auswählen"},
+    {"bild_kopieren", "Bild kopieren"},
+    {"messreihe_zeigen", "Messreihe zeigen"},
+    {"stoerungen_zeigen", "Störungen…"},
+    {"protokoll_drucken", "Protokoll drucken…"},
+    {"im_diagramm", "im Diagramm"},
+    {"stoerungen_hinweis", "Eine Störung ändert den Lauf nach einem Spielzug: A oder B um eine Anzahl (mit Minus "
+                           "weggenommen), k1 oder k2 ab dem nächsten Spielzug. Ein leeres Feld ändert nichts. Die "
+                           "Störungen wirken bei der nächsten Berechnung."},
+    {"stoerungen_keine", "Keine Störung: Der Lauf geht ungestört."},
+    {"stoerung_hinzufuegen", "Störung hinzufügen"},
+    {"messreihe_leer", "Noch keine Messung: Jede Berechnung fügt hier eine Zeile an."},
+    {"messwerte_hinweis", "Je Zeile Spielzug, A und B: aus einer Tabelle eingefügt oder getrennt durch Semikolon oder "
+                          "Leerzeichen."},
+    {"entfernen", "Entfernen"},
+}};
+
+} // namespace
+
+std::span<const SharedText> shared_texts()
+{
+    return shared;
+}
+
+std::string_view shared_text(std::string_view name)
+{
+    const auto found = std::find_if(shared.begin(), shared.end(), [name](const SharedText &t) { return t.name == name; });
+    if (found == shared.end())
+        std::abort();
+    return found->text;
+}
+
 std::string_view hilfe_text()
 {
     return "Für die Anzahl der Teilchen A Werte bis maximal 1000 eingeben."

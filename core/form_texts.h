@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,23 @@ const ControlText &control_text(std::string_view name);
 
 // The advice that "Hilfe" shows, as one paragraph.
 std::string_view hilfe_text();
+
+// Texts beside the window's controls that every front end shows alike: the
+// context menus' entries, the headings and hints of the regions, by a name
+// the page's template uses ("text:NAME" there, for the page's script too).
+struct SharedText
+{
+    std::string_view name;
+    std::string_view text;
+};
+std::span<const SharedText> shared_texts();
+// The named text; the program names only texts it has.
+std::string_view shared_text(std::string_view name);
+
+// The fields of a disturbance, as their columns are headed: after which
+// turn, the change of A and of B, the new k1 and k2.
+inline constexpr std::array<std::string_view, 5> stoerung_spalten = {"nach Spielzug", "A ändern um", "B ändern um",
+                                                                     "neues k1", "neues k2"};
 
 // The title of every message box.
 inline constexpr std::string_view message_title = "dornavel_ab";

@@ -70,9 +70,11 @@ std::string kurven_neben_anpassung(const Versuch &v)
     const Anpassung &f = *v.anpassung;
     if (v.a.empty() || (v.werte[0] == f.a && v.werte[1] == f.b && v.werte[2] == f.k1 && v.werte[3] == f.k2))
         return {};
-    return "Die Kurven in Abb.\u00A01 zeigen nicht das angepasste Modell, sondern den Lauf mit A = " + zahl_deutsch(v.werte[0])
-        + ", B = " + zahl_deutsch(v.werte[1]) + ", k1 = " + zahl_deutsch(v.werte[2]) + " und k2 = "
-        + zahl_deutsch(v.werte[3]) + "; „In die Felder übernehmen“ zeigt das angepasste.";
+    const std::string anfang = v.werte[0] == f.a && v.werte[1] == f.b
+        ? std::string()
+        : "A = " + zahl_deutsch(v.werte[0]) + ", B = " + zahl_deutsch(v.werte[1]) + ", ";
+    return "Abb.\u00A01 zeigt den Lauf mit " + anfang + "k1 = " + zahl_deutsch(v.werte[2]) + " und k2 = "
+        + zahl_deutsch(v.werte[3]) + ", nicht das angepasste Modell.";
 }
 
 } // namespace

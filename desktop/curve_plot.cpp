@@ -7,6 +7,7 @@
 #include "context_menu.h"
 #include "curve_geometry.h"
 #include "focus_border.h"
+#include "form_texts.h"
 #include "run_in_words.h"
 #include "stunde.h"
 
@@ -55,7 +56,7 @@ CurvePlot::CurvePlot(QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 
-    bild_kopieren_ = add_context_action(*this, QStringLiteral("Bild kopieren"), QKeySequence::Copy, "bild_kopieren");
+    bild_kopieren_ = add_context_action(*this, QString::fromUtf8(shared_text("bild_kopieren")), QKeySequence::Copy, "bild_kopieren");
     bild_kopieren_->setEnabled(false);
     connect(bild_kopieren_, &QAction::triggered, this, &CurvePlot::bild_kopieren);
 }

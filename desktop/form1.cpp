@@ -89,11 +89,11 @@ Form1::Form1(QWidget *parent)
     connect(messreihe_, &MessreiheModel::vergleich_geaendert, this, [this] { diagramm->grafik(stunde_); });
     // In the list's and the plot's context menus, and from anywhere in the
     // window by its keys; the window's Tab order stays as it is.
-    add_window_action(QStringLiteral("Messreihe zeigen"), "messreihe_zeigen", QKeySequence(Qt::CTRL | Qt::Key_M),
+    add_window_action(QString::fromUtf8(shared_text("messreihe_zeigen")), "messreihe_zeigen", QKeySequence(Qt::CTRL | Qt::Key_M),
                       &Form1::messreihe_zeigen);
-    add_window_action(QStringLiteral("Störungen…"), "stoerungen_zeigen", QKeySequence(Qt::CTRL | Qt::Key_T),
+    add_window_action(QString::fromUtf8(shared_text("stoerungen_zeigen")), "stoerungen_zeigen", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &Form1::stoerungen_zeigen);
-    add_window_action(QStringLiteral("Protokoll drucken…"), "protokoll_drucken", QKeySequence::Print,
+    add_window_action(QString::fromUtf8(shared_text("protokoll_drucken")), "protokoll_drucken", QKeySequence::Print,
                       &Form1::protokoll_drucken);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);

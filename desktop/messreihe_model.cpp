@@ -3,6 +3,7 @@
 
 #include "messreihe_model.h"
 
+#include "form_texts.h"
 #include "stunde.h"
 
 #include <QMimeData>
@@ -117,7 +118,7 @@ QVariant MessreiheModel::data(const QModelIndex &index, int role) const
         if (role == Qt::CheckStateRole)
             return reihe().im_diagramm(row) ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::AccessibleTextRole)
-            return reihe().im_diagramm(row) ? QStringLiteral("im Diagramm") : QStringLiteral("nicht im Diagramm");
+            return reihe().im_diagramm(row) ? QString::fromUtf8(shared_text("im_diagramm")) : QStringLiteral("nicht ") + QString::fromUtf8(shared_text("im_diagramm"));
         return QVariant();
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
@@ -151,7 +152,7 @@ QVariant MessreiheModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section > im_diagramm_spalte)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == im_diagramm_spalte)
-        return QStringLiteral("im Diagramm");
+        return QString::fromUtf8(shared_text("im_diagramm"));
     const std::string_view heading = messreihe_spalten[std::size_t(section)];
     return QString::fromUtf8(heading.data(), qsizetype(heading.size()));
 }

@@ -4,6 +4,7 @@
 #include "messreihe_window.h"
 
 #include "announcer.h"
+#include "form_texts.h"
 #include "messreihe_model.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     setObjectName(QStringLiteral("messreihe"));
     setWindowTitle(QStringLiteral("Messreihe"));
 
-    leer_ = new QLabel(QStringLiteral("Noch keine Messung: Jede Berechnung fügt hier eine Zeile an."));
+    leer_ = new QLabel(QString::fromUtf8(shared_text("messreihe_leer")));
     leer_->setObjectName(QStringLiteral("messreihe_leer"));
     leer_->setWordWrap(true);
 
@@ -70,12 +71,12 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
 
     tabelle_->installEventFilter(this);
 
-    QAction *copy = new QAction(QStringLiteral("Kopieren"), tabelle_);
+    QAction *copy = new QAction(QString::fromUtf8(shared_text("kopieren")), tabelle_);
     copy->setObjectName(QStringLiteral("messreihe_kopieren_aktion"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &MessreiheWindow::kopieren);
-    QAction *select_all = new QAction(QStringLiteral("Alles auswählen"), tabelle_);
+    QAction *select_all = new QAction(QString::fromUtf8(shared_text("alles_auswaehlen")), tabelle_);
     select_all->setShortcut(QKeySequence::SelectAll);
     select_all->setShortcutContext(Qt::WidgetShortcut);
     connect(select_all, &QAction::triggered, tabelle_, &QTableView::selectAll);
@@ -86,7 +87,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     tabelle_->addActions({copy, select_all, remove});
 
     auto *buttons = new QHBoxLayout;
-    kopieren_ = add_button(*buttons, QStringLiteral("Kopieren"), "messreihe_kopieren");
+    kopieren_ = add_button(*buttons, QString::fromUtf8(shared_text("kopieren")), "messreihe_kopieren");
     entfernen_ = add_button(*buttons, QStringLiteral("Zeile entfernen"), "messreihe_entfernen");
     leeren_ = add_button(*buttons, QStringLiteral("Messreihe leeren"), "messreihe_leeren");
     rueckgaengig_ = add_button(*buttons, QStringLiteral("Rückgängig"), "messreihe_rueckgaengig");
@@ -109,8 +110,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     });
 
     auto *messwerte_label = new QLabel(QStringLiteral("&Messwerte"));
-    auto *hinweis = new QLabel(QStringLiteral("Je Zeile Spielzug, A und B: aus einer Tabelle eingefügt oder "
-                                              "getrennt durch Semikolon oder Leerzeichen."));
+    auto *hinweis = new QLabel(QString::fromUtf8(shared_text("messwerte_hinweis")));
     hinweis->setWordWrap(true);
     messwerte_ = new QPlainTextEdit;
     messwerte_->setObjectName(QStringLiteral("messwerte"));

@@ -3,6 +3,8 @@
 
 #include "stoerung_window.h"
 
+#include "form_texts.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,9 +19,14 @@
 
 namespace {
 
-// The columns' headings, which name each field to a screen reader too.
-constexpr std::array<const char *, 5> spalten{"nach Spielzug", "A ändern um", "B ändern um", "neues k1", "neues k2"};
+// The columns' headings (stoerung_spalten) name each field to a screen
+// reader too.
 constexpr std::array<const char *, 5> namen{"spielzug", "a", "b", "k1", "k2"};
+
+QString from_view(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QPushButton *new_button(const QString &text, const QString &name)
 {
@@ -37,38 +44,35 @@ StoerungWindow::StoerungWindow(QWidget *parent)
     setObjectName(QStringLiteral("stoerungen"));
     setWindowTitle(QStringLiteral("Störungen"));
 
-    auto *hinweis = new QLabel(QStringLiteral(
-        "Eine Störung ändert den Lauf nach einem Spielzug: A oder B um eine Anzahl (mit Minus weggenommen), "
-        "k1 oder k2 ab dem nächsten Spielzug. Ein leeres Feld ändert nichts. Die Störungen wirken bei der "
-        "nächsten Berechnung."));
+    auto *hinweis = new QLabel(QString::fromUtf8(shared_text("stoerungen_hinweis")));
     hinweis->setWordWrap(true);
-    keine_ = new QLabel(QStringLiteral("Keine Störung: Der Lauf geht ungestört."));
+    keine_ = new QLabel(QString::fromUtf8(shared_text("stoerungen_keine")));
     keine_->setObjectName(QStringLiteral("stoerungen_keine"));
 
     auto *grid = new QGridLayout;
-    for (std::size_t spalte = 0; spalte < spalten.size(); ++spalte)
-        grid->addWidget(new QLabel(QString::fromUtf8(spalten[spalte])), 0, int(spalte) + 1);
+    for (std::size_t spalte = 0; spalte < stoerung_spalten.size(); ++spalte)
+        grid->addWidget(new QLabel(from_view(stoerung_spalten[spalte])), 0, int(spalte) + 1);
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         Zeile &zeile = zeilen_[i];
         const QString nummer = QString::number(i + 1);
         zeile.name = new QLabel(QStringLiteral("Störung %1").arg(nummer));
         grid->addWidget(zeile.name, int(i) + 1, 0);
-        for (std::size_t spalte = 0; spalte < spalten.size(); ++spalte) {
+        for (std::size_t spalte = 0; spalte < stoerung_spalten.size(); ++spalte) {
             auto *feld = new QLineEdit;
             feld->setObjectName(QStringLiteral("stoerung%1_%2").arg(nummer, QLatin1String(namen[spalte])));
-            feld->setAccessibleName(QStringLiteral("Störung %1, %2").arg(nummer, QString::fromUtf8(spalten[spalte])));
-            feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QString::fromUtf8(spalten[spalte])));
+            feld->setAccessibleName(QStringLiteral("Störung %1, %2").arg(nummer, from_view(stoerung_spalten[spalte])));
+            feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(from_view(stoerung_spalten[spalte])));
             grid->addWidget(feld, int(i) + 1, int(spalte) + 1);
             connect(feld, &QLineEdit::textChanged, this, &StoerungWindow::texte_geaendert);
             zeile.felder[spalte] = feld;
         }
-        zeile.entfernen = new_button(QStringLiteral("Entfernen"), QStringLiteral("stoerung%1_entfernen").arg(nummer));
+        zeile.entfernen = new_button(from_view(shared_text("entfernen")), QStringLiteral("stoerung%1_entfernen").arg(nummer));
         zeile.entfernen->setAccessibleName(QStringLiteral("Störung %1 entfernen").arg(nummer));
         connect(zeile.entfernen, &QPushButton::clicked, this, [this, i] { entfernen(int(i)); });
-        grid->addWidget(zeile.entfernen, int(i) + 1, int(spalten.size()) + 1);
+        grid->addWidget(zeile.entfernen, int(i) + 1, int(stoerung_spalten.size()) + 1);
     }
 
-    hinzufuegen_ = new_button(QStringLiteral("Störung hinzufügen"), QStringLiteral("stoerung_hinzufuegen"));
+    hinzufuegen_ = new_button(from_view(shared_text("stoerung_hinzufuegen")), QStringLiteral("stoerung_hinzufuegen"));
     connect(hinzufuegen_, &QPushButton::clicked, this, &StoerungWindow::hinzufuegen);
     QPushButton *schliessen = new_button(QStringLiteral("Schließen"), QStringLiteral("stoerungen_schliessen"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);

@@ -5,6 +5,7 @@
 
 #include "context_menu.h"
 #include "focus_border.h"
+#include "form_texts.h"
 #include "run_in_words.h"
 #include "turn_list_model.h"
 
@@ -35,9 +36,9 @@ TurnList::TurnList(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    kopieren_ = add_context_action(*this, QStringLiteral("Kopieren"), QKeySequence::Copy, "kopieren");
+    kopieren_ = add_context_action(*this, QString::fromUtf8(shared_text("kopieren")), QKeySequence::Copy, "kopieren");
     alles_auswaehlen_ =
-        add_context_action(*this, QStringLiteral("Alles auswählen"), QKeySequence::SelectAll, "alles_auswaehlen");
+        add_context_action(*this, QString::fromUtf8(shared_text("alles_auswaehlen")), QKeySequence::SelectAll, "alles_auswaehlen");
     connect(kopieren_, &QAction::triggered, this, &TurnList::kopieren);
     connect(alles_auswaehlen_, &QAction::triggered, this, &QAbstractItemView::selectAll);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TurnList::update_actions);

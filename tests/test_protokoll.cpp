@@ -226,7 +226,7 @@ void TestProtokoll::the_page_s_words_and_tables()
     // no-break spaces where a line must not break.
     QString said = QString::fromStdString(p.anpassung);
     said.replace(QChar(0xA0), QLatin1Char(' '));
-    QVERIFY(said.startsWith(QString::fromStdString(anpassung_in_worten(fit)) + QStringLiteral(" Die Kurven in Abb. 1")));
+    QVERIFY(said.startsWith(QString::fromStdString(anpassung_in_worten(fit)) + QStringLiteral(" Abb. 1 zeigt den Lauf mit k1 = 0,1")));
     QVERIFY(p.fuss.starts_with("Dornavel "));
     QVERIFY(p.fuss.ends_with("https://schule.example/dornavel.html#a=100"));
 
@@ -302,15 +302,14 @@ void TestProtokoll::a_fit_beside_the_curves_of_another_run()
     const std::string text = messwerte_als_text(werte);
     QVERIFY(stunde.anpassen(text, "100", "0").meldung.empty());
     const std::string beside = stunde.versuchsprotokoll("", "").anpassung;
-    QVERIFY2(beside.ends_with(" Die Kurven in Abb.\u00A01 zeigen nicht das angepasste Modell, sondern den Lauf mit "
-                              "A\u00A0=\u00A0100, B\u00A0=\u00A00, k1\u00A0=\u00A00,1 und k2\u00A0=\u00A00,05; "
-                              "„In die Felder übernehmen“ zeigt das angepasste."),
+    QVERIFY2(beside.ends_with(" Abb.\u00A01 zeigt den Lauf mit k1\u00A0=\u00A00,1 und k2\u00A0=\u00A00,05, nicht das "
+                              "angepasste Modell."),
              beside.c_str());
     const std::array<std::string, 5> texte = anpassung_als_texte(*stunde.anpassung());
     QVERIFY(stunde.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}).meldung.empty());
     QVERIFY(stunde.anpassung_pruefen(text).geaendert == Stunde::nichts);
     const std::string taken = stunde.versuchsprotokoll("", "").anpassung;
-    QVERIFY2(taken.find("Die Kurven") == std::string::npos, taken.c_str());
+    QVERIFY2(taken.find("Abb.") == std::string::npos, taken.c_str());
 }
 
 // Sixty rows with three disturbances each do not fit a link: the printed

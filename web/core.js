@@ -36,6 +36,9 @@ export async function unpackedBlock(id) {
     return unpacked(packed);
 }
 
+// A text that the window shows too, as the core gives it to the page.
+export const sharedText = (name) => document.getElementById(`text_${name}`).content.textContent;
+
 // What an action changed, as the core's Stunde::Teil names it.
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
@@ -235,6 +238,16 @@ export class Core {
 
     messreiheCopied(rows) {
         return this.copied(rows, this.module._core_messreihe_text, this.module._core_messreihe_table);
+    }
+
+    // What is said when rows go: `number` of the row (from 1), or 0 when
+    // several or all went; and when `count` rows came back.
+    removedWords(number, all) {
+        return this.module.UTF8ToString(this.module._core_removed_words(number, all ? 1 : 0));
+    }
+
+    backWords(count) {
+        return this.module.UTF8ToString(this.module._core_back_words(count));
     }
 
     messreiheRows() {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+import { sharedText } from "./core.js";
+
 // The Messreihe: a table of the runs shown, one row each, kept by the core.
 // A row can be drawn in the plot for comparison, removed, and the whole
 // table copied or emptied. Only the rows that changed are laid out anew, so
@@ -128,7 +130,7 @@ export class MessreiheTable {
         box.type = "checkbox";
         const remove = document.createElement("button");
         remove.type = "button";
-        remove.textContent = "Entfernen";
+        remove.textContent = sharedText("entfernen");
         for (const control of [box, remove]) {
             const cell = tr.insertCell();
             cell.setAttribute("role", "cell");
@@ -145,7 +147,7 @@ export class MessreiheTable {
             tr.cells[column].textContent = this.core.messreiheCell(row, column);
         const [box, remove] = tr.querySelectorAll("input, button");
         box.checked = this.core.messreiheCompared(row);
-        box.setAttribute("aria-label", `${nr} im Diagramm`);
+        box.setAttribute("aria-label", `${nr} ${sharedText("im_diagramm")}`);
         remove.setAttribute("aria-label", `${nr} entfernen`);
     }
 
@@ -176,7 +178,7 @@ export class MessreiheTable {
             left.remove();
             this.showEmpty();
         }));
-        this.status.textContent = `Nr. ${row + 1} ist entfernt. Strg+Z oder „Rückgängig“ holt die Zeile zurück.`;
+        this.status.textContent = this.core.removedWords(row + 1, false);
         this.undoButton.hidden = false;
         if (compared)
             this.vergleichGeaendert();
@@ -187,8 +189,7 @@ export class MessreiheTable {
         const had = this.count > 0;
         this.core.messreiheClear();
         this.show(0);
-        this.status.textContent = had ? "Die Messreihe ist leer. Strg+Z oder „Rückgängig“ holt die Zeilen zurück."
-            : "Die Messreihe ist leer.";
+        this.status.textContent = had ? this.core.removedWords(0, true) : "Die Messreihe ist leer.";
         if (had)
             this.undoButton.hidden = false;
         if (compared)
@@ -205,7 +206,7 @@ export class MessreiheTable {
         this.undoButton.hidden = true;
         this.show(0);
         const back = this.count - before;
-        this.status.textContent = back === 1 ? "Die Zeile ist wieder da." : `${back} Zeilen sind wieder da.`;
+        this.status.textContent = this.core.backWords(back);
         if (inSection)
             this.frame.focus();
         if (this.core.comparedCount() > 0)

@@ -6,7 +6,7 @@
 // window's keyboard order; nothing typed is ever changed.
 import { Announcer } from "./announcer.js";
 import { ContextMenu } from "./context_menu.js";
-import { Core, Teil, unpackedBlock } from "./core.js";
+import { Core, sharedText, Teil, unpackedBlock } from "./core.js";
 import { CurvePlot } from "./curve_plot.js";
 import { closeModal, MessageBox, showModal } from "./message_box.js";
 import { MessreiheTable } from "./messreihe.js";
@@ -25,7 +25,7 @@ const byId = (id) => document.getElementById(id);
 // not forced into the script's start.
 function focusFirstField() {
     if (!document.activeElement || document.activeElement === document.body)
-        byId("text_a").focus();
+        byId("text_a").focus({ preventScroll: true });
 }
 requestAnimationFrame(focusFirstField);
 
@@ -140,15 +140,15 @@ byId("protokoll_drucken").addEventListener("click", () => {
 window.addEventListener("hashchange", aufgabeAusLink);
 
 menu.attach(list_ausgabe.element, () => [
-    { text: "Kopieren", enabled: list_ausgabe.hasSelection(), action: () => document.execCommand("copy") },
-    { text: "Alles auswählen", enabled: list_ausgabe.count > 0, action: () => list_ausgabe.selectAll() },
+    { text: sharedText("kopieren"), enabled: list_ausgabe.hasSelection(), action: () => document.execCommand("copy") },
+    { text: sharedText("alles_auswaehlen"), enabled: list_ausgabe.count > 0, action: () => list_ausgabe.selectAll() },
 ], () => {
     const line = byId(list_ausgabe.idOf(list_ausgabe.current))?.getBoundingClientRect();
     const box = list_ausgabe.element.getBoundingClientRect();
     return line ? { x: line.left, y: line.bottom } : { x: box.left, y: box.top };
 });
 menu.attach(diagramm.canvas, () => [
-    { text: "Bild kopieren", enabled: diagramm.hasRun || diagramm.compared > 0, action: bildKopieren },
+    { text: sharedText("bild_kopieren"), enabled: diagramm.hasRun || diagramm.compared > 0, action: bildKopieren },
 ], () => {
     const box = diagramm.canvas.getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };

@@ -27,6 +27,7 @@
 #define EMSCRIPTEN_KEEPALIVE
 #endif
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -385,6 +386,18 @@ EMSCRIPTEN_KEEPALIVE int core_messreihe_clear()
 EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
 {
     return answered(stunde.rueckgaengig());
+}
+
+// What is said when rows go (`nummer` from 1, or 0 for several; `alle`
+// when the Messreihe was emptied) and when `anzahl` rows come back.
+EMSCRIPTEN_KEEPALIVE const char *core_removed_words(int nummer, int alle)
+{
+    return hand_out(entfernt_in_worten(std::size_t(std::max(0, nummer)), alle != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_back_words(int anzahl)
+{
+    return hand_out(zurueck_in_worten(std::size_t(std::max(0, anzahl))));
 }
 
 // The given rows (ascending), with the headings, as the clipboard's text

@@ -5,7 +5,9 @@
 // row of five labelled fields (after which turn, the change of A and of B,
 // the new k1 and k2) with a button that removes it. What is typed goes to
 // the core as it is typed; the next run, fit and link apply it.
-const COLUMNS = ["nach Spielzug", "A ändern um", "B ändern um", "neues k1", "neues k2"];
+import { sharedText } from "./core.js";
+
+const COLUMNS = [0, 1, 2, 3, 4].map((i) => sharedText(`stoerung_spalte_${i}`));
 const NAMES = ["spielzug", "a", "b", "k1", "k2"];
 const MOST = 3;
 
@@ -53,7 +55,7 @@ export class Stoerungen {
         });
         const remove = document.createElement("button");
         remove.type = "button";
-        remove.textContent = "Entfernen";
+        remove.textContent = sharedText("entfernen");
         remove.addEventListener("click", () => this.entfernen(row));
         row.append(remove);
         this.list.append(row);

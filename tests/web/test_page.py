@@ -1849,7 +1849,9 @@ class Versuchsprotokoll(PageTest):
         self.fill("200", "0", "0.1", "0.05", "10")
         browser.click("berechnung")
         browser.js("dispatchEvent(new Event('beforeprint'))")
-        self.assertIn("A = 200, B = 0", browser.js("return document.getElementById('protokoll').textContent"))
+        # Each "name = number" keeps together at a line's end.
+        self.assertIn("A\u00a0=\u00a0200, B\u00a0=\u00a00",
+                      browser.js("return document.getElementById('protokoll').textContent"))
 
     def test_one_a4_page_with_task_figure_tables_and_fit(self):
         browser.can_print()
