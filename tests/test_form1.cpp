@@ -140,6 +140,8 @@ private slots:
     void measured_values_that_cannot_be_read();
     void a_fit_goes_with_its_values();
     void messreihe_undo_space_and_copies_after_delete();
+    void a_wide_number_widens_the_messreihe_window();
+    void what_the_reading_rule_passed_over_is_heard();
     void messreihe_window_within_the_screen();
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
@@ -505,6 +507,14 @@ void TestForm1::accessible_names_and_description()
     type("100", "0", "0.5", "0.5", "3");
     QCOMPARE(click_berechnung().size(), 0);
     QCOMPARE(list->text(QAccessible::Description), QString());
+    // Emptied by a message, the list says that the plot still shows the
+    // last run and the Messreihe holds it.
+    type("100", "0", "0.5", "0.5", "0");
+    QCOMPARE(click_berechnung().size(), 1);
+    QVERIFY(list->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Die Liste ist nach der Meldung leer. Das Diagramm zeigt noch die letzte "
+                                           "Berechnung")));
+    QVERIFY(plot->text(QAccessible::Description).startsWith(QStringLiteral("Zwei Kurven über 3 Spielzüge.")));
 }
 
 void TestForm1::plot_describes_the_run_data()
@@ -1146,6 +1156,42 @@ void TestForm1::a_fit_goes_with_its_values()
     QCOMPARE(status->text(), QStringLiteral("6 Messwerte eingezeichnet."));
     text->setPlainText(made(0.3, 0.1, 20));
     QVERIFY(status->isHidden());
+}
+
+// A run whose B : A is wide (169793975,73) widens its column; the window
+// widens with it where the screen has room, so that "im Diagramm" stays
+// whole.
+void TestForm1::a_wide_number_widens_the_messreihe_window()
+{
+    type("100", "0", "0.5", "0.5", "3");
+    click_berechnung();
+    QVERIFY(open_messreihe());
+    QWidget *window = form->messreihe_fenster();
+    auto *table = window->findChild<QTableView *>(QStringLiteral("messreihe_tabelle"));
+    const int before = window->width();
+    const int room = window->screen()->availableGeometry().width();
+    const bool had_room = window->frameGeometry().width() < room;
+    type("0.00001", "16979.3975", "0", "0", "1");
+    click_berechnung();
+    QCOMPARE(messreihe_row(1)[9], QStringLiteral("1697939750,00"));
+    const int needed = table->horizontalHeader()->length() + 2 * table->frameWidth();
+    if (had_room)
+        QVERIFY2(window->width() > before, qPrintable(QString::number(window->width())));
+    // Every column in view, or the window as wide as the screen and the
+    // table scrolling.
+    QVERIFY2(table->width() >= needed || window->frameGeometry().width() >= room,
+             qPrintable(QStringLiteral("%1 < %2").arg(table->width()).arg(needed)));
+    QVERIFY(window->frameGeometry().width() <= room);
+}
+
+void TestForm1::what_the_reading_rule_passed_over_is_heard()
+{
+    type("100", "0", "0,5", "0.05", "20");
+    QVERIFY(click_berechnung().isEmpty());
+    const QString heard = form->findChild<Announcer *>()->accessibleName();
+    QVERIFY2(heard.endsWith(QStringLiteral(" k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben.")),
+             qPrintable(heard));
+    QCOMPARE(control<QLineEdit>("text_k1")->text(), QStringLiteral("0,5"));
 }
 
 void TestForm1::messreihe_undo_space_and_copies_after_delete()

@@ -1930,6 +1930,108 @@ class Versuchsprotokoll(PageTest):
 
 
 
+class WholeLesson(PageTest):
+    """The orders of actions of a whole lesson that went wrong once: a
+    link's row that a typed run would refuse, a count taken away whole, the
+    share dialog's reasons, the empty list after a message, and what the
+    reading rule passed over."""
+
+    def rows(self):
+        return browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+
+    def share_status(self):
+        return browser.js("return document.getElementById('teilen_status').textContent")
+
+    def test_a_link_s_row_that_would_take_more_than_there_is(self):
+        browser.open(PAGE.as_uri() + "#a=100&m=100_0_0.1_0.05_20&ms=1_5_-500___&m=50_0_0.1_0.05_20")
+        self.assertEqual(self.message(), ["dornavel_ab", "Zeile 1 des Links kommt nicht in die Messreihe: Störung 1: "
+                                          "Nach Spielzug 5 sind nur 64,42 Teilchen A da; es können nicht 500 "
+                                          "weggenommen werden. Bitte höchstens 64 wegnehmen."])
+        browser.click("meldung_ok")
+        self.assertEqual(self.rows(), 1)
+        self.assertEqual(browser.js("return document.querySelector('#messreihe tbody tr').cells[1].textContent"), "50")
+
+    def test_a_count_taken_away_whole_and_one_more(self):
+        browser.click("stoerung_hinzufuegen")
+        browser.type_into("stoerung1_spielzug", "3")
+        browser.type_into("stoerung1_b", "-25")
+        self.fill("100", "0", "0.1", "0.05", "10")
+        browser.click("berechnung")
+        self.assertIsNone(self.message())
+        lines = self.copy_all_lines()["text"].split("\n")
+        self.assertEqual(lines[4], "003          075              025")
+        self.assertEqual(lines[5], "Störung nach Spielzug 3: B − 25 → A 75, B 0 (alle B weggenommen)")
+        browser.type_into("stoerung1_b", "-26")
+        browser.click("berechnung")
+        self.assertEqual(self.message()[1], "Störung 1: Nach Spielzug 3 sind nur 24,57 Teilchen B da; es können nicht "
+                                            "26 weggenommen werden. Bitte höchstens 25 wegnehmen.")
+        browser.click("meldung_ok")
+        # Emptied by the message; the plot and the Messreihe keep the run,
+        # and the empty list says so.
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertTrue(browser.js("return document.getElementById('liste_leer').textContent").startswith(
+            "Die Liste ist nach der Meldung leer. Das Diagramm zeigt noch die letzte Berechnung"))
+        self.assertIn("Störung nach Spielzug 3",
+                      browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
+
+    def test_the_share_dialog_names_the_true_cause(self):
+        browser.click("stoerung_hinzufuegen")
+        browser.type_into("stoerung1_spielzug", "20")
+        browser.type_into("stoerung1_a", "50")
+        for turns in ("", "abc", "0,5"):
+            self.fill("100", "0", "0.1", "0.05", turns)
+            browser.click("aufgabe_teilen")
+            self.assertTrue(self.share_status().startswith("Die Störungen gehen erst mit einer ganzen Zahl von 1 bis "
+                                                           "10000 im Feld „Spielzüge“"), (turns, self.share_status()))
+            self.assertEqual(browser.value("teilen_link"), "")
+            browser.click("teilen_ok")
+        # Seventy rows, each with three disturbances, are too long for a
+        # link: the dialog says so and what helps.
+        for i, (turn, a, b) in enumerate((("30", "", "-5"), ("40", "5", ""))):
+            browser.click("stoerung_hinzufuegen")
+            browser.type_into(f"stoerung{i + 2}_spielzug", turn)
+            if a:
+                browser.type_into(f"stoerung{i + 2}_a", a)
+            if b:
+                browser.type_into(f"stoerung{i + 2}_b", b)
+        browser.js("""const fields = ['text_a', 'text_b', 'text_k1', 'text_k2', 'text_z'].map((id) => document.getElementById(id));
+            for (let i = 0; i < 70; ++i) {
+                ['' + (100 + i), '0', '0.1', '0.05', '60'].forEach((text, j) => { fields[j].value = text; });
+                document.getElementById('berechnung').click();
+            }""")
+        self.assertIsNone(self.message())
+        self.assertEqual(self.rows(), 70)
+        browser.click("aufgabe_teilen")
+        self.assertNotEqual(browser.value("teilen_link"), "")
+        browser.click("teilen_messreihe")
+        self.assertEqual(self.share_status(), "Die Messreihe (70 Zeilen mit ihren Störungen) ist zu lang für einen "
+                                              "Link: bitte Zeilen entfernen oder die Aufgabe ohne Messreihe teilen.")
+        self.assertEqual(browser.value("teilen_link"), "")
+
+    def test_a_link_too_long_is_called_so(self):
+        browser.open(PAGE.as_uri() + "#a=1&x=" + "y" * 4000)
+        self.assertTrue(self.message()[1].startswith("Dieser Link ist zu lang, um eine Aufgabe zu sein (4006 Zeichen"))
+
+    def test_what_the_reading_rule_passed_over_is_seen_and_heard(self):
+        hint = browser.js("const p = document.getElementById('lesehinweis'); return [p.hidden, p.textContent]")
+        self.assertEqual(hint, [True, ""])
+        self.fill("100", "0", "0,5", "0.05", "20")
+        browser.click("berechnung")
+        said = "k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben."
+        hint = browser.js("const p = document.getElementById('lesehinweis');"
+                          "return [p.hidden, p.textContent, p.getBoundingClientRect().height > 0]")
+        self.assertEqual(hint, [False, said, True])
+        self.assertTrue(browser.js("return document.getElementById('announcer').textContent").endswith(" " + said))
+        # The run is what the rule reads, and the field keeps what was typed.
+        self.assertEqual(browser.value("text_k1"), "0,5")
+        self.assertEqual(self.copy_all_lines()["text"].split("\n")[2], "001          100              000")
+        browser.type_into("text_k1", "0.5")
+        browser.click("berechnung")
+        self.assertEqual(browser.js("const p = document.getElementById('lesehinweis'); return [p.hidden, p.textContent]"),
+                         [True, ""])
+        self.shot("lesehinweis")
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
         pass
