@@ -38,7 +38,6 @@ public:
     // of its latest run, the runs compared with it and the measured values
     // as marks, on the lesson's one scale.
     void grafik(const Stunde &stunde);
-    const std::vector<Messwert> &gezeichnete_messwerte() const { return messwerte_; }
     QList<QLineF> a_segments() const;
     QList<QLineF> b_segments() const;
 

@@ -2008,6 +2008,19 @@ class WholeLesson(PageTest):
                                               "Link: bitte Zeilen entfernen oder die Aufgabe ohne Messreihe teilen.")
         self.assertEqual(browser.value("teilen_link"), "")
 
+    def test_counts_beyond_every_number_never_settle(self):
+        for fields in (("1", "0", "1e308", "0", "3"), ("1", "0", "0.1", "0.05", "40")):
+            self.fill(*fields)
+            if fields[4] == "40":
+                browser.click("stoerung_hinzufuegen")
+                browser.type_into("stoerung1_spielzug", "5")
+                browser.type_into("stoerung1_k1", "1e308")
+            browser.click("berechnung")
+            self.assertIsNone(self.message())
+            row = browser.js("const rows = document.querySelectorAll('#messreihe tbody tr');"
+                             "return [...rows[rows.length - 1].cells].slice(9, 11).map((c) => c.textContent)")
+            self.assertEqual(row, ["undefiniert", "noch nicht"], fields)
+
     def test_a_link_too_long_is_called_so(self):
         browser.open(PAGE.as_uri() + "#a=1&x=" + "y" * 4000)
         self.assertTrue(self.message()[1].startswith("Dieser Link ist zu lang, um eine Aufgabe zu sein (4006 Zeichen"))
@@ -2030,6 +2043,58 @@ class WholeLesson(PageTest):
         self.assertEqual(browser.js("const p = document.getElementById('lesehinweis'); return [p.hidden, p.textContent]"),
                          [True, ""])
         self.shot("lesehinweis")
+
+
+class ProtokollOverPages(PageTest):
+    """Two hundred measured values go on over a page break: every page
+    reads in order; a fit beside other curves and a link without its rows
+    say so."""
+
+    RUNS, MEASURED = Versuchsprotokoll.RUNS, Versuchsprotokoll.MEASURED
+    lesson, press_print, printed = Versuchsprotokoll.lesson, Versuchsprotokoll.press_print, Versuchsprotokoll.printed
+
+    def test_many_values_read_in_order_on_every_page(self):
+        browser.can_print()
+        values = "".join(f"&w={t}_{1000 + t}_{2000 + t}" for t in range(200))
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=200&berechnung=1" + values)
+        self.assertIsNone(self.message())
+        self.press_print()
+        pdf = self.printed("protokoll-messwerte")
+        pages, _ = pdf_info(pdf)
+        found, on_pages, table = [], set(), False
+        for page in range(1, pages + 1):
+            text = pdf_text(pdf, page)
+            if not table and re.search(r"^\s*Messwerte\s*$", text, re.M):
+                table, text = True, text[re.search(r"^\s*Messwerte\s*$", text, re.M).end():]
+            if not table:
+                continue
+            # A's values, 1000 and more, as the table's cells hold them
+            # (not the link's, joined by "_").
+            for number in re.findall(r"(?<![\d,_])(1\d{3})(?![\d,_])", text):
+                found.append(int(number))
+                on_pages.add(page)
+        self.assertGreaterEqual(len(on_pages), 2, "the values should go on over a page break")
+        self.assertEqual(found, list(range(1000, 1200)))
+        # No unit split at a line's end: each sign between no-break spaces.
+        text = browser.js("return document.getElementById('protokoll').textContent")
+        self.assertNotRegex(text, r" [+:=−] ")
+
+    def test_a_fit_beside_other_curves_and_a_link_without_its_rows(self):
+        self.lesson()
+        browser.js("dispatchEvent(new Event('beforeprint'))")
+        text = " ".join(browser.js("return document.getElementById('protokoll').textContent").split())
+        self.assertIn("Abb. 1 zeigt den Lauf mit k1 = 0,1 und k2 = 0,05, nicht das angepasste Modell.", text)
+        self.assertNotIn("(ohne", text)
+        # Sixty rows with three disturbances each are more than a link holds.
+        for part in range(0, 60, 20):
+            browser.open(PAGE.as_uri() + "#b=0" + "".join(
+                f"&m={100 + i}_0_0.1_0.05_60&ms={i - part + 1}_10_50___&ms={i - part + 1}_20__-30__"
+                f"&ms={i - part + 1}_30___0.2_0.1" for i in range(part, part + 20)))
+        self.assertGreaterEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 60)
+        browser.click("berechnung")
+        browser.js("dispatchEvent(new Event('beforeprint'))")
+        foot = browser.js("return document.querySelector('#protokoll .protokoll_fuss').textContent")
+        self.assertTrue(foot.endswith(" (ohne die Messreihe: zu lang für einen Link)"), foot)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
