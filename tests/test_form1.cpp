@@ -142,6 +142,7 @@ private slots:
     void messreihe_undo_space_and_copies_after_delete();
     void a_wide_number_widens_the_messreihe_window();
     void what_the_reading_rule_passed_over_is_heard();
+    void many_measured_values_print_in_order_on_every_page();
     void messreihe_window_within_the_screen();
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
@@ -1182,6 +1183,55 @@ void TestForm1::a_wide_number_widens_the_messreihe_window()
     QVERIFY2(table->width() >= needed || window->frameGeometry().width() >= room,
              qPrintable(QStringLiteral("%1 < %2").arg(table->width()).arg(needed)));
     QVERIFY(window->frameGeometry().width() <= room);
+}
+
+// Two hundred values go on over a page break of the printed Protokoll; each
+// page reads in order.
+void TestForm1::many_measured_values_print_in_order_on_every_page()
+{
+    type("100", "0", "0.1", "0.05", "200");
+    click_berechnung();
+    QVERIFY(open_messreihe());
+    QString values;
+    for (int turn = 0; turn < 200; ++turn)
+        values += QStringLiteral("%1;%2;%3\n").arg(turn).arg(1000 + turn).arg(2000 + turn);
+    QWidget *window = form->messreihe_fenster();
+    window->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"))->setPlainText(values);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messwerte_zeichnen")), Qt::LeftButton);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("messwerte.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifdef Q_OS_WIN
+    QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+    static const QRegularExpression heading(QStringLiteral("^\\s*Messwerte\\s*$"),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression a_value(QStringLiteral("(?<![\\d,_])1\\d{3}(?![\\d,_])"));
+    QList<int> found;
+    QSet<int> on_pages;
+    bool table = false;
+    for (int page = 1; page <= pdf_pages(pdf); ++page) {
+        QString text = pdf_text(pdf, page);
+        if (!table) {
+            const QRegularExpressionMatch at = heading.match(text);
+            if (!at.hasMatch())
+                continue;
+            table = true;
+            text = text.mid(at.capturedEnd());
+        }
+        for (const QRegularExpressionMatch &number : a_value.globalMatch(text)) {
+            found.append(number.captured().toInt());
+            on_pages.insert(page);
+        }
+    }
+    QVERIFY2(on_pages.size() >= 2, "the values should go on over a page break");
+    QList<int> expected;
+    for (int value = 1000; value < 1200; ++value)
+        expected.append(value);
+    QCOMPARE(found, expected);
 }
 
 void TestForm1::what_the_reading_rule_passed_over_is_heard()
