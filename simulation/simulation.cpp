@@ -31,15 +31,27 @@ struct Stand
     double b;
 };
 
+struct Uebergang
+{
+    double ab = 0.0;
+    double ba = 0.0;
+};
+
 // One turn: the fraction k1 of A goes over to B, then the fraction k2 of
 // the B count that already holds these arrivals goes back to A.
+Stand spiele(Stand s, double k1, double k2, Uebergang &uebergang)
+{
+    uebergang.ab = k1 * s.a;
+    double b = s.b + uebergang.ab;
+    uebergang.ba = k2 * b;
+    b = b - uebergang.ba;
+    return {(s.a - uebergang.ab) + uebergang.ba, b};
+}
+
 Stand spiele(Stand s, double k1, double k2)
 {
-    const double uebergang_ab = k1 * s.a;
-    double b = s.b + uebergang_ab;
-    const double uebergang_ba = k2 * b;
-    b = b - uebergang_ba;
-    return {(s.a - uebergang_ab) + uebergang_ba, b};
+    Uebergang uebergang;
+    return spiele(s, k1, k2, uebergang);
 }
 
 void aendere(Stand &stand, double &k1, double &k2, const Stoerung &s)
@@ -76,11 +88,16 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
     spruenge_.clear();
     anzahl_a_[0] = wert_a;
     anzahl_b_[0] = wert_b;
+    uebergang_ab_[0] = 0.0;
+    uebergang_ba_[0] = 0.0;
     Stand stand{wert_a, wert_b};
     double k1 = wert_k1, k2 = wert_k2;
     auto naechste = stoerungen.begin();
     for (int t = 1; t <= spielzug_; ++t) {
-        stand = spiele(stand, k1, k2);
+        Uebergang uebergang;
+        stand = spiele(stand, k1, k2, uebergang);
+        uebergang_ab_[std::size_t(t)] = uebergang.ab;
+        uebergang_ba_[std::size_t(t)] = uebergang.ba;
         anzahl_a_[std::size_t(t)] = stand.a;
         anzahl_b_[std::size_t(t)] = stand.b;
         if (naechste != stoerungen.end() && naechste->nach_spielzug == t) {
@@ -91,6 +108,8 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
             spruenge_.push_back(sprung);
         }
     }
+    k1_ende_ = k1;
+    k2_ende_ = k2;
     return RunOutcome::computed;
 }
 

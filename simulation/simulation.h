@@ -73,6 +73,15 @@ public:
     std::int16_t anfang_a() const { return anfang_a_; }
     // One for each disturbance of the latest run, in order.
     const std::vector<Sprung> &spruenge() const { return spruenge_; }
+    // The two transfers of each turn t from 1 on, as the turn computed
+    // them: k1 of A at the turn's start to B, and k2 of the increased B
+    // back to A (entry 0 holds 0).
+    const TurnTable &uebergang_ab() const { return uebergang_ab_; }
+    const TurnTable &uebergang_ba() const { return uebergang_ba_; }
+    // The rate constants in force at the run's end, after its
+    // disturbances.
+    double k1_ende() const { return k1_ende_; }
+    double k2_ende() const { return k2_ende_; }
 
 private:
     // Not filled in advance: entries hold nothing meaningful until a run
@@ -80,6 +89,10 @@ private:
     // untouched.
     TurnTable anzahl_a_;
     TurnTable anzahl_b_;
+    TurnTable uebergang_ab_;
+    TurnTable uebergang_ba_;
+    double k1_ende_ = 0.0;
+    double k2_ende_ = 0.0;
     int spielzug_ = 0;
     std::int16_t anfang_a_ = 0;
     std::vector<Sprung> spruenge_;

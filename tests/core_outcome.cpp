@@ -12,7 +12,8 @@
 // of up to 200 turns, k1 and k2 fitted to ten of its turns, rounded to a
 // tenth, and those values in a link; and the same run disturbed twice (at a
 // third of its turns A + 7 and B - 3, at two thirds k1 and k2 replaced): its
-// lines, words, jumps, row, link and fit. Built natively
+// lines, words, jumps, row, link and fit; and every run's two transfers of
+// each turn with their words. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -31,6 +32,7 @@
 #include "simulation.h"
 #include "task_link.h"
 #include "turn_lines.h"
+#include "uebergaenge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +159,10 @@ std::string run_outcome(Simulation &simulation, const CaseTexts &fields)
             text += "--\n";
         }
     }
+    // The two transfers of every turn, as bit patterns, and their words.
+    for (std::size_t t = 1; t < last; ++t)
+        text += bits(simulation.uebergang_ab()[t]) + bits(simulation.uebergang_ba()[t]) + "\n";
+    text += uebergaenge_in_worten(simulation) + "\n";
     return text + plot_description(a, b) + "\n" + run_announcement(simulation) + "\n" + fit_outcome(simulation, fields);
 }
 
@@ -179,7 +185,7 @@ std::string disturbed_outcome(const CaseTexts &fields)
         if (line.kind == TurnLine::Kind::stoerung)
             text += shown_line(line) + "\n" + spoken_line(line) + "\n";
     }
-    text += stoerungen_in_worten(*simulation) + "\n";
+    text += stoerungen_in_worten(*simulation) + "\n" + uebergaenge_in_worten(*simulation) + "\n";
     const Verlauf verlauf = verlauf_von(*simulation);
     text += "reference " + bits(verlauf.reference) + "\n";
     for (const auto &[counts, spruenge] : {std::pair{&verlauf.a, &verlauf.spruenge_a}, {&verlauf.b, &verlauf.spruenge_b}}) {

@@ -2034,6 +2034,7 @@ class WholeLesson(PageTest):
         hint = browser.js("const p = document.getElementById('lesehinweis');"
                           "return [p.hidden, p.textContent, p.getBoundingClientRect().height > 0]")
         self.assertEqual(hint, [False, said, True])
+        self.shot("lesehinweis")
         self.assertTrue(browser.js("return document.getElementById('announcer').textContent").endswith(" " + said))
         # The run is what the rule reads, and the field keeps what was typed.
         self.assertEqual(browser.value("text_k1"), "0,5")
@@ -2042,7 +2043,6 @@ class WholeLesson(PageTest):
         browser.click("berechnung")
         self.assertEqual(browser.js("const p = document.getElementById('lesehinweis'); return [p.hidden, p.textContent]"),
                          [True, ""])
-        self.shot("lesehinweis")
 
 
 class ProtokollOverPages(PageTest):
