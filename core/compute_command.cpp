@@ -258,9 +258,15 @@ std::string nicht_ganz(std::string_view name, std::string_view text)
 
 } // namespace
 
+constexpr std::array<std::string_view, 5> feldnamen{"A", "B", "k1", "k2", "Spielzüge"};
+
+std::string feld_lesehinweis(std::size_t feld, std::string_view text)
+{
+    return feld < feldnamen.size() ? nicht_ganz(feldnamen[feld], text) : std::string();
+}
+
 std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> stoerungen)
 {
-    constexpr std::array<std::string_view, 5> felder{"A", "B", "k1", "k2", "Spielzüge"};
     constexpr std::array<std::string_view, 5> stoerungsfelder{"nach Spielzug", "A ändern um", "B ändern um",
                                                               "neues k1", "neues k2"};
     std::string text;
@@ -268,8 +274,8 @@ std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> 
         if (!hinweis.empty())
             text.append(text.empty() ? "" : "; ").append(hinweis);
     };
-    for (std::size_t i = 0; i < felder.size(); ++i)
-        dazu(nicht_ganz(felder[i], texts[i]));
+    for (std::size_t i = 0; i < feldnamen.size(); ++i)
+        dazu(nicht_ganz(feldnamen[i], texts[i]));
     for (std::size_t s = 0; s < stoerungen.size(); ++s) {
         for (std::size_t i = 0; i < stoerungsfelder.size(); ++i)
             dazu(nicht_ganz(nummer(s) + ", " + std::string(stoerungsfelder[i]), stoerungen[s][i]));

@@ -72,6 +72,9 @@ std::array<double, 5> gelesene_werte(const FieldTexts &texts);
 // Zahl, bitte 0.5 schreiben"); in one sentence, empty where every text was
 // read whole.
 std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> stoerungen = {});
+// The same for one of the five fields (0 to 4): empty where its text was
+// read whole.
+std::string feld_lesehinweis(std::size_t feld, std::string_view text);
 
 // What a screen reader hears when a run is done, without the focus moving.
 std::string run_announcement(const Simulation &simulation);

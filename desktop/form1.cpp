@@ -229,8 +229,14 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
         stoerungen()->setzen(stunde_.stoerungsfelder());
     if (geaendert & Stunde::messwerte_gesetzt)
         fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(stunde_.messwerte())));
-    if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
+    if ((geaendert & Stunde::lauf) && stunde_.hat_lauf()) {
         list_ausgabe->werte(stunde_.simulation());
+        // What the reading rule passed over, seen where it was typed.
+        const std::array<std::string, 5> texte = feldtexte();
+        const std::array<QLineEdit *, 5> fields{text_a, text_b, text_k1, text_k2, text_z};
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            fields[i]->setToolTip(QString::fromStdString(feld_lesehinweis(i, texte[i])));
+    }
     list_ausgabe->leer_beschreiben(QString::fromUtf8(leere_liste(stunde_.hat_lauf())));
     if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken))
         diagramm->grafik(stunde_);

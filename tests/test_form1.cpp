@@ -1242,6 +1242,13 @@ void TestForm1::what_the_reading_rule_passed_over_is_heard()
     QVERIFY2(heard.endsWith(QStringLiteral(" k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben.")),
              qPrintable(heard));
     QCOMPARE(control<QLineEdit>("text_k1")->text(), QStringLiteral("0,5"));
+    // Seen over the field it names; the others say nothing.
+    QCOMPARE(control<QLineEdit>("text_k1")->toolTip(),
+             QStringLiteral("k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben"));
+    QCOMPARE(control<QLineEdit>("text_k2")->toolTip(), QString());
+    type("100", "0", "0.5", "0.05", "20");
+    QVERIFY(click_berechnung().isEmpty());
+    QCOMPARE(control<QLineEdit>("text_k1")->toolTip(), QString());
 }
 
 void TestForm1::messreihe_undo_space_and_copies_after_delete()
