@@ -8,6 +8,7 @@
 #include "run_in_words.h"
 #include "simulation.h"
 #include "turn_lines.h"
+#include "uebergaenge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +77,9 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     // Settled after the last disturbance: from its turn on, where the
     // counts start anew.
     const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
-    messungen_.push_back(
-        {werte, std::move(stoerungen), a.back(), b.back(), int(last), int(von + gleich_ab(a.subspan(von), b.subspan(von))), false});
+    messungen_.push_back({werte, std::move(stoerungen), a.back(), b.back(), int(last),
+                          int(von + gleich_ab(a.subspan(von), b.subspan(von))), simulation.k1_ende(),
+                          simulation.k2_ende(), false});
     return true;
 }
 
@@ -172,6 +174,8 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
         return format_ganzzahl(m.b_ende);
     case 9:
         return verhaeltnis_deutsch(m.b_ende, m.a_ende);
+    case 10:
+        return format_zwei_stellen(gleichgewichtskonstante(m.k1_ende, m.k2_ende));
     default:
         return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);
     }

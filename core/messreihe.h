@@ -28,13 +28,19 @@ struct Messung
     int spielzuege = 0;
     // The turn from which the rounded counts no longer change.
     int gleich_ab = 0;
+    // The rate constants in force at the end, after the last disturbance.
+    double k1_ende = 0.0;
+    double k2_ende = 0.0;
     // Drawn in the plot beside the current run ("im Diagramm").
     bool im_diagramm = false;
 };
 
 // The columns of a Messreihe, as their headings read.
-inline constexpr std::array<std::string_view, 11> messreihe_spalten = {
-    "Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug"};
+// "K aus k1, k2" is the ratio B : A at which the constants at the end let a
+// run settle.
+inline constexpr std::array<std::string_view, 12> messreihe_spalten = {
+    "Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "K aus k1, k2",
+    "gleich ab Spielzug"};
 
 // The runs of a lesson, one row for each run shown, to compare them side by
 // side. It lives as long as the window or the page; nothing is saved.

@@ -869,8 +869,8 @@ void TestForm1::messreihe_keeps_a_row_for_each_run()
     type("0", "100", "0.5", "0.5", "3");
     click_berechnung();
     QCOMPARE(form->messreihe()->rowCount(), 2);
-    QCOMPARE(messreihe_row(0).join('|'), QStringLiteral("1|100|0|0,5|0,5|3|keine|67|33|0,49|noch nicht"));
-    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
+    QCOMPARE(messreihe_row(0).join('|'), QStringLiteral("1|100|0|0,5|0,5|3|keine|67|33|0,49|0,50|noch nicht"));
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|0,50|noch nicht"));
 
     // Its own window, not modal, beside the program's; the focus in the table.
     QTableView *table = open_messreihe();
@@ -925,18 +925,18 @@ void TestForm1::messreihe_copies_its_rows()
     QTableView *table = open_messreihe();
     QVERIFY(table);
     const QString headings = QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\t"
-                                            "gleich ab Spielzug\n");
+                                            "K aus k1, k2\tgleich ab Spielzug\n");
     // Nothing chosen: all rows.
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             headings + "1\t100\t0\t0,5\t0,5\t3\tkeine\t67\t33\t0,49\tnoch nicht\n"
-                        "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\tnoch nicht\n");
+             headings + "1\t100\t0\t0,5\t0,5\t3\tkeine\t67\t33\t0,49\t0,50\tnoch nicht\n"
+                        "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\t0,50\tnoch nicht\n");
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("<td sdval=\"100\" sdnum=\"1033;\" x:num=\"100\">100</td><td sdval=\"0.5\" sdnum=\"1033;\" "
                        "x:num=\"0.5\">0,5</td>")));
     table->selectRow(1);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\tnoch nicht\n");
+    QCOMPARE(QApplication::clipboard()->text(), headings + "2\t0\t100\t0,5\t0,5\t3\tkeine\t66\t34\t0,52\t0,50\tnoch nicht\n");
 }
 
 void TestForm1::messreihe_compares_runs_in_the_plot()
@@ -997,8 +997,8 @@ void TestForm1::messreihe_from_a_link()
     QCOMPARE(watcher.seen().first().text,
              QStringLiteral("Zeile 3 des Links kommt nicht in die Messreihe: Die Anzahl der Spielzüge muss eine "
                             "ganze Zahl von 1 bis 10000 sein."));
-    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|keine|67|33|0,49|noch nicht"));
-    QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
+    QCOMPARE(messreihe_row(1).join('|'), QStringLiteral("2|100|0|0,5|0,5|3|keine|67|33|0,49|0,50|noch nicht"));
+    QCOMPARE(messreihe_row(2).join('|'), QStringLiteral("3|0|100|0,5|0,5|3|keine|66|34|0,52|0,50|noch nicht"));
 }
 
 void TestForm1::measured_values_drawn_and_fitted()

@@ -22,6 +22,7 @@ class TestMessreihe : public QObject
     Q_OBJECT
 
 private slots:
+    void k_beside_b_to_a();
     // The C library writes numbers in the locale's notation; the cells do not.
     void initTestCase() { adopt_environment_locale(); }
     void rows_for_runs_data();
@@ -57,14 +58,14 @@ void TestMessreihe::rows_for_runs_data()
     QTest::addColumn<QList<double>>("werte");
     QTest::addColumn<QString>("row");
 
-    QTest::newRow("settled") << QList<double>{100, 0, 0.5, 0.5, 60} << "1|100|0|0,5|0,5|60|keine|67|33|0,50|3";
-    QTest::newRow("still changing") << QList<double>{1000, 0, 0.1, 0.05, 5} << "1|1000|0|0,1|0,05|5|keine|644|356|0,55|noch nicht";
-    QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|keine|100|0|0,00|0";
-    QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|keine|0|100|unendlich|1";
-    QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|keine|0|0|undefiniert|0";
+    QTest::newRow("settled") << QList<double>{100, 0, 0.5, 0.5, 60} << "1|100|0|0,5|0,5|60|keine|67|33|0,50|0,50|3";
+    QTest::newRow("still changing") << QList<double>{1000, 0, 0.1, 0.05, 5} << "1|1000|0|0,1|0,05|5|keine|644|356|0,55|1,90|noch nicht";
+    QTest::newRow("k1 = k2 = 0") << QList<double>{100, 0, 0, 0, 10} << "1|100|0|0|0|10|keine|100|0|0,00|undefiniert|0";
+    QTest::newRow("A ends at 0") << QList<double>{100, 0, 1, 0, 2} << "1|100|0|1|0|2|keine|0|100|unendlich|unendlich|1";
+    QTest::newRow("nothing at all") << QList<double>{0, 0, 0.5, 0.5, 3} << "1|0|0|0,5|0,5|3|keine|0|0|undefiniert|0,50|0";
     // Counts beyond every number never settle, though they print alike.
     QTest::newRow("counts overflowing") << QList<double>{1, 0, 1e308, 0, 3}
-                                        << "1|1|0|1e+308|0|3|keine|undefiniert|undefiniert|undefiniert|noch nicht";
+                                        << "1|1|0|1e+308|0|3|keine|undefiniert|undefiniert|undefiniert|unendlich|noch nicht";
 }
 
 void TestMessreihe::rows_for_runs()
@@ -93,7 +94,7 @@ void TestMessreihe::the_same_run_again_adds_no_row()
     simulation.berechne_spielzuege(100, 0, 0.5, 0.5, 3);
     QVERIFY(reihe.hinzufuegen(first, simulation));
     QCOMPARE(reihe.zeilen(), std::size_t(3));
-    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|0,50|noch nicht"));
 
     reihe.entfernen(0);
     QCOMPARE(cells(reihe, 0).first(2).join('|'), QStringLiteral("1|0"));
@@ -189,8 +190,8 @@ void TestMessreihe::copies_with_the_headings()
     reihe.hinzufuegen({1000, 0, 0.1, 0.05, 5}, simulation);
     const std::vector<std::size_t> rows{1};
     QCOMPARE(QString::fromStdString(reihe.als_text(rows)),
-             QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\tgleich ab Spielzug\n"
-                            "2\t1000\t0\t0,1\t0,05\t5\tkeine\t644\t356\t0,55\tnoch nicht\n"));
+             QStringLiteral("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\tK aus k1, k2\tgleich ab Spielzug\n"
+                            "2\t1000\t0\t0,1\t0,05\t5\tkeine\t644\t356\t0,55\t1,90\tnoch nicht\n"));
     const QString table = QString::fromStdString(reihe.als_tabelle(rows));
     QVERIFY(table.contains("<tr><th>Nr.</th><th>A</th>"));
     QVERIFY(table.contains("<tr><td sdval=\"2\" sdnum=\"1033;\" x:num=\"2\">2</td>"));
@@ -241,8 +242,8 @@ void TestMessreihe::rows_from_a_link_are_computed_again()
     QVERIFY(!reihe.nachrechnen({100, 0, 0.5, 0.5, 0}));    // turns refused
     QVERIFY(!reihe.nachrechnen({40000, 0, 0.5, 0.5, 3}));  // A refused
     QVERIFY(reihe.nachrechnen({0, 100, 0.5, 0.5, 3}));
-    QCOMPARE(cells(reihe, 0).join('|'), QStringLiteral("1|100|0|0,5|0,5|60|keine|67|33|0,50|3"));
-    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|noch nicht"));
+    QCOMPARE(cells(reihe, 0).join('|'), QStringLiteral("1|100|0|0,5|0,5|60|keine|67|33|0,50|0,50|3"));
+    QCOMPARE(cells(reihe, 1).join('|'), QStringLiteral("2|0|100|0,5|0,5|3|keine|66|34|0,52|0,50|noch nicht"));
     const std::vector<std::array<double, 5>> werte{{100, 0, 0.5, 0.5, 60}, {0, 100, 0.5, 0.5, 3}};
     QCOMPARE(reihe.alle_werte(), werte);
     // The numbers as a click reads them from the fields.
@@ -339,6 +340,21 @@ void TestMessreihe::compared_runs_in_words()
     reihe.entfernen(1);
     QVERIFY(QString::fromStdString(vergleich_in_worten(reihe)).contains(QStringLiteral("; Nr. 2 mit A 1000")));
     QCOMPARE(neue_zeile_in_worten(3), std::string("Neu in der Messreihe: Nr. 3."));
+}
+
+// K from the constants at the end, after the last disturbance; once the
+// run has settled, B : A meets it.
+void TestMessreihe::k_beside_b_to_a()
+{
+    Messreihe reihe;
+    reihe.nachrechnen({100, 0, 0.1, 0.05, 300});
+    QCOMPARE(reihe.zelle(0, 9), std::string("1,90"));
+    QCOMPARE(reihe.zelle(0, 10), std::string("1,90"));
+    const std::vector<Stoerung> other{{100, 0, 0, 0.2, std::nullopt}};
+    reihe.nachrechnen({100, 0, 0.1, 0.05, 101}, other);
+    QCOMPARE(reihe.zelle(1, 10), std::string("3,80"));
+    QVERIFY(reihe.zelle(1, 9) != "3,80"); // not settled yet after the change
+    QCOMPARE(messreihe_spalten[10], std::string_view("K aus k1, k2"));
 }
 
 QTEST_GUILESS_MAIN(TestMessreihe)

@@ -16,6 +16,8 @@ export class MessreiheTable {
         this.body = section.querySelector("tbody");
         // The columns' widths in CSS pixels, as wide as their widest cell so far.
         this.widths = Array.from(this.head.cells, () => 0);
+        // The core's columns; "im Diagramm" and the removal's after them.
+        this.columns = this.head.cells.length - 2;
         this.frame = section.querySelector(".messreihe_rahmen");
         // New rows are measured as copies in a table of their own: measured
         // there, a thousand rows are not laid out again. The rows themselves
@@ -119,7 +121,7 @@ export class MessreiheTable {
     rowElement(row) {
         const tr = document.createElement("tr");
         tr.setAttribute("role", "row");
-        for (let column = 0; column < 11; ++column) {
+        for (let column = 0; column < this.columns; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
             cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
             if (column === 0)
@@ -143,7 +145,7 @@ export class MessreiheTable {
     // A row's cells and controls as the core holds the row now.
     fill(tr, row) {
         const nr = `Nr. ${row + 1}`;
-        for (let column = 0; column < 11; ++column)
+        for (let column = 0; column < this.columns; ++column)
             tr.cells[column].textContent = this.core.messreiheCell(row, column);
         const [box, remove] = tr.querySelectorAll("input, button");
         box.checked = this.core.messreiheCompared(row);

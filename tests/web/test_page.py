@@ -1328,13 +1328,13 @@ class Messreihe(PageTest):
     """Every run shown adds a row to the Messreihe, which copies, compares
     runs in the plot and travels in a task link."""
 
-    HEADINGS = ["Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "gleich ab Spielzug",
+    HEADINGS = ["Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "K aus k1, k2", "gleich ab Spielzug",
                 "im Diagramm", "Zeile"]
-    WORKED = ["1", "100", "0", "0,5", "0,5", "3", "keine", "67", "33", "0,49", "noch nicht"]
+    WORKED = ["1", "100", "0", "0,5", "0,5", "3", "keine", "67", "33", "0,49", "0,50", "noch nicht"]
 
     def rows(self):
         return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
-            .map((tr) => [...tr.cells].slice(0, 11).map((c) => c.textContent))""")
+            .map((tr) => [...tr.cells].slice(0, 12).map((c) => c.textContent))""")
 
     def compute(self, *texts):
         browser.js("""arguments[0].forEach((text, i) => {
@@ -1419,12 +1419,13 @@ class Messreihe(PageTest):
         self.compute("100", "0", "0.5", "0.5", "3")
         self.compute("0", "100", "0.5", "0.5", "3")
         browser.click("messreihe_kopieren")
-        text = "\t".join(self.HEADINGS[:11]) + "\n" + "\t".join(self.WORKED) + "\n"
+        text = "\t".join(self.HEADINGS[:12]) + "\n" + "\t".join(self.WORKED) + "\n"
         self.assertEqual(browser.js("return window.copied")["text"].split("\n")[:2], text.split("\n")[:2])
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
                          "Die Messreihe ist in der Zwischenablage.")
         self.assertEqual(browser.clipboard_text("text/plain").splitlines()[:2], text.splitlines())
-        self.assertIn(html_row("1", "100", "0", "0,5", "0,5", "3", "keine", "67", "33", "0,49", "noch nicht").strip(),
+        self.assertIn(html_row("1", "100", "0", "0,5", "0,5", "3", "keine", "67", "33", "0,49", "0,50",
+                               "noch nicht").strip(),
                       browser.clipboard_text("text/html"))
         # Ctrl+C in the table copies the same.
         browser.js("window.copied = null; document.querySelector('.messreihe_rahmen').focus()")
@@ -1487,7 +1488,7 @@ class Messreihe(PageTest):
         browser.navigate("about:blank")
         browser.open(copied)
         self.assertEqual(self.rows(), [self.WORKED, ["2", "0", "100", "0,5", "0,5", "3", "keine", "66", "34",
-                                                      "0,52", "noch nicht"]])
+                                                      "0,52", "0,50", "noch nicht"]])
         self.assertEqual(self.list_state()["elements"], 0)
 
     def test_removal_and_emptying_undone(self):
@@ -1817,7 +1818,7 @@ class Versuchsprotokoll(PageTest):
         browser.click("modell_anpassen")
         self.assertIsNone(self.message())
         return browser.js("""return [...document.querySelectorAll('#messreihe tbody tr')]
-            .map((tr) => [...tr.cells].slice(0, 11).map((c) => c.textContent))""")
+            .map((tr) => [...tr.cells].slice(0, 12).map((c) => c.textContent))""")
 
     def press_print(self):
         """"Protokoll drucken", with the browser's print dialog left out."""
@@ -2018,8 +2019,8 @@ class WholeLesson(PageTest):
             browser.click("berechnung")
             self.assertIsNone(self.message())
             row = browser.js("const rows = document.querySelectorAll('#messreihe tbody tr');"
-                             "return [...rows[rows.length - 1].cells].slice(9, 11).map((c) => c.textContent)")
-            self.assertEqual(row, ["undefiniert", "noch nicht"], fields)
+                             "return [...rows[rows.length - 1].cells].slice(9, 12).map((c) => c.textContent)")
+            self.assertEqual([row[0], row[2]], ["undefiniert", "noch nicht"], fields)
 
     def test_a_link_too_long_is_called_so(self):
         browser.open(PAGE.as_uri() + "#a=1&x=" + "y" * 4000)
