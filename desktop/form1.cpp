@@ -177,7 +177,6 @@ std::array<std::string, 5> Form1::feldtexte() const
 void Form1::aufgabe_einsetzen(std::string_view link)
 {
     const std::array<std::string, 5> texte = feldtexte();
-    list_ausgabe->clear();
     zeigen(stunde_.aufgabe_anwenden(link, {texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
 }
 
@@ -229,6 +228,8 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
         stoerungen()->setzen(stunde_.stoerungsfelder());
     if (geaendert & Stunde::messwerte_gesetzt)
         fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(stunde_.messwerte())));
+    if ((geaendert & Stunde::lauf) && !stunde_.hat_lauf())
+        list_ausgabe->clear();
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf()) {
         list_ausgabe->werte(stunde_.simulation());
         // What the reading rule passed over, seen where it was typed.

@@ -988,6 +988,13 @@ void TestForm1::messreihe_from_a_link()
 {
     type("1", "0", "0.5", "0.5", "3");
     click_berechnung();
+    // A link that holds no task changes nothing: the list stays.
+    {
+        ModalBoxWatcher unreadable;
+        form->aufgabe_einsetzen("#a=%zz");
+        QCOMPARE(unreadable.seen().size(), 1);
+        QCOMPARE(list_lines().size(), 5);
+    }
     ModalBoxWatcher watcher;
     form->aufgabe_einsetzen("#a=100&b=0&m=100_0_0.5_0.5_3&m=0_100_0.5_0.5_3&m=1_0_0.5_0.5_0");
     // After the row there was; a row whose run is refused stays out, and

@@ -103,6 +103,11 @@ void TestPageCore::a_run_a_refusal_and_a_hint()
     QCOMPARE(core_has_run(), 1);
     QVERIFY(std::string(core_empty_list_text()).starts_with("Die Liste ist nach der Meldung leer."));
     QCOMPARE(std::string(core_reading_hint()), "k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben.");
+    // A link that holds no task changes nothing: the list shown stays.
+    QCOMPARE(compute({"100", "0", "0.5", "0.5", "3"}) & Stunde::lauf, int(Stunde::lauf));
+    QCOMPARE(apply("#a=%zz", {"100", "0", "0.5", "0.5", "3"}), int(Stunde::nichts));
+    QCOMPARE(message(), std::string(aufgabe_unlesbar));
+    QCOMPARE(core_line_count(), 5);
 }
 
 void TestPageCore::a_link_over_typed_fields_then_back_and_forward()

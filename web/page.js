@@ -121,7 +121,6 @@ async function bildKopieren() {
 function aufgabeAusLink() {
     if (location.hash.length <= 1)
         return;
-    list_ausgabe.clear();
     zeigen(core.applyTask(location.href, fieldValues()));
     teilen.felderGeaendert();
 }

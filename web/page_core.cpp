@@ -270,11 +270,10 @@ EMSCRIPTEN_KEEPALIVE int core_apply_task(const char *link, int length, const cha
                                          int b_length, const char *k1, int k1_length, const char *k2, int k2_length,
                                          const char *z, int z_length)
 {
-    lines.clear();
     const int changed = answered(stunde.aufgabe_anwenden(
         text_of(link, length), field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length)));
-    if (stunde.hat_lauf())
-        lines = turn_lines(stunde.simulation());
+    if (changed & Stunde::lauf)
+        lines = stunde.hat_lauf() ? turn_lines(stunde.simulation()) : std::vector<TurnLine>();
     return changed;
 }
 

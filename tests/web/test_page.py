@@ -2022,6 +2022,15 @@ class WholeLesson(PageTest):
                              "return [...rows[rows.length - 1].cells].slice(9, 12).map((c) => c.textContent)")
             self.assertEqual([row[0], row[2]], ["undefiniert", "noch nicht"], fields)
 
+    def test_an_unreadable_link_leaves_the_run_shown(self):
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.open(PAGE.as_uri() + "#a=%zz")
+        self.assertTrue(self.message()[1].startswith("Dieser Link enthält keine Aufgabe"))
+        browser.click("meldung_ok")
+        self.assertEqual(self.list_state()["elements"], 5)
+        self.assertEqual(self.copy_all_lines()["text"], WORKED_LINES)
+
     def test_a_link_too_long_is_called_so(self):
         browser.open(PAGE.as_uri() + "#a=1&x=" + "y" * 4000)
         self.assertTrue(self.message()[1].startswith("Dieser Link ist zu lang, um eine Aufgabe zu sein (4006 Zeichen"))
