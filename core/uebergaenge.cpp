@@ -46,9 +46,9 @@ std::vector<GleichSchnell> gleich_schnell(const Simulation &simulation)
     return strecken;
 }
 
-double gleichgewichtskonstante(double k1, double k2)
+double gleichgewichtskonstante(double k1, double k2, Regel regel)
 {
-    return k1 * (1.0 - k2) / k2;
+    return regel == Regel::gleichzeitig ? k1 / k2 : k1 * (1.0 - k2) / k2;
 }
 
 std::string uebergaenge_in_worten(const Simulation &simulation)

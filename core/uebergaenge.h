@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class Simulation;
+#include "simulation.h"
 
 // What makes an equilibrium dynamic: both transfers of a turn go on, and
 // from some turn on equally fast, though the counts differ. A stretch of a
@@ -30,8 +30,9 @@ struct GleichSchnell
 std::vector<GleichSchnell> gleich_schnell(const Simulation &simulation);
 
 // The ratio B : A at which a run with these constants settles: k1 (1 - k2)
-// / k2, as the return flow comes from the increased B.
-double gleichgewichtskonstante(double k1, double k2);
+// / k2, as the return flow comes from the increased B; k1 / k2 where both
+// transfers are taken at once.
+double gleichgewichtskonstante(double k1, double k2, Regel regel = Regel::nacheinander);
 
 // The transfers in words for a screen reader and the plot's description:
 // those of turn 1 and of the last turn, two decimals, and from which turn

@@ -38,9 +38,15 @@ struct Uebergang
 };
 
 // One turn: the fraction k1 of A goes over to B, then the fraction k2 of
-// the B count that already holds these arrivals goes back to A.
-Stand spiele(Stand s, double k1, double k2, Uebergang &uebergang)
+// the B count that already holds these arrivals goes back to A; or, at the
+// same time, both fractions of the counts at the turn's start.
+Stand spiele(Stand s, double k1, double k2, Regel regel, Uebergang &uebergang)
 {
+    if (regel == Regel::gleichzeitig) {
+        uebergang.ab = k1 * s.a;
+        uebergang.ba = k2 * s.b;
+        return {(s.a - uebergang.ab) + uebergang.ba, (s.b + uebergang.ab) - uebergang.ba};
+    }
     uebergang.ab = k1 * s.a;
     double b = s.b + uebergang.ab;
     uebergang.ba = k2 * b;
@@ -48,10 +54,10 @@ Stand spiele(Stand s, double k1, double k2, Uebergang &uebergang)
     return {(s.a - uebergang.ab) + uebergang.ba, b};
 }
 
-Stand spiele(Stand s, double k1, double k2)
+Stand spiele(Stand s, double k1, double k2, Regel regel)
 {
     Uebergang uebergang;
-    return spiele(s, k1, k2, uebergang);
+    return spiele(s, k1, k2, regel, uebergang);
 }
 
 void aendere(Stand &stand, double &k1, double &k2, const Stoerung &s)
@@ -72,7 +78,7 @@ double nach_stoerung(double anzahl, double aenderung)
 }
 
 RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2,
-                                           double wert_z, std::span<const Stoerung> stoerungen)
+                                           double wert_z, std::span<const Stoerung> stoerungen, Regel regel)
 {
     const auto rounded_a = zu_ganzzahl16(wert_a);
     if (!rounded_a)
@@ -95,7 +101,7 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
     auto naechste = stoerungen.begin();
     for (int t = 1; t <= spielzug_; ++t) {
         Uebergang uebergang;
-        stand = spiele(stand, k1, k2, uebergang);
+        stand = spiele(stand, k1, k2, regel, uebergang);
         uebergang_ab_[std::size_t(t)] = uebergang.ab;
         uebergang_ba_[std::size_t(t)] = uebergang.ba;
         anzahl_a_[std::size_t(t)] = stand.a;
@@ -110,11 +116,13 @@ RunOutcome Simulation::berechne_spielzuege(double wert_a, double wert_b, double 
     }
     k1_ende_ = k1;
     k2_ende_ = k2;
+    regel_ = regel;
     return RunOutcome::computed;
 }
 
 std::vector<std::array<double, 2>> stand_vor_stoerungen(double wert_a, double wert_b, double wert_k1,
-                                                        double wert_k2, std::span<const Stoerung> stoerungen)
+                                                        double wert_k2, std::span<const Stoerung> stoerungen,
+                                                        Regel regel)
 {
     std::vector<std::array<double, 2>> staende;
     Stand stand{wert_a, wert_b};
@@ -122,7 +130,7 @@ std::vector<std::array<double, 2>> stand_vor_stoerungen(double wert_a, double we
     int t = 0;
     for (const Stoerung &s : stoerungen) {
         for (; t < s.nach_spielzug && t < max_spielzuege; ++t)
-            stand = spiele(stand, k1, k2);
+            stand = spiele(stand, k1, k2, regel);
         staende.push_back({stand.a, stand.b});
         aendere(stand, k1, k2, s);
     }

@@ -21,6 +21,12 @@ enum class RunOutcome {
     stoerung_refused,  // a disturbance's turn is outside the run or not after the one before
 };
 
+// How the two transfers of a turn are taken: "nacheinander", the program's
+// own rule, takes the return flow from the B count that already holds the
+// turn's arrivals; "gleichzeitig" takes both from the counts at the turn's
+// start, as a class does with two tubes dipped into two cylinders at once.
+enum class Regel { nacheinander, gleichzeitig };
+
 // A change in the middle of a run ("Störung"), as the class disturbs its
 // equilibrium: after turn `nach_spielzug` the counts change by the given
 // amounts, and the rate constants given replace those in force from the
@@ -65,7 +71,7 @@ public:
     // Disturbances apply in their order at turns from 1 to wert_z - 1 that
     // increase from one to the next; any other is refused as a whole.
     RunOutcome berechne_spielzuege(double wert_a, double wert_b, double wert_k1, double wert_k2, double wert_z,
-                                   std::span<const Stoerung> stoerungen = {});
+                                   std::span<const Stoerung> stoerungen = {}, Regel regel = Regel::nacheinander);
 
     const TurnTable &anzahl_a() const { return anzahl_a_; }
     const TurnTable &anzahl_b() const { return anzahl_b_; }
@@ -82,6 +88,7 @@ public:
     // disturbances.
     double k1_ende() const { return k1_ende_; }
     double k2_ende() const { return k2_ende_; }
+    Regel regel() const { return regel_; }
 
 private:
     // Not filled in advance: entries hold nothing meaningful until a run
@@ -93,6 +100,7 @@ private:
     TurnTable uebergang_ba_;
     double k1_ende_ = 0.0;
     double k2_ende_ = 0.0;
+    Regel regel_ = Regel::nacheinander;
     int spielzug_ = 0;
     std::int16_t anfang_a_ = 0;
     std::vector<Sprung> spruenge_;
@@ -101,4 +109,5 @@ private:
 // The counts A and B at each disturbance's turn, before it changes them, as
 // a run with these numbers computes them: what a disturbance can take away.
 std::vector<std::array<double, 2>> stand_vor_stoerungen(double wert_a, double wert_b, double wert_k1,
-                                                        double wert_k2, std::span<const Stoerung> stoerungen);
+                                                        double wert_k2, std::span<const Stoerung> stoerungen,
+                                                        Regel regel = Regel::nacheinander);

@@ -76,6 +76,10 @@ private slots:
     void disturbed_runs_data();
     void disturbed_runs();
     void disturbances_out_of_order_are_refused();
+    void both_transfers_at_once_data();
+    void both_transfers_at_once();
+    void at_once_settles_at_k2_to_k1_data();
+    void at_once_settles_at_k2_to_k1();
 };
 
 void TestSimulation::return_flow_uses_the_increased_b_count()
@@ -293,6 +297,79 @@ void TestSimulation::disturbances_out_of_order_are_refused()
         QCOMPARE(run.berechne_spielzuege(100, 0, 0.5, 0.5, 10, refused), RunOutcome::stoerung_refused);
         QVERIFY(same_state(run, untouched));
     }
+}
+
+void TestSimulation::both_transfers_at_once_data()
+{
+    QTest::addColumn<QList<double>>("run");
+    QTest::addColumn<std::vector<Stoerung>>("stoerungen");
+    QTest::newRow("worked") << QList<double>{100, 0, 0.5, 0.5, 3} << std::vector<Stoerung>{};
+    QTest::newRow("k zero") << QList<double>{100, 20, 0, 0, 10} << std::vector<Stoerung>{};
+    QTest::newRow("k one: all change places") << QList<double>{100, 20, 1, 1, 5} << std::vector<Stoerung>{};
+    QTest::newRow("growing without bound") << QList<double>{100, 0, 3, 2, 200} << std::vector<Stoerung>{};
+    QTest::newRow("disturbed")
+        << QList<double>{100, 0, 0.1, 0.05, 120}
+        << std::vector<Stoerung>{{30, 50, 0, {}, {}}, {60, 0, -20, 0.3, {}}, {90, 0, 0, {}, 0.1}};
+}
+
+// Both portions from the counts at the turn's start, grouped as written:
+// B' = (B + k1 A) - k2 B, A' = (A - k1 A) + k2 B.
+void TestSimulation::both_transfers_at_once()
+{
+    QFETCH(QList<double>, run);
+    QFETCH(std::vector<Stoerung>, stoerungen);
+    Simulation s;
+    QCOMPARE(s.berechne_spielzuege(run[0], run[1], run[2], run[3], run[4], stoerungen, Regel::gleichzeitig),
+             RunOutcome::computed);
+    QCOMPARE(s.regel(), Regel::gleichzeitig);
+    double a = run[0], b = run[1], k1 = run[2], k2 = run[3];
+    auto next = stoerungen.begin();
+    for (int t = 1; t <= int(run[4]); ++t) {
+        const double ab = k1 * a, ba = k2 * b;
+        const double a_neu = (a - ab) + ba, b_neu = (b + ab) - ba;
+        a = a_neu;
+        b = b_neu;
+        const auto i = std::size_t(t);
+        QVERIFY2(s.anzahl_a()[i] == a || (std::isnan(a) && std::isnan(s.anzahl_a()[i])), qPrintable(QString::number(t)));
+        QVERIFY2(s.anzahl_b()[i] == b || (std::isnan(b) && std::isnan(s.anzahl_b()[i])), qPrintable(QString::number(t)));
+        QVERIFY(s.uebergang_ab()[i] == ab || std::isnan(ab));
+        QVERIFY(s.uebergang_ba()[i] == ba || std::isnan(ba));
+        if (next != stoerungen.end() && next->nach_spielzug == t) {
+            a = nach_stoerung(a, next->aenderung_a);
+            b = nach_stoerung(b, next->aenderung_b);
+            k1 = next->k1.value_or(k1);
+            k2 = next->k2.value_or(k2);
+            ++next;
+        }
+    }
+    // Worked by hand: 100 and 0 with k1 = k2 = 0.5 give 50 and 50 at once.
+    QCOMPARE(s.berechne_spielzuege(100, 0, 0.5, 0.5, 1, {}, Regel::gleichzeitig), RunOutcome::computed);
+    QCOMPARE(s.anzahl_a()[1], 50.0);
+    QCOMPARE(s.anzahl_b()[1], 50.0);
+    // The program's own rule stays the default.
+    QCOMPARE(s.berechne_spielzuege(100, 0, 0.5, 0.5, 1), RunOutcome::computed);
+    QCOMPARE(s.anzahl_a()[1], 75.0);
+    QCOMPARE(s.regel(), Regel::nacheinander);
+}
+
+void TestSimulation::at_once_settles_at_k2_to_k1_data()
+{
+    QTest::addColumn<double>("k1");
+    QTest::addColumn<double>("k2");
+    QTest::newRow("0.5, 0.5") << 0.5 << 0.5;
+    QTest::newRow("0.1, 0.05") << 0.1 << 0.05;
+    QTest::newRow("0.3, 0.1") << 0.3 << 0.1;
+    QTest::newRow("0.02, 0.2") << 0.02 << 0.2;
+}
+
+void TestSimulation::at_once_settles_at_k2_to_k1()
+{
+    QFETCH(double, k1);
+    QFETCH(double, k2);
+    Simulation s;
+    QCOMPARE(s.berechne_spielzuege(300, 0, k1, k2, 3000, {}, Regel::gleichzeitig), RunOutcome::computed);
+    QVERIFY(std::abs(s.anzahl_a()[3000] / s.anzahl_b()[3000] - k2 / k1) < 1e-9);
+    QVERIFY(std::abs(s.anzahl_a()[3000] + s.anzahl_b()[3000] - 300) < 1e-9);
 }
 
 QTEST_APPLESS_MAIN(TestSimulation)

@@ -174,6 +174,10 @@ void TestUebergaenge::k_from_the_constants()
         Simulation s;
         QCOMPARE(s.berechne_spielzuege(100, 0, k1, k2, 2000), RunOutcome::computed);
         QVERIFY(std::abs(s.anzahl_b()[2000] / s.anzahl_a()[2000] - gleichgewichtskonstante(k1, k2)) < 1e-9);
+        // Both transfers at once, as with two tubes: K = k1 / k2.
+        QCOMPARE(s.berechne_spielzuege(100, 0, k1, k2, 2000, {}, Regel::gleichzeitig), RunOutcome::computed);
+        QCOMPARE(gleichgewichtskonstante(k1, k2, Regel::gleichzeitig), k1 / k2);
+        QVERIFY(std::abs(s.anzahl_b()[2000] / s.anzahl_a()[2000] - k1 / k2) < 1e-9);
     }
 }
 
