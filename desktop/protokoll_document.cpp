@@ -98,6 +98,12 @@ ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &devi
     setPageSize(QSizeF(device_.width(), device_.height()));
     setDocumentMargin(0);
     setDefaultFont(program_font(10));
+    // Lines break between words only, so that a table's column is as wide
+    // as its longest word ("Spielzüge" was split); the link in the footer
+    // is broken beforehand.
+    QTextOption words;
+    words.setWrapMode(QTextOption::WordWrap);
+    setDefaultTextOption(words);
     setUndoRedoEnabled(false);
 
     // One layout when all is in, not one after every cell.
