@@ -2045,6 +2045,10 @@ class WholeLesson(PageTest):
                           "return [p.hidden, p.textContent, p.getBoundingClientRect().height > 0]")
         self.assertEqual(hint, [False, said, True])
         self.shot("lesehinweis")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the reading hint shown): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
         self.assertTrue(browser.js("return document.getElementById('announcer').textContent").endswith(" " + said))
         # The run is what the rule reads, and the field keeps what was typed.
         self.assertEqual(browser.value("text_k1"), "0,5")
