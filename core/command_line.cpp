@@ -41,6 +41,7 @@ std::string befehlszeile_hilfe()
            "Teile des Links:\n"
            "  a, b, k1, k2, z       die Texte der f\u00fcnf Felder\n"
            "  berechnung=1          danach einmal berechnen\n"
+           "  u=1                   die Ansicht \u201e\u00dcberg\u00e4nge\u201c zeigen\n"
            "  m=A_B_k1_k2_Z         eine Zeile der Messreihe, neu berechnet (mehrmals m\u00f6glich)\n"
            "  w=Spielzug_A_B        ein Messwert, A oder B auch leer (mehrmals m\u00f6glich)\n"
            "  s=Spielzug_A_B_k1_k2  eine St\u00f6rung nach dem Spielzug: A und B \u00e4ndern um,\n"

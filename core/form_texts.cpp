@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 13> shared{{
+constexpr std::array<SharedText, 15> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -66,6 +66,9 @@ constexpr std::array<SharedText, 13> shared{{
     {"messwerte_hinweis", "Je Zeile Spielzug, A und B: aus einer Tabelle eingefügt oder getrennt durch Semikolon oder "
                           "Leerzeichen."},
     {"entfernen", "Entfernen"},
+    {"uebergaenge", "Übergänge"},
+    {"uebergaenge_beschreibung", "Zeigt im Diagramm statt der Anzahlen, wie viele Teilchen in jedem Spielzug von A "
+                                 "nach B und von B nach A wechseln."},
 }};
 
 } // namespace

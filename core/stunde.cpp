@@ -6,8 +6,10 @@
 #include "conversions.h"
 #include "run_in_words.h"
 #include "task_link_reasons.h"
+#include "uebergaenge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -26,6 +28,13 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
         return {std::move(*meldung), nichts};
     werte_ = gelesene_werte(texte);
     lesehinweis_ = ::lesehinweis(texte, stoerungen);
+    // Both transfers of each turn at its turn, as the view draws them, and
+    // before the first those of turn 1: the rates at the start.
+    const auto last = std::ptrdiff_t(simulation_.spielzug());
+    ab_.assign(simulation_.uebergang_ab().begin(), simulation_.uebergang_ab().begin() + last + 1);
+    ba_.assign(simulation_.uebergang_ba().begin(), simulation_.uebergang_ba().begin() + last + 1);
+    ab_[0] = ab_[1];
+    ba_[0] = ba_[1];
     zeile_neu_ = messreihe_.hinzufuegen(*werte_, simulation_);
     return {{}, zeile_neu_ ? lauf | reihe : lauf};
 }
@@ -35,6 +44,8 @@ std::string Stunde::ansage() const
     std::string text = run_announcement(simulation_);
     if (const std::string worte = stoerungen_in_worten(simulation_); !worte.empty())
         text.append(" ").append(worte);
+    if (uebergaenge_)
+        text.append(" ").append(uebergaenge_in_worten(simulation_));
     if (zeile_neu_)
         text.append(" ").append(neue_zeile_in_worten(messreihe_.zeilen()));
     if (!lesehinweis_.empty())
@@ -95,6 +106,10 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
             geaendert |= stoerungen_gesetzt;
         stoerungsfelder_ = std::move(texte);
     }
+    // The view as the link names it; a task that asks for its run without
+    // naming it is shown without it.
+    if (aufgabe->uebergaenge || aufgabe->berechnen)
+        dazu(uebergaenge_zeigen(aufgabe->uebergaenge.value_or(false)));
     dazu(lauf_vergessen());
     const std::size_t hash = link.find('#');
     const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
@@ -120,10 +135,11 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     const auto zeilen = mit_messreihe ? messreihe_.alle_werte() : std::vector<std::array<double, 5>>();
     const auto zeilen_gestoert = mit_messreihe ? messreihe_.alle_stoerungen() : std::vector<std::vector<Stoerung>>();
     const std::span<const Messwert> werte = mit_messwerten ? std::span(messwerte_) : std::span<const Messwert>();
-    std::string fragment = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert);
+    std::string fragment
+        = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_);
     if (!fragment.empty())
         return {std::move(fragment), {}};
-    return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert)};
+    return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_)};
 }
 
 Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
@@ -267,6 +283,37 @@ std::vector<Sprungstelle> Stunde::sprungstellen(int kurve) const
     return hat_lauf() ? ::sprungstellen(simulation_, kurve) : std::vector<Sprungstelle>();
 }
 
+Stunde::Antwort Stunde::uebergaenge_zeigen(bool an)
+{
+    if (an == uebergaenge_)
+        return {};
+    uebergaenge_ = an;
+    return {{}, ansicht};
+}
+
+Stunde::Zeichnung Stunde::zeichnung() const
+{
+    if (!uebergaenge_ || !hat_lauf())
+        return {a(), b(), sprungstellen(0), sprungstellen(1), verglichen_, messwerte_, skala()};
+    const auto last = std::size_t(simulation_.spielzug());
+    const std::vector<double> &ab = ab_, &ba = ba_;
+    double groesste = 0.0;
+    for (const std::vector<double> *kurve : {&ab, &ba}) {
+        for (const double x : *kurve) {
+            if (std::isfinite(x))
+                groesste = std::max(groesste, std::abs(x));
+        }
+    }
+    // The disturbances' marks stay; the transfers do not jump within a turn.
+    std::vector<Sprungstelle> marken_a, marken_b;
+    for (const Sprung &sprung : simulation_.spruenge()) {
+        const auto t = std::size_t(sprung.stoerung.nach_spielzug);
+        marken_a.push_back({t, ab[t]});
+        marken_b.push_back({t, ba[t]});
+    }
+    return {ab, ba, std::move(marken_a), std::move(marken_b), {}, {}, Skala{groesste > 0 ? groesste : 1.0, last}};
+}
+
 Skala Stunde::skala() const
 {
     const Skala eigene = hat_lauf() ? Skala{eigene_referenz(simulation_), std::size_t(simulation_.spielzug())} : Skala{};
@@ -275,6 +322,9 @@ Skala Stunde::skala() const
 
 std::string Stunde::diagramm_in_worten() const
 {
+    if (uebergaenge_ && hat_lauf())
+        return "Übergänge: zwei Kurven über " + turns_in_words(std::size_t(simulation_.spielzug()))
+            + ", von A nach B durchgezogen, von B nach A gestrichelt. " + uebergaenge_in_worten(simulation_);
     std::string text = plot_description(a(), b());
     if (const std::string worte = hat_lauf() ? stoerungen_in_worten(simulation_) : std::string(); !worte.empty())
         text.append(" ").append(worte);

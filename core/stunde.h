@@ -42,6 +42,7 @@ public:
         felder_gesetzt = 1u << 5,     // texts for the fields a task names: feldtexte()
         stoerungen_gesetzt = 1u << 6, // the disturbances as typed: stoerungsfelder()
         messwerte_gesetzt = 1u << 7,  // the "Messwerte" area's text: the values drawn
+        ansicht = 1u << 8,            // the view "Übergänge", on or off
     };
 
     // The five texts of a disturbance's fields, as typed.
@@ -147,6 +148,28 @@ public:
 
     // Where the run shown jumps at its disturbances: curve 0 (A) or 1 (B).
     std::vector<Sprungstelle> sprungstellen(int kurve) const;
+
+    // The view "Übergänge": the plot draws the two transfers of every turn
+    // instead of the counts, and says them.
+    Antwort uebergaenge_zeigen(bool an);
+    bool uebergaenge() const { return uebergaenge_; }
+
+    // What the plot draws: the run's curves (its counts, or with the view
+    // "Übergänge" its two transfers, A -> B as curve 0, turn 0 holding the
+    // transfers at the start, those of turn 1), where they jump, the runs
+    // compared and the measured values (none with the view on), and the
+    // one scale of them all.
+    struct Zeichnung
+    {
+        std::span<const double> a;
+        std::span<const double> b;
+        std::vector<Sprungstelle> spruenge_a;
+        std::vector<Sprungstelle> spruenge_b;
+        std::span<const Verlauf> verglichen;
+        std::span<const Messwert> messwerte;
+        Skala skala;
+    };
+    Zeichnung zeichnung() const;
     // The one scale of the run, the compared runs and the marks.
     Skala skala() const;
     // The plot's description for a screen reader: the run, the compared
@@ -165,6 +188,9 @@ private:
     Simulation simulation_;
     std::optional<std::array<double, 5>> werte_;
     bool zeile_neu_ = false;
+    bool uebergaenge_ = false;
+    std::vector<double> ab_; // the run's transfers as the view draws them
+    std::vector<double> ba_;
     std::string lesehinweis_;
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;

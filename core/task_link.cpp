@@ -206,7 +206,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (!name)
             continue;
         const auto field = field_of(*name);
-        if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms")
+        if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms"
+            && *name != "u")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -218,6 +219,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.texte[*field] = *value;
         } else if (*name == "berechnung") {
             aufgabe.berechnen = *value == "1";
+        } else if (*name == "u") {
+            aufgabe.uebergaenge = *value == "1";
         } else if (*name == "s") {
             const auto stoerung = stoerung_of(*value);
             if (!stoerung || aufgabe.stoerungen.size() == max_stoerungen
@@ -273,7 +276,7 @@ std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe,
                                  std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
-                                 std::span<const std::vector<Stoerung>> reihe_stoerungen)
+                                 std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -288,6 +291,8 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     }
     if (berechnen)
         fragment += "&berechnung=1";
+    if (uebergaenge)
+        fragment += "&u=1";
     const auto append_stoerung = [&fragment](std::string_view piece, const Stoerung &s) {
         const std::array<std::string, 5> teile = stoerung_als_texte(s);
         fragment.append(piece).append(teile[0]);

@@ -44,6 +44,8 @@
 // from 1 to 9999 increasing from piece to piece, the changes within
 // -32768..32767. Versions before disturbances pass these pieces over.
 //
+// The view "Übergänge" opens with the piece "u=1" ("u=0" closes it).
+//
 // A row's disturbances go as one piece "ms" each: the row's number (from
 // 1), then the disturbance as in "s" ("ms=2_20_50___"), at most three a
 // row, each after the one before.
@@ -53,6 +55,8 @@ struct Aufgabe
     // does not name keeps what it holds.
     std::array<std::optional<std::string>, 5> texte;
     bool berechnen = false;
+    // The view "Übergänge" ("u=1"), where the link names it.
+    std::optional<bool> uebergaenge;
     // The rows of a Messreihe handed on with the task: A, B, k1, k2 and the
     // turns of each run, in the order of the rows.
     std::vector<std::array<double, 5>> messreihe;
@@ -94,7 +98,8 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const std::array<double, 5>> messreihe = {},
                                  std::span<const Messwert> messwerte = {},
                                  std::span<const Stoerung> stoerungen = {},
-                                 std::span<const std::vector<Stoerung>> reihe_stoerungen = {});
+                                 std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
+                                 bool uebergaenge = false);
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

@@ -63,13 +63,15 @@ CurvePlot::CurvePlot(QWidget *parent)
 
 void CurvePlot::grafik(const Stunde &stunde)
 {
-    anzahl_a_.assign(stunde.a().begin(), stunde.a().end());
-    anzahl_b_.assign(stunde.b().begin(), stunde.b().end());
-    spruenge_a_ = stunde.sprungstellen(0);
-    spruenge_b_ = stunde.sprungstellen(1);
-    verglichen_ = stunde.verglichen();
-    messwerte_ = stunde.messwerte();
-    skala_ = stunde.skala();
+    Stunde::Zeichnung z = stunde.zeichnung();
+    anzahl_a_.assign(z.a.begin(), z.a.end());
+    anzahl_b_.assign(z.b.begin(), z.b.end());
+    spruenge_a_ = std::move(z.spruenge_a);
+    spruenge_b_ = std::move(z.spruenge_b);
+    verglichen_.assign(z.verglichen.begin(), z.verglichen.end());
+    messwerte_.assign(z.messwerte.begin(), z.messwerte.end());
+    skala_ = z.skala;
+    b_gestrichelt_ = stunde.uebergaenge();
     drawing_.reset();
     setAccessibleDescription(QString::fromStdString(stunde.diagramm_in_worten()));
     bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty() || !messwerte_.empty());
@@ -142,7 +144,19 @@ void CurvePlot::paint_curves(QPainter &painter) const
     }
     painter.setPen(QPen(text, 1.0));
     painter.drawLines(drawing().a);
-    painter.drawLines(drawing().b);
+    if (b_gestrichelt_) {
+        // The view "Übergänge" tells B -> A by its dashes, which run on
+        // along the unbroken stretches of its short lines.
+        QPen dashed(text, 1.0, Qt::CustomDashLine);
+        dashed.setDashPattern({6, 3});
+        painter.setPen(dashed);
+        QList<QPolygonF> stretches;
+        append_stretches(stretches, drawing().b);
+        for (const QPolygonF &stretch : stretches)
+            painter.drawPolyline(stretch);
+    } else {
+        painter.drawLines(drawing().b);
+    }
     paint_marks(painter, text);
     paint_disturbances(painter, text);
 }

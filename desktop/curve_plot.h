@@ -81,5 +81,6 @@ private:
     std::vector<Verlauf> verglichen_;
     std::vector<Messwert> messwerte_;
     Skala skala_;
+    bool b_gestrichelt_ = false; // with the view "Übergänge": B -> A
     mutable std::optional<Drawing> drawing_;
 };

@@ -95,6 +95,9 @@ Form1::Form1(QWidget *parent)
                       &Form1::stoerungen_zeigen);
     add_window_action(QString::fromUtf8(shared_text("protokoll_drucken")), "protokoll_drucken", QKeySequence::Print,
                       &Form1::protokoll_drucken);
+    uebergaenge_ = add_window_action(QString::fromUtf8(shared_text("uebergaenge")), "uebergaenge_zeigen",
+                                     QKeySequence(Qt::CTRL | Qt::Key_U), &Form1::uebergaenge_umschalten);
+    uebergaenge_->setCheckable(true);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
@@ -105,7 +108,8 @@ Form1::Form1(QWidget *parent)
 
 // An action from anywhere in the window by its keys, and in the list's and
 // the plot's context menus.
-void Form1::add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)())
+QAction *Form1::add_window_action(const QString &text, const char *name, const QKeySequence &keys,
+                                  void (Form1::*slot)())
 {
     auto *action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
@@ -115,6 +119,7 @@ void Form1::add_window_action(const QString &text, const char *name, const QKeyS
     addAction(action);
     list_ausgabe->addAction(action);
     diagramm->addAction(action);
+    return action;
 }
 
 // Names the control and places it; a screen reader hears its name and
@@ -239,7 +244,9 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
             fields[i]->setToolTip(QString::fromStdString(feld_lesehinweis(i, texte[i])));
     }
     list_ausgabe->leer_beschreiben(QString::fromUtf8(leere_liste(stunde_.hat_lauf())));
-    if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken))
+    if (geaendert & Stunde::ansicht)
+        uebergaenge_->setChecked(stunde_.uebergaenge());
+    if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken | Stunde::ansicht))
         diagramm->grafik(stunde_);
     if (geaendert & (Stunde::reihe | Stunde::vergleich))
         messreihe_->aktualisieren(geaendert);
@@ -312,6 +319,15 @@ void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
     ProtokollDocument document(stunde_.versuchsprotokoll({}, datum_deutsch(today.day(), today.month(), today.year())),
                                device);
     document.drucken();
+}
+
+// The view "Übergänge", switched from the menus or by Ctrl+U: a screen
+// reader hears the transfers as the plot now draws them.
+void Form1::uebergaenge_umschalten()
+{
+    zeigen(stunde_.uebergaenge_zeigen(uebergaenge_->isChecked()), this);
+    if (stunde_.uebergaenge() && stunde_.hat_lauf())
+        announcer->announce(QString::fromStdString(stunde_.diagramm_in_worten()));
 }
 
 void Form1::hilfe_Click()

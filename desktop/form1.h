@@ -69,7 +69,8 @@ private:
     void anpassung_pruefen();
     void modell_anpassen();
     void anpassung_uebernehmen();
-    void add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
+    QAction *add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
+    void uebergaenge_umschalten();
     void place(QWidget *control, const char *name, const QRect &geometry);
     QLabel *add_label(const char *name, const QRect &geometry);
     QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);
@@ -90,4 +91,5 @@ private:
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
+    QAction *uebergaenge_;                          // the view "Übergänge", on or off
 };

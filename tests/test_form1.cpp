@@ -143,6 +143,7 @@ private slots:
     void a_wide_number_widens_the_messreihe_window();
     void what_the_reading_rule_passed_over_is_heard();
     void many_measured_values_print_in_order_on_every_page();
+    void the_view_of_the_two_transfers();
     void messreihe_window_within_the_screen();
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
@@ -1239,6 +1240,39 @@ void TestForm1::many_measured_values_print_in_order_on_every_page()
     for (int value = 1000; value < 1200; ++value)
         expected.append(value);
     QCOMPARE(found, expected);
+}
+
+// Ctrl+U or the menus' "Übergänge": the plot draws the two transfers, B -> A
+// dashed, and says them; off again, it is as before, to the pixel.
+void TestForm1::the_view_of_the_two_transfers()
+{
+    const MenuEntry entry{QStringLiteral("Übergänge"), true};
+    QVERIFY(context_menu_by_key(control<QListView>("list_ausgabe"), Qt::Key_Menu).contains(entry));
+    QVERIFY(context_menu_by_key(control<CurvePlot>("diagramm"), Qt::Key_Menu).contains(entry));
+    auto *plot = control<CurvePlot>("diagramm");
+    type("100", "0", "0.1", "0.05", "60");
+    QVERIFY(click_berechnung().isEmpty());
+    const QImage counts = plot->bild();
+    const QString said = plot->accessibleDescription();
+    QApplication::setActiveWindow(form.get());
+    auto *field = control<QLineEdit>("text_a");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    QVERIFY(form->stunde().uebergaenge());
+    QVERIFY(plot->bild() != counts);
+    QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("Übergänge: zwei Kurven über 60 Spielzüge")),
+             qPrintable(plot->accessibleDescription()));
+    QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(
+        QStringLiteral("Spielzug 1: 10,00 von A nach B, 0,50 von B nach A")));
+    QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    QVERIFY(!form->stunde().uebergaenge());
+    QCOMPARE(plot->bild(), counts);
+    QCOMPARE(plot->accessibleDescription(), said);
+    // A link opens with it; the menus' entry is ticked.
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&u=1");
+    QVERIFY(form->stunde().uebergaenge());
+    QVERIFY(form->findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"))->isChecked());
 }
 
 void TestForm1::what_the_reading_rule_passed_over_is_heard()

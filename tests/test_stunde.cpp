@@ -49,6 +49,7 @@ private slots:
     void a_share_link_or_why_not();
     void what_the_reading_rule_passed_over_data();
     void what_the_reading_rule_passed_over();
+    void the_view_of_the_two_transfers();
 };
 
 void TestStunde::a_run_its_row_and_a_refusal()
@@ -454,6 +455,54 @@ void TestStunde::what_the_reading_rule_passed_over()
         QVERIFY(stunde.ansage().find("gelesen als") == std::string::npos);
     else
         QVERIFY(stunde.ansage().ends_with(hint.toStdString()));
+}
+
+// The view "Übergänge": the plot draws the two transfers and says them;
+// off, it is as before; a link opens with it, and one that asks for its
+// run without it closes it.
+void TestStunde::the_view_of_the_two_transfers()
+{
+    Stunde stunde;
+    stunde.stoerungen_tippen({{"30", "50", "", "", ""}});
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).meldung.empty());
+    const std::string before = stunde.diagramm_in_worten();
+    const Stunde::Zeichnung counts = stunde.zeichnung();
+    QCOMPARE(stunde.uebergaenge_zeigen(true).geaendert, unsigned(Stunde::ansicht));
+    QCOMPARE(stunde.uebergaenge_zeigen(true).geaendert, unsigned(Stunde::nichts));
+    const Stunde::Zeichnung z = stunde.zeichnung();
+    QCOMPARE(z.a.size(), std::size_t(61));
+    QCOMPARE(z.a[0], 10.0); // the transfers at the start: those of turn 1
+    QCOMPARE(z.a[1], 10.0);
+    QCOMPARE(z.b[1], 0.5);
+    QCOMPARE(z.a[60], stunde.simulation().uebergang_ab()[60]);
+    QCOMPARE(z.spruenge_a.size(), std::size_t(1));
+    QCOMPARE(z.spruenge_a[0].nachher, z.a[30]); // its mark, and no jump
+    QCOMPARE(z.skala.reference, 10.0);
+    QVERIFY(z.verglichen.empty() && z.messwerte.empty());
+    const std::string words = stunde.diagramm_in_worten();
+    QVERIFY2(words.starts_with("Übergänge: zwei Kurven über 60 Spielzüge, von A nach B durchgezogen, von B nach A "
+                               "gestrichelt. Übergänge je Spielzug: Spielzug 1: 10,00 von A nach B, 0,50 von B nach A; "
+                               "Spielzug 60: "),
+             words.c_str());
+    QVERIFY2(words.find(" Nach der Störung nach Spielzug 30 ") != std::string::npos, words.c_str());
+    QVERIFY(stunde.ansage().find("Übergänge je Spielzug: Spielzug 1: 10,00 von A nach B") != std::string::npos);
+    // Shared, the link opens with it.
+    const Stunde::Teilen teilen = stunde.teilen({"100", "0", "0.1", "0.05", "60"}, true, false, false);
+    QVERIFY2(teilen.fragment.find("&u=1") != std::string::npos, teilen.fragment.c_str());
+    // Off: the counts and their words as before.
+    QCOMPARE(stunde.uebergaenge_zeigen(false).geaendert, unsigned(Stunde::ansicht));
+    QCOMPARE(stunde.diagramm_in_worten(), before);
+    QVERIFY(std::ranges::equal(stunde.zeichnung().a, counts.a));
+    QCOMPARE(stunde.zeichnung().skala.reference, counts.skala.reference);
+    // In by a link, and out by Back to one that asks for its run without it.
+    Stunde andere;
+    QCOMPARE(andere.aufgabe_anwenden("#" + teilen.fragment, {}).geaendert & Stunde::ansicht, unsigned(Stunde::ansicht));
+    QVERIFY(andere.uebergaenge());
+    QVERIFY(andere.zeichnung().a.size() == 61 && andere.zeichnung().a[1] == 10.0);
+    andere.aufgabe_anwenden("#a=100&b=0&k1=0.1&k2=0.05&z=60", {});
+    QVERIFY(andere.uebergaenge()); // a task without its run leaves the view
+    andere.aufgabe_anwenden("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1", {});
+    QVERIFY(!andere.uebergaenge());
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

@@ -42,7 +42,7 @@ export const sharedText = (name) => document.getElementById(`text_${name}`).cont
 // What an action changed, as the core's Stunde::Teil names it.
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
-    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7,
+    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8,
 });
 
 export class Core {
@@ -300,6 +300,15 @@ export class Core {
 
     hasRun() {
         return this.module._core_has_run() !== 0;
+    }
+
+    // The view "Übergänge": switched, what changed; whether it is on.
+    showTransfers(on) {
+        return this.answer(this.module._core_show_transfers(on ? 1 : 0));
+    }
+
+    transfersShown() {
+        return this.module._core_transfers_shown() !== 0;
     }
 
     // The lines of curve 0 (A) or 1 (B) on an area of the given CSS size:

@@ -41,6 +41,7 @@ export class CurvePlot {
     // runs with those of the rows now ticked.
     grafik() {
         this.hasRun = this.core.hasRun();
+        this.transfers = this.core.transfersShown();
         this.compared = this.core.comparedCount();
         this.measured = this.core.measuredCount();
         this.description.textContent = this.core.plotDescription();
@@ -107,9 +108,14 @@ export class CurvePlot {
         context.strokeStyle = style.color;
         if (this.compared > 0)
             this.paintCompared(context, width, height, pixelRatio, style.color);
-        if (this.hasRun)
-            for (const curve of [0, 1])
+        if (this.hasRun) {
+            for (const curve of [0, 1]) {
+                // The view "Übergänge" tells B -> A by its dashes.
+                context.setLineDash(this.transfers && curve === 1 ? [6, 3] : []);
                 stroke(context, this.core.segments(curve, width, height, pixelRatio));
+            }
+            context.setLineDash([]);
+        }
         if (this.measured > 0)
             this.paintMarks(context, width, height, pixelRatio);
         if (this.hasRun)

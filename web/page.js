@@ -55,6 +55,7 @@ const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.gra
 const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
 
 const lesehinweis = byId("lesehinweis");
+const uebergaenge = byId("uebergaenge");
 const listeLeer = byId("liste_leer");
 
 // Draws what an action of the core changed, and shows its message.
@@ -76,7 +77,9 @@ function zeigen({ changed, message }) {
     listeLeer.textContent = core.emptyListText();
     // The plot measures its canvas before the Messreihe grows, so that the
     // page is not laid out once more with a thousand rows for it.
-    if (changed & (Teil.lauf | Teil.vergleich | Teil.marken))
+    if (changed & Teil.ansicht)
+        uebergaenge.setAttribute("aria-pressed", String(core.transfersShown()));
+    if (changed & (Teil.lauf | Teil.vergleich | Teil.marken | Teil.ansicht))
         diagramm.grafik();
     if (changed & Teil.reihe)
         messreihe.aktualisieren();
@@ -98,6 +101,15 @@ const fieldValues = () => fields.map((field) => field.value);
 function berechnung_Click() {
     list_ausgabe.clear();
     zeigen(core.compute(fieldValues()));
+}
+
+// The view "Übergänge" switched: the plot draws the two transfers, and a
+// screen reader hears them.
+function uebergaenge_Click() {
+    const on = uebergaenge.getAttribute("aria-pressed") !== "true";
+    zeigen(core.showTransfers(on));
+    if (on && core.hasRun())
+        announcer.announce(core.plotDescription());
 }
 
 function hilfe_Click() {
@@ -127,6 +139,7 @@ function aufgabeAusLink() {
 
 byId("berechnung").addEventListener("click", berechnung_Click);
 byId("hilfe").addEventListener("click", hilfe_Click);
+uebergaenge.addEventListener("click", uebergaenge_Click);
 const teilen = new TaskShare(core, fields);
 byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
 // The browser's own Print (Ctrl+P, its menu) prints the same page.

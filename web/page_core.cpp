@@ -138,9 +138,9 @@ EMSCRIPTEN_KEEPALIVE const char *core_message()
 EMSCRIPTEN_KEEPALIVE const double *core_stoerung_marks(double width)
 {
     marks.clear();
-    const Skala skala = stunde.skala();
-    for (const Sprungstelle &s : stunde.sprungstellen(0))
-        marks.push_back(turn_x(s.spielzug, stunde.a().size() - 1, width, skala.right_turn));
+    const Stunde::Zeichnung z = stunde.zeichnung();
+    for (const Sprungstelle &s : z.spruenge_a)
+        marks.push_back(turn_x(s.spielzug, z.a.size() - 1, width, z.skala.right_turn));
     return marks.data();
 }
 
@@ -215,9 +215,10 @@ EMSCRIPTEN_KEEPALIVE const char *core_copied_table(const int *rows, int count)
 EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, double height, double pixel_ratio)
 {
     segments.clear();
+    const Stunde::Zeichnung z = stunde.zeichnung();
     if (stunde.hat_lauf())
-        hand_out_segments(curve == 0 ? stunde.a() : stunde.b(), stunde.sprungstellen(curve), stunde.skala(), width,
-                          height, pixel_ratio);
+        hand_out_segments(curve == 0 ? z.a : z.b, curve == 0 ? z.spruenge_a : z.spruenge_b, z.skala, width, height,
+                          pixel_ratio);
     return segments.data();
 }
 
@@ -226,24 +227,25 @@ EMSCRIPTEN_KEEPALIVE const double *core_drawn_segments(int curve, double width, 
 EMSCRIPTEN_KEEPALIVE const double *core_compared_segments(int run, int curve, double width, double height,
                                                           double pixel_ratio)
 {
-    const Verlauf &verlauf = stunde.verglichen().at(std::size_t(run));
+    const Stunde::Zeichnung z = stunde.zeichnung();
+    const Verlauf &verlauf = z.verglichen[std::size_t(run)];
     hand_out_segments(curve == 0 ? verlauf.a : verlauf.b, curve == 0 ? verlauf.spruenge_a : verlauf.spruenge_b,
-                      stunde.skala(), width, height, pixel_ratio);
+                      z.skala, width, height, pixel_ratio);
     return segments.data();
 }
 
 EMSCRIPTEN_KEEPALIVE int core_compared_count()
 {
-    return int(stunde.verglichen().size());
+    return int(stunde.zeichnung().verglichen.size());
 }
 
 // What the compared runs' lines depend on besides the area: the runs and
 // the shared scale. The page keeps them drawn while these stay the same.
 EMSCRIPTEN_KEEPALIVE const char *core_compared_key()
 {
-    const Skala skala = stunde.skala();
-    return hand_out(std::to_string(stunde.vergleich_stand()) + " " + format_kuerzest(skala.reference, '.', false) + " "
-                    + std::to_string(skala.right_turn));
+    const Skala skala = stunde.zeichnung().skala;
+    return hand_out(std::to_string(stunde.vergleich_stand()) + (stunde.uebergaenge() ? " u " : " ")
+                    + format_kuerzest(skala.reference, '.', false) + " " + std::to_string(skala.right_turn));
 }
 
 EMSCRIPTEN_KEEPALIVE int core_segment_count()
@@ -338,6 +340,17 @@ EMSCRIPTEN_KEEPALIVE const unsigned char *core_qr_modules()
 EMSCRIPTEN_KEEPALIVE const char *core_empty_list_text()
 {
     return hand_out(std::string(leere_liste(stunde.hat_lauf())));
+}
+
+// The view "Übergänge" switched on (1) or off.
+EMSCRIPTEN_KEEPALIVE int core_show_transfers(int on)
+{
+    return answered(stunde.uebergaenge_zeigen(on != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_transfers_shown()
+{
+    return stunde.uebergaenge() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int core_has_run()
@@ -438,7 +451,8 @@ EMSCRIPTEN_KEEPALIVE int core_measured_count()
 EMSCRIPTEN_KEEPALIVE const double *core_marks(double width, double height)
 {
     marks.clear();
-    for (const Marke &m : marken(stunde.messwerte(), stunde.skala(), width, height))
+    const Stunde::Zeichnung z = stunde.zeichnung();
+    for (const Marke &m : marken(z.messwerte, z.skala, width, height))
         marks.insert(marks.end(), {m.x, m.y, m.ist_a ? 1.0 : 0.0});
     return marks.data();
 }

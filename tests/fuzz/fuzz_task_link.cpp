@@ -36,7 +36,8 @@ bool same(const std::optional<Aufgabe> &one, const std::optional<Aufgabe> &other
 {
     if (!one || !other)
         return !one && !other;
-    return one->texte == other->texte && one->berechnen == other->berechnen && same_rows(*one, *other);
+    return one->texte == other->texte && one->berechnen == other->berechnen && one->uebergaenge == other->uebergaenge
+        && same_rows(*one, *other);
 }
 
 // The link with a piece of a later version's before its piece number
@@ -102,11 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::array<std::string_view, 5> texts;
     for (std::size_t field = 0; field < texts.size(); ++field)
         texts[field] = aufgabe->texte[field] ? std::string_view(*aufgabe->texte[field]) : std::string_view();
-    const std::string fragment = aufgabe_als_fragment(texts, aufgabe->berechnen);
+    const bool uebergaenge = aufgabe->uebergaenge.value_or(false);
+    const std::string fragment = aufgabe_als_fragment(texts, aufgabe->berechnen, {}, {}, {}, {}, uebergaenge);
     if (fragment.empty())
         fail("a task that was read cannot be written", link);
     const auto again = aufgabe_aus_link("#" + fragment);
-    if (!again || again->berechnen != aufgabe->berechnen)
+    if (!again || again->berechnen != aufgabe->berechnen || again->uebergaenge.value_or(false) != uebergaenge)
         fail("a written task is not read back", link);
     for (std::size_t field = 0; field < texts.size(); ++field) {
         if (!again->texte[field] || *again->texte[field] != texts[field])

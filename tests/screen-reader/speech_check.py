@@ -77,6 +77,10 @@ def steps(front_end):
     yield ("Space: the message", ("key", "space"), [MESSAGE])
     if page:
         yield ("Return: OK, the focus back on Hilfe", ("key", "Return"), [HILFE])
+        yield ("Tab to Übergänge", ("key", "Tab"), [r"Übergänge.*button"])
+        yield ("Space: the view on, the transfers heard", ("key", "space"),
+               [r"Übergänge je Spielzug: Spielzug 1: .* von A nach B, .* von B nach A"])
+        yield ("Space: off again", ("key", "space"), [r"not pressed"])
         yield ("Tab to Störung hinzufügen", ("key", "Tab"), [r"Störung hinzufügen.*button"])
         yield ("Space: a disturbance, the focus in its turn", ("key", "space"), [r"Störung 1.*nach Spielzug"])
         yield ("type 5", ("type", "5"), [r"5"])

@@ -236,7 +236,7 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "stoerung_hinzufuegen", "messreihe_kopieren", "messreihe_leeren", "messwerte",
+                 "hilfe", "uebergaenge", "stoerung_hinzufuegen", "messreihe_kopieren", "messreihe_leeren", "messwerte",
                  "messwerte_zeichnen", "modell_anpassen", "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
@@ -2109,6 +2109,64 @@ class ProtokollOverPages(PageTest):
         browser.js("dispatchEvent(new Event('beforeprint'))")
         foot = browser.js("return document.querySelector('#protokoll .protokoll_fuss').textContent")
         self.assertTrue(foot.endswith(" (ohne die Messreihe: zu lang für einen Link)"), foot)
+
+
+class Uebergaenge(PageTest):
+    """The view "Übergänge": the plot draws the two transfers of every turn
+    and says them; off again, the plot is as before, to the pixel."""
+
+    PIXELS = "return document.getElementById('diagramm').toDataURL()"
+    WORDS = "return document.getElementById('diagramm_beschreibung').textContent"
+
+    def painted(self):
+        browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        return browser.js(self.PIXELS)
+
+    def pressed(self):
+        return browser.js("return document.getElementById('uebergaenge').getAttribute('aria-pressed')")
+
+    def test_on_and_off(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        counts, said = self.painted(), browser.js(self.WORDS)
+        self.assertEqual(self.pressed(), "false")
+        browser.click("uebergaenge")
+        self.assertEqual(self.pressed(), "true")
+        self.assertNotEqual(self.painted(), counts)
+        self.assertTrue(browser.js(self.WORDS).startswith(
+            "Übergänge: zwei Kurven über 60 Spielzüge, von A nach B durchgezogen, von B nach A gestrichelt. "
+            "Übergänge je Spielzug: Spielzug 1: 10,00 von A nach B, 0,50 von B nach A; Spielzug 60: "))
+        self.assertIn("Spielzug 1: 10,00 von A nach B", browser.js("return document.getElementById('announcer').textContent"))
+        self.shot("uebergaenge")
+        # A run with the view on says the transfers in its announcement.
+        browser.click("berechnung")
+        self.assertIn("Übergänge je Spielzug:", browser.js("return document.getElementById('announcer').textContent"))
+        browser.click("uebergaenge")
+        self.assertEqual(self.pressed(), "false")
+        self.assertEqual(self.painted(), counts)
+        self.assertEqual(browser.js(self.WORDS), said)
+
+    def test_a_link_opens_it_and_back_closes_it(self):
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&u=1")
+        self.assertEqual(self.pressed(), "true")
+        self.assertTrue(browser.js(self.WORDS).startswith("Übergänge: zwei Kurven über 60 Spielzüge"))
+        browser.click("aufgabe_teilen")
+        self.assertIn("&u=1", browser.value("teilen_link"))
+        browser.click("teilen_ok")
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=30&berechnung=1")
+        self.assertEqual(self.pressed(), "false")
+        self.assertTrue(browser.js(self.WORDS).startswith("Zwei Kurven über 30 Spielzüge."))
+        browser.js("history.back()")
+        browser.wait_for("document.getElementById('text_z').value === '60'")
+        self.assertEqual(self.pressed(), "true")
+
+    def test_axe_finds_nothing_with_the_view_on(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.click("uebergaenge")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the view Übergänge): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
