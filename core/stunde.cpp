@@ -325,6 +325,11 @@ std::string Stunde::diagramm_in_worten() const
     if (uebergaenge_ && hat_lauf())
         return "Übergänge: zwei Kurven über " + turns_in_words(std::size_t(simulation_.spielzug()))
             + ", von A nach B durchgezogen, von B nach A gestrichelt. " + uebergaenge_in_worten(simulation_);
+    return anzahlen_in_worten();
+}
+
+std::string Stunde::anzahlen_in_worten() const
+{
     std::string text = plot_description(a(), b());
     if (const std::string worte = hat_lauf() ? stoerungen_in_worten(simulation_) : std::string(); !worte.empty())
         text.append(" ").append(worte);
@@ -358,7 +363,11 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.messreihe = &messreihe_;
     versuch.messwerte = messwerte_;
     versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
-    const std::string beschreibung = diagramm_in_worten();
+    // The printed figure shows the counts; with the view "Übergänge" its
+    // words say the transfers too.
+    std::string beschreibung = anzahlen_in_worten();
+    if (uebergaenge_ && hat_lauf())
+        beschreibung.append(" ").append(uebergaenge_in_worten(simulation_));
     versuch.beschreibung = beschreibung;
     std::string ohne;
     const std::string zum_lauf = werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_,

@@ -184,6 +184,8 @@ public:
 private:
     Antwort reihe_geaendert(unsigned geaendert);
     std::vector<StoerungTexts> stoerungstexte() const;
+    // The counts' curves, the compared runs and the values in words.
+    std::string anzahlen_in_worten() const;
 
     Simulation simulation_;
     std::optional<std::array<double, 5>> werte_;

@@ -486,6 +486,10 @@ void TestStunde::the_view_of_the_two_transfers()
              words.c_str());
     QVERIFY2(words.find(" Nach der Störung nach Spielzug 30 ") != std::string::npos, words.c_str());
     QVERIFY(stunde.ansage().find("Übergänge je Spielzug: Spielzug 1: 10,00 von A nach B") != std::string::npos);
+    // Printed, the figure shows the counts, and its words the transfers too.
+    const Protokoll printed = stunde.versuchsprotokoll("", "");
+    QVERIFY2(printed.beschreibung.starts_with("Zwei Kurven über 60 Spielzüge."), printed.beschreibung.c_str());
+    QVERIFY(printed.beschreibung.find("Gleich schnell ab Spielzug") != std::string::npos);
     // Shared, the link opens with it.
     const Stunde::Teilen teilen = stunde.teilen({"100", "0", "0.1", "0.05", "60"}, true, false, false);
     QVERIFY2(teilen.fragment.find("&u=1") != std::string::npos, teilen.fragment.c_str());
