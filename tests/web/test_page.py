@@ -2049,7 +2049,8 @@ class WholeLesson(PageTest):
         print(f"axe ({ENGINE}, the reading hint shown): {result['passes']} rules passed, "
               f"violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
-        self.assertTrue(browser.js("return document.getElementById('announcer').textContent").endswith(" " + said))
+        browser.wait_for("document.getElementById('announcer').textContent.endsWith(arguments[0])".replace(
+            "arguments[0]", json.dumps(" " + said)))
         # The run is what the rule reads, and the field keeps what was typed.
         self.assertEqual(browser.value("text_k1"), "0,5")
         self.assertEqual(self.copy_all_lines()["text"].split("\n")[2], "001          100              000")
@@ -2136,11 +2137,13 @@ class Uebergaenge(PageTest):
         self.assertTrue(browser.js(self.WORDS).startswith(
             "Übergänge: zwei Kurven über 60 Spielzüge, von A nach B durchgezogen, von B nach A gestrichelt. "
             "Übergänge je Spielzug: Spielzug 1: 10,00 von A nach B, 0,50 von B nach A; Spielzug 60: "))
-        self.assertIn("Spielzug 1: 10,00 von A nach B", browser.js("return document.getElementById('announcer').textContent"))
+        # Announced at the next frame, so that a screen reader hears it anew.
+        browser.wait_for("document.getElementById('announcer').textContent.includes('Spielzug 1: 10,00 von A nach B')")
         self.shot("uebergaenge")
         # A run with the view on says the transfers in its announcement.
         browser.click("berechnung")
-        self.assertIn("Übergänge je Spielzug:", browser.js("return document.getElementById('announcer').textContent"))
+        browser.wait_for("document.getElementById('announcer').textContent.startsWith('Berechnung fertig')"
+                         " && document.getElementById('announcer').textContent.includes('Übergänge je Spielzug:')")
         browser.click("uebergaenge")
         self.assertEqual(self.pressed(), "false")
         self.assertEqual(self.painted(), counts)
