@@ -10,7 +10,8 @@ script and style blocks, by their SHA-256, and nothing from elsewhere. The
 same inputs give the same bytes.
 
     assemble_page.py --template T --style CSS --core CORE_JS --wasm CORE_WASM --texts JSON
-                     --icon SVG --gpl TEXT --values KEY=VALUE... --terser TERSER --output HTML
+                     --icon SVG --gpl TEXT --values KEY=VALUE... --terser TERSER --zopfli ZOPFLI
+                     --output HTML
                      MODULE.js...   (dependencies first, the entry last)"""
 
 import argparse
@@ -24,6 +25,7 @@ import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 IMPORT = re.compile(r"^import\s*\{[^}]*\}\s*from\s*\"\./[a-z_]+\.js\";\s*$")
 EXPORT = re.compile(r"^export\s+(?=(class|function|const|let|async function)\b)")
@@ -82,8 +84,17 @@ def inline(text, closing):
     return text
 
 
-def packed(data):
-    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+def packed(data, zopfli):
+    """The data gzip-compressed by Debian's zopfli, a twentieth smaller than
+    zlib's best and read by the same inflater; its header has no time or
+    name, so the same data give the same bytes."""
+    with tempfile.NamedTemporaryFile() as raw:
+        raw.write(data)
+        raw.flush()
+        done = subprocess.run([zopfli, "--gzip", "--i15", "-c", raw.name], capture_output=True)
+    if done.returncode != 0 or gzip.decompress(done.stdout) != data:
+        sys.exit(f"zopfli failed: {done.stderr.decode(errors='replace').strip()}")
+    return base64.b64encode(done.stdout).decode("ascii")
 
 
 def main():
@@ -97,6 +108,7 @@ def main():
     parser.add_argument("--gpl", required=True)
     parser.add_argument("--values", nargs="*", default=[])
     parser.add_argument("--terser", required=True)
+    parser.add_argument("--zopfli", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("modules", nargs="+")
     options = parser.parse_args()
@@ -112,11 +124,11 @@ def main():
     for value in options.values:
         key, _, text = value.partition("=")
         texts[key] = text
-    # The core gzip-compressed, with no time or name in its header, so that
-    # the same core gives the same bytes: half as much for the page to carry.
-    texts["core_wasm"] = packed(pathlib.Path(options.wasm).read_bytes())
+    # The core gzip-compressed: less than half as much for the page to carry.
+    texts["core_wasm"] = packed(pathlib.Path(options.wasm).read_bytes(), options.zopfli)
     # The licence's long English text too, unpacked when the page starts.
-    texts["gpl_packed"] = packed(pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n").encode("utf-8"))
+    texts["gpl_packed"] = packed(pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n").encode("utf-8"),
+                                 options.zopfli)
     texts["icon_data_url"] = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
     texts["content_security_policy"] = "; ".join([
         "default-src 'none'",
