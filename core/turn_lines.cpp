@@ -13,6 +13,38 @@ namespace {
 
 const std::string heading = "Spielzug   Anzahl A  Anzahl B";
 const std::string rule(45, '-');
+const std::string ab_spalte = "von A nach B";
+std::string stoerung_text(const TurnLine &line);
+const std::string ba_spalte = "von B nach A";
+
+// A column of the text copy: two blanks, then the text right-aligned in
+// twelve characters (as wide as its heading).
+void append_spalte(std::string &line, const std::string &text)
+{
+    line.append(2 + (text.size() < 12 ? 12 - text.size() : 0), ' ').append(text);
+}
+
+std::string mit_spalten(const TurnLine &line)
+{
+    switch (line.kind) {
+    case TurnLine::Kind::heading: {
+        std::string text = heading + "    ";
+        append_spalte(text, ab_spalte);
+        append_spalte(text, ba_spalte);
+        return text;
+    }
+    case TurnLine::Kind::rule:
+        return std::string(61, '-');
+    case TurnLine::Kind::stoerung:
+        return stoerung_text(line);
+    case TurnLine::Kind::turn:
+        break;
+    }
+    std::string text = shown_line(line);
+    append_spalte(text, format_zwei_stellen(line.ab));
+    append_spalte(text, format_zwei_stellen(line.ba));
+    return text;
+}
 
 std::string betrag(double x)
 {
@@ -70,6 +102,8 @@ std::vector<TurnLine> turn_lines(const Simulation &simulation)
         line.spielzug = t;
         line.a = simulation.anzahl_a()[std::size_t(t)];
         line.b = simulation.anzahl_b()[std::size_t(t)];
+        line.ab = simulation.uebergang_ab()[std::size_t(t)];
+        line.ba = simulation.uebergang_ba()[std::size_t(t)];
         if (naechste < spruenge.size() && spruenge[naechste].stoerung.nach_spielzug == t) {
             const Sprung &sprung = spruenge[naechste++];
             const Stoerung &s = sprung.stoerung;
@@ -98,7 +132,7 @@ std::string shown_line(const TurnLine &line)
     return shown.append(10, ' ').append(a).append(14, ' ').append(b);
 }
 
-std::string spoken_line(const TurnLine &line)
+std::string spoken_line(const TurnLine &line, bool mit_uebergaengen)
 {
     switch (line.kind) {
     case TurnLine::Kind::heading:
@@ -113,12 +147,16 @@ std::string spoken_line(const TurnLine &line)
     const std::string t = format_ganzzahl(line.spielzug), a = format_ganzzahl(line.a), b = format_ganzzahl(line.b);
     std::string spoken;
     spoken.reserve(9 + t.size() + 4 + a.size() + 4 + b.size());
-    return spoken.append("Spielzug ").append(t).append(": A ").append(a).append(", B ").append(b);
+    spoken.append("Spielzug ").append(t).append(": A ").append(a).append(", B ").append(b);
+    if (mit_uebergaengen)
+        spoken.append("; ").append(format_zwei_stellen(line.ab)).append(" ").append(ab_spalte).append(", ")
+            .append(format_zwei_stellen(line.ba)).append(" ").append(ba_spalte);
+    return spoken;
 }
 
-std::string named_line(const TurnLine &line)
+std::string named_line(const TurnLine &line, bool mit_uebergaengen)
 {
-    std::string name = spoken_line(line);
+    std::string name = spoken_line(line, mit_uebergaengen);
     if (line.kind != TurnLine::Kind::turn)
         return name;
     name += "; ";
@@ -129,36 +167,47 @@ std::string named_line(const TurnLine &line)
     return name;
 }
 
-std::vector<std::string> table_cells(const TurnLine &line)
+std::vector<std::string> table_cells(const TurnLine &line, bool mit_uebergaengen)
 {
+    std::vector<std::string> cells;
     switch (line.kind) {
     case TurnLine::Kind::heading:
-        return {"Spielzug", "Anzahl A", "Anzahl B"};
+        cells = {"Spielzug", "Anzahl A", "Anzahl B"};
+        if (mit_uebergaengen)
+            cells.insert(cells.end(), {ab_spalte, ba_spalte});
+        return cells;
     case TurnLine::Kind::rule:
         return {};
     case TurnLine::Kind::stoerung:
-        return {"Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line),
-                format_ganzzahl(line.a), format_ganzzahl(line.b)};
+        cells = {"Störung nach Spielzug " + format_ganzzahl(line.spielzug) + ": " + aenderungen(line),
+                 format_ganzzahl(line.a), format_ganzzahl(line.b)};
+        if (mit_uebergaengen)
+            cells.insert(cells.end(), {"", ""});
+        return cells;
     case TurnLine::Kind::turn:
         break;
     }
-    return {format_ganzzahl(line.spielzug), format_ganzzahl(line.a), format_ganzzahl(line.b)};
+    cells = {format_ganzzahl(line.spielzug), format_ganzzahl(line.a), format_ganzzahl(line.b)};
+    if (mit_uebergaengen)
+        cells.insert(cells.end(), {format_zwei_stellen(line.ab), format_zwei_stellen(line.ba)});
+    return cells;
 }
 
-std::string lines_as_text(std::span<const TurnLine> lines)
+std::string lines_as_text(std::span<const TurnLine> lines, bool mit_uebergaengen)
 {
     std::string text;
     for (const TurnLine &line : lines)
-        text.append(shown_line(line)).push_back('\n');
+        text.append(mit_uebergaengen ? mit_spalten(line) : shown_line(line)).push_back('\n');
     return text;
 }
 
-std::string lines_as_table(std::span<const TurnLine> lines)
+std::string lines_as_table(std::span<const TurnLine> lines, bool mit_uebergaengen)
 {
     std::string table(html_table_start);
     for (const TurnLine &line : lines) {
         if (line.kind != TurnLine::Kind::rule)
-            append_html_row(table, line.kind == TurnLine::Kind::heading ? "th" : "td", table_cells(line));
+            append_html_row(table, line.kind == TurnLine::Kind::heading ? "th" : "td",
+                            table_cells(line, mit_uebergaengen));
     }
     table += html_table_end;
     return table;

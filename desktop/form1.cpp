@@ -244,8 +244,10 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
             fields[i]->setToolTip(QString::fromStdString(feld_lesehinweis(i, texte[i])));
     }
     list_ausgabe->leer_beschreiben(QString::fromUtf8(leere_liste(stunde_.hat_lauf())));
-    if (geaendert & Stunde::ansicht)
+    if (geaendert & Stunde::ansicht) {
         uebergaenge_->setChecked(stunde_.uebergaenge());
+        list_ausgabe->uebergaenge_zeigen(stunde_.uebergaenge());
+    }
     if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken | Stunde::ansicht))
         diagramm->grafik(stunde_);
     if (geaendert & (Stunde::reihe | Stunde::vergleich))

@@ -146,6 +146,11 @@ void TurnList::kopieren()
     QApplication::clipboard()->setMimeData(lines_->mimeData(selected));
 }
 
+void TurnList::uebergaenge_zeigen(bool an)
+{
+    lines_->uebergaenge_zeigen(an);
+}
+
 void TurnList::clear()
 {
     lines_->clear();

@@ -24,6 +24,8 @@ public:
 
     void clear();
     void werte(const Simulation &simulation);
+    // With the view "Übergänge" on, the lines say and copy the transfers too.
+    void uebergaenge_zeigen(bool an);
     // What the empty list says of itself to a screen reader.
     void leer_beschreiben(const QString &text);
 

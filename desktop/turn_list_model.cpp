@@ -28,6 +28,15 @@ void TurnListModel::werte(const Simulation &simulation)
     endInsertRows();
 }
 
+void TurnListModel::uebergaenge_zeigen(bool an)
+{
+    if (an == uebergaenge_)
+        return;
+    uebergaenge_ = an;
+    if (!lines_.empty())
+        emit dataChanged(index(0), index(int(lines_.size()) - 1), {Qt::AccessibleTextRole});
+}
+
 QModelIndex TurnListModel::index(int row, int column, const QModelIndex &parent) const
 {
     const bool inside = row >= 0 && row < int(lines_.size()) && column == 0 && !parent.isValid();
@@ -47,7 +56,7 @@ QVariant TurnListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole)
         return QString::fromStdString(shown_line(line));
     if (role == Qt::AccessibleTextRole)
-        return QString::fromStdString(spoken_line(line));
+        return QString::fromStdString(spoken_line(line, uebergaenge_));
     return QVariant();
 }
 
@@ -70,7 +79,7 @@ QMimeData *TurnListModel::mimeData(const QModelIndexList &indexes) const
             chosen.push_back(lines_[std::size_t(index.row())]);
     }
     auto *copied = new QMimeData;
-    copied->setText(QString::fromStdString(lines_as_text(chosen)));
-    copied->setHtml(QString::fromStdString(lines_as_table(chosen)));
+    copied->setText(QString::fromStdString(lines_as_text(chosen, uebergaenge_)));
+    copied->setHtml(QString::fromStdString(lines_as_table(chosen, uebergaenge_)));
     return copied;
 }

@@ -24,6 +24,9 @@ public:
     void clear();
     // Appends the heading, the rule and one line for each of turns 1 to spielzug.
     void werte(const Simulation &simulation);
+    // With the view "Übergänge" on, a turn's line says and copies its two
+    // transfers too; the lines shown stay as they are.
+    void uebergaenge_zeigen(bool an);
 
     // The list view asks for every row's index when it lays out the list.
     QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
@@ -42,4 +45,5 @@ public:
 
 private:
     std::vector<TurnLine> lines_;
+    bool uebergaenge_ = false;
 };

@@ -1265,7 +1265,21 @@ void TestForm1::the_view_of_the_two_transfers()
              qPrintable(plot->accessibleDescription()));
     QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(
         QStringLiteral("Spielzug 1: 10,00 von A nach B, 0,50 von B nach A")));
+    // The list's lines say and copy each turn's transfers; they show as before.
+    auto *list = control<QListView>("list_ausgabe");
+    const QModelIndex turn1 = list->model()->index(2, 0);
+    QCOMPARE(turn1.data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Spielzug 1: A 91, B 10; 10,00 von A nach B, 0,50 von B nach A"));
+    QCOMPARE(turn1.data().toString(), QStringLiteral("001          091              010"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 2, 2),
+             QStringLiteral("001          091              010         10,00          0,50"));
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>von B nach A</th>")));
+    field->setFocus();
     QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(turn1.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Spielzug 1: A 91, B 10"));
     QVERIFY(!form->stunde().uebergaenge());
     QCOMPARE(plot->bild(), counts);
     QCOMPARE(plot->accessibleDescription(), said);

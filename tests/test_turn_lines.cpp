@@ -25,6 +25,7 @@ private slots:
     void disturbance_lines_follow_their_turns();
     void disturbances_in_words();
     void copies_keep_the_given_order();
+    void the_transfers_said_and_copied_with_their_view();
 };
 
 void TestTurnLines::every_form_of_a_line_data()
@@ -148,6 +149,42 @@ void TestTurnLines::copies_keep_the_given_order()
         {"1,", ""}, {",5", ""}, {"1.5", ""}, {"1e", ""}, {"", ""}};
     for (const auto &[text, value] : cells)
         QCOMPARE(html_cell_value(text), value);
+}
+
+// With the view "Übergänge" on, a turn's line says and copies its two
+// transfers (turn 1 of 100, 0 with k1 = 0.1, k2 = 0.05: 10 to B, then 0.5 of
+// those 10 back); a disturbance's line has none, and the shown line stays.
+void TestTurnLines::the_transfers_said_and_copied_with_their_view()
+{
+    Simulation run;
+    const std::vector<Stoerung> stoerungen{{1, 0, -5, {}, {}}};
+    QCOMPARE(run.berechne_spielzuege(100, 0, 0.1, 0.05, 2, stoerungen), RunOutcome::computed);
+    const std::vector<TurnLine> lines = turn_lines(run);
+    QCOMPARE(QString::fromStdString(spoken_line(lines[2], true)),
+             QStringLiteral("Spielzug 1: A 91, B 10; 10,00 von A nach B, 0,50 von B nach A"));
+    QCOMPARE(spoken_line(lines[2]), "Spielzug 1: A 91, B 10");
+    QCOMPARE(QString::fromStdString(named_line(lines[2], true)),
+             QStringLiteral("Spielzug 1: A 91, B 10; 10,00 von A nach B, 0,50 von B nach A; 001 091 010"));
+    QCOMPARE(spoken_line(lines[3], true), spoken_line(lines[3]));
+    // Turn 2 starts from A 90.5, B 4.5: 9.05 to B, then 0.05 of 13.55 back.
+    QCOMPARE(QString::fromStdString(spoken_line(lines[4], true)),
+             QStringLiteral("Spielzug 2: A 82, B 13; 9,05 von A nach B, 0,68 von B nach A"));
+    QCOMPARE(shown_line(lines[4]), "002          082              013");
+
+    QCOMPARE(QString::fromStdString(lines_as_text(lines, true)),
+             QStringLiteral("Spielzug   Anzahl A  Anzahl B      von A nach B  von B nach A\n") + QString(61, '-')
+                 + QStringLiteral("\n001          091              010         10,00          0,50\n"
+                                  "Störung nach Spielzug 1: B − 5 → A 91, B 5\n"
+                                  "002          082              013          9,05          0,68\n"));
+    const std::string table = lines_as_table(lines, true);
+    QVERIFY(table.find("<th>von A nach B</th><th>von B nach A</th></tr>") != std::string::npos);
+    QVERIFY(table.find("<td sdval=\"10.00\" sdnum=\"1033;\" x:num=\"10.00\">10,00</td>"
+                       "<td sdval=\"0.50\" sdnum=\"1033;\" x:num=\"0.50\">0,50</td></tr>")
+            != std::string::npos);
+    QVERIFY(table.find("B − 5</td><td sdval=\"91\" sdnum=\"1033;\" x:num=\"91\">91</td>"
+                       "<td sdval=\"5\" sdnum=\"1033;\" x:num=\"5\">5</td><td></td><td></td></tr>")
+            != std::string::npos);
+    QCOMPARE(lines_as_table(lines, false).find("von A nach B"), std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestTurnLines)

@@ -77,8 +77,11 @@ function zeigen({ changed, message }) {
     listeLeer.textContent = core.emptyListText();
     // The plot measures its canvas before the Messreihe grows, so that the
     // page is not laid out once more with a thousand rows for it.
-    if (changed & Teil.ansicht)
+    if (changed & Teil.ansicht) {
         uebergaenge.setAttribute("aria-pressed", String(core.transfersShown()));
+        if (!run)
+            list_ausgabe.benennen();
+    }
     if (changed & (Teil.lauf | Teil.vergleich | Teil.marken | Teil.ansicht))
         diagramm.grafik();
     if (changed & Teil.reihe)

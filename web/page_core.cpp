@@ -191,21 +191,22 @@ EMSCRIPTEN_KEEPALIVE const char *core_shown_line(int row)
     return hand_out(shown_line(lines.at(std::size_t(row))));
 }
 
-// What a screen reader says for the line, with the text it shows.
+// What a screen reader says for the line, with the text it shows; with the
+// view "Übergänge" on, a turn's transfers too, as they copy.
 EMSCRIPTEN_KEEPALIVE const char *core_named_line(int row)
 {
-    return hand_out(named_line(lines.at(std::size_t(row))));
+    return hand_out(named_line(lines.at(std::size_t(row)), stunde.uebergaenge()));
 }
 
 // The given rows, in the given order, as the clipboard's text and table.
 EMSCRIPTEN_KEEPALIVE const char *core_copied_text(const int *rows, int count)
 {
-    return hand_out(lines_as_text(rows_of(rows, count)));
+    return hand_out(lines_as_text(rows_of(rows, count), stunde.uebergaenge()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_copied_table(const int *rows, int count)
 {
-    return hand_out(lines_as_table(rows_of(rows, count)));
+    return hand_out(lines_as_table(rows_of(rows, count), stunde.uebergaenge()));
 }
 
 // The lines of curve 0 (A) or 1 (B) on an area of the given size in CSS

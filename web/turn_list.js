@@ -76,6 +76,13 @@ export class TurnList {
             this.render();
     }
 
+    // The lines' names anew, as the view "Übergänge" adds the transfers to
+    // them or takes them away.
+    benennen() {
+        for (const [row, line] of this.shown)
+            line.setAttribute("aria-label", this.core.namedLine(row));
+    }
+
     hasSelection() {
         return this.selected.includes(1);
     }

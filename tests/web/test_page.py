@@ -2149,6 +2149,31 @@ class Uebergaenge(PageTest):
         self.assertEqual(self.painted(), counts)
         self.assertEqual(browser.js(self.WORDS), said)
 
+    def test_the_list_says_and_copies_the_transfers_with_it(self):
+        """The view on, the list's lines name each turn's transfers and copy
+        them as two more columns; off again, as before. The lines shown stay."""
+        self.fill("100", "0", "0.1", "0.05", "3")
+        browser.click("berechnung")
+        label = "return document.getElementById('list_ausgabe').querySelector('[aria-posinset=\"3\"]').ariaLabel"
+        before, shown = browser.js(label), browser.js(LIST_STATE)
+        browser.click("uebergaenge")
+        self.assertEqual(browser.js(label),
+                         "Spielzug 1: A 91, B 10; 10,00 von A nach B, 0,50 von B nach A; 001 091 010")
+        copied = self.copy_all_lines()
+        self.assertEqual(copied["text"].split("\n")[:3], [
+            "Spielzug   Anzahl A  Anzahl B      von A nach B  von B nach A", "-" * 61,
+            "001          091              010         10,00          0,50"])
+        self.assertIn('<th>von A nach B</th><th>von B nach A</th>', copied["html"])
+        self.assertIn('<td sdval="10.00" sdnum="1033;" x:num="10.00">10,00</td>', copied["html"])
+        browser.click("uebergaenge")
+        self.assertEqual(browser.js(label), before)
+        self.assertEqual(self.copy_all_lines()["text"].split("\n")[0], "Spielzug   Anzahl A  Anzahl B")
+        # A run with the view on names the new lines so at once.
+        browser.click("uebergaenge")
+        browser.click("berechnung")
+        self.assertIn("10,00 von A nach B", browser.js(label))
+        self.assertEqual(browser.js(LIST_STATE), shown)
+
     def test_a_link_opens_it_and_back_closes_it(self):
         browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&u=1")
         self.assertEqual(self.pressed(), "true")
