@@ -139,6 +139,10 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
     p.abbildung_titel = "Ergebnis";
     p.abbildung = abbildung_von(v);
     p.unterschrift = "Abb. 1: " + std::string(control_text("Label7").text);
+    if (!v.a.empty() && !v.ab.empty()) {
+        p.uebergaenge = abbildung_der_uebergaenge(v);
+        p.uebergaenge_unterschrift = "Abb. 2: Übergänge von A nach B bzw. von B nach A je Spielzug";
+    }
     p.beschreibung = unteilbar(v.beschreibung);
     if (v.messreihe != nullptr && v.messreihe->zeilen() > 0) {
         Tabelle tabelle{"Messreihe", {}, {}};

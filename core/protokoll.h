@@ -99,6 +99,9 @@ struct Protokoll
     std::string abbildung_titel;
     Abbildung abbildung;
     std::string unterschrift; // under the figure: what it shows
+    // With the view "Übergänge": a second figure, of the transfers.
+    std::optional<Abbildung> uebergaenge;
+    std::string uebergaenge_unterschrift;
     std::string beschreibung; // what the run showed in words
     std::optional<Tabelle> messreihe;
     std::optional<Tabelle> messwerte;
@@ -115,6 +118,10 @@ struct Versuch
     std::span<const Stoerung> stoerungen;     // of the run shown
     std::span<const Sprungstelle> spruenge_a; // where the run jumps at them
     std::span<const Sprungstelle> spruenge_b;
+    // With the view "Übergänge": the transfers of turns 0 to the last, as
+    // the plot draws them; empty without it.
+    std::span<const double> ab;
+    std::span<const double> ba;
     std::span<const Verlauf> verglichen;
     const Messreihe *messreihe = nullptr;
     std::span<const Messwert> messwerte;

@@ -15,6 +15,8 @@ namespace {
 // for the ticks' numbers, the axes' names and two rows of the legend.
 constexpr double figur_breite = 170.0;
 constexpr double figur_hoehe = 95.0;
+// The transfers' figure is lower, so that both go on the page with the task.
+constexpr double uebergaenge_hoehe = 60.0;
 constexpr double rand_links = 17.0;
 constexpr double rand_rechts = 4.0;
 constexpr double rand_oben = 4.0;
@@ -61,7 +63,8 @@ void text(Abbildung &abbildung, double x, double y, std::string inhalt, Beschrif
     abbildung.texte.push_back({x, y, std::move(inhalt), buendig, senkrecht, punkt});
 }
 
-void achsen(Abbildung &f, const std::vector<Teilstrich> &x_teile, const std::vector<Teilstrich> &y_teile)
+void achsen(Abbildung &f, const std::vector<Teilstrich> &x_teile, const std::vector<Teilstrich> &y_teile,
+            const char *y_name)
 {
     const double unten = f.oben + f.flaeche_hoehe, rechts = f.links + f.flaeche_breite;
     for (const Teilstrich &t : y_teile) {
@@ -79,12 +82,13 @@ void achsen(Abbildung &f, const std::vector<Teilstrich> &x_teile, const std::vec
     strich(f, f.links, f.oben, f.links, unten, 0.3);
     strich(f, f.links, unten, rechts, unten, 0.3);
     text(f, f.links + f.flaeche_breite / 2.0, unten + 10.5, "Spielzug", Beschriftung::Buendig::mitte, 9.0);
-    text(f, 4.5, f.oben + f.flaeche_hoehe / 2.0, "Anzahl", Beschriftung::Buendig::mitte, 9.0, true);
+    text(f, 4.5, f.oben + f.flaeche_hoehe / 2.0, y_name, Beschriftung::Buendig::mitte, 9.0, true);
 }
 
 // The legend: the curves in the first row, the measured values' marks in
 // the second, each at a place of its own.
-void legende(Abbildung &f, bool verglichen, bool gemessen)
+void legende(Abbildung &f, bool verglichen, bool gemessen, const char *erste_kurve = "Teilchen A",
+             const char *zweite_kurve = "Teilchen B")
 {
     const double erste = f.oben + f.flaeche_hoehe + 16.5, zweite = erste + 5.0, abstand = 52.0;
     const auto eintrag = [&f](double x, double y, std::string inhalt) {
@@ -92,10 +96,10 @@ void legende(Abbildung &f, bool verglichen, bool gemessen)
     };
     double x = f.links;
     f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.5, false, false});
-    eintrag(x, erste, "Teilchen A");
+    eintrag(x, erste, erste_kurve);
     x += abstand;
     f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.5, true, false});
-    eintrag(x, erste, "Teilchen B");
+    eintrag(x, erste, zweite_kurve);
     if (verglichen) {
         x += abstand;
         f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, 0.25, false, true});
@@ -109,6 +113,43 @@ void legende(Abbildung &f, bool verglichen, bool gemessen)
     }
 }
 
+Abbildung rahmen(double hoehe)
+{
+    Abbildung f;
+    f.breite = figur_breite;
+    f.hoehe = hoehe;
+    f.links = rand_links;
+    f.oben = rand_oben;
+    f.flaeche_breite = figur_breite - rand_links - rand_rechts;
+    f.flaeche_hoehe = hoehe - rand_oben - rand_unten;
+    return f;
+}
+
+std::vector<Teilstrich> spielzug_teile(const Abbildung &f, std::size_t spielzuege)
+{
+    std::vector<Teilstrich> x_teile = teilstriche(f.bis_spielzug, int(std::min<std::size_t>(spielzuege, 10)));
+    std::erase_if(x_teile, [&f](const Teilstrich &t) { return t.wert > f.bis_spielzug; });
+    return x_teile;
+}
+
+void kurve(Abbildung &f, std::span<const double> werte, std::span<const Sprungstelle> spruenge, double breite,
+           bool durchgezogen, bool grau)
+{
+    const std::vector<Segment> segmente = drawn_segments(werte, spruenge, f.bis_anzahl, f.flaeche_breite,
+                                                         f.flaeche_hoehe, druckpunkte_mm, std::size_t(f.bis_spielzug));
+    als_linien(segmente, f.links, f.oben, breite, !durchgezogen, grau, f.linien);
+}
+
+// Each disturbance of the run: a light dashed line up from its turn, named
+// at the top.
+void stoerungen(Abbildung &f, std::span<const Sprungstelle> spruenge)
+{
+    for (const Sprungstelle &sprung : spruenge) {
+        const double x = f.links + turn_x(sprung.spielzug, std::size_t(f.bis_spielzug), f.flaeche_breite);
+        f.linien.push_back({{x, f.oben + f.flaeche_hoehe, x, f.oben}, 0.2, true, false, true});
+        f.texte.push_back({x, f.oben - 1.0, "Störung", Beschriftung::Buendig::mitte, false, 7.0});
+    }
+}
 
 } // namespace
 
@@ -154,14 +195,7 @@ std::vector<Teilstrich> teilstriche(double bis, int hoechstens)
 
 Abbildung abbildung_von(const Versuch &v)
 {
-    Abbildung f;
-    f.breite = figur_breite;
-    f.hoehe = figur_hoehe;
-    f.links = rand_links;
-    f.oben = rand_oben;
-    f.flaeche_breite = figur_breite - rand_links - rand_rechts;
-    f.flaeche_hoehe = figur_hoehe - rand_oben - rand_unten;
-
+    Abbildung f = rahmen(figur_hoehe);
     // Every count drawn shows, from 0; the turns reach as far as the
     // longest run or the last measured turn.
     std::size_t spielzuege = v.a.empty() ? 0 : v.a.size() - 1;
@@ -191,34 +225,43 @@ Abbildung abbildung_von(const Versuch &v)
     f.bis_spielzug = double(spielzuege);
     const std::vector<Teilstrich> y_teile = teilstriche(groesste, 8);
     f.bis_anzahl = y_teile.back().wert;
-    std::vector<Teilstrich> x_teile = teilstriche(f.bis_spielzug, int(std::min<std::size_t>(spielzuege, 10)));
-    std::erase_if(x_teile, [&f](const Teilstrich &t) { return t.wert > f.bis_spielzug; });
-
-    achsen(f, x_teile, y_teile);
-    const auto kurve = [&f](std::span<const double> anzahl, std::span<const Sprungstelle> spruenge, double breite,
-                            bool ist_a, bool grau) {
-        const std::vector<Segment> segmente = drawn_segments(anzahl, spruenge, f.bis_anzahl, f.flaeche_breite,
-                                                             f.flaeche_hoehe, druckpunkte_mm, std::size_t(f.bis_spielzug));
-        als_linien(segmente, f.links, f.oben, breite, !ist_a, grau, f.linien);
-    };
+    achsen(f, spielzug_teile(f, spielzuege), y_teile, "Anzahl");
     for (const Verlauf &lauf : v.verglichen) {
-        kurve(lauf.a, lauf.spruenge_a, 0.25, true, true);
-        kurve(lauf.b, lauf.spruenge_b, 0.25, false, true);
+        kurve(f, lauf.a, lauf.spruenge_a, 0.25, true, true);
+        kurve(f, lauf.b, lauf.spruenge_b, 0.25, false, true);
     }
-    kurve(v.a, v.spruenge_a, 0.5, true, false);
-    kurve(v.b, v.spruenge_b, 0.5, false, false);
-    // Each disturbance of the run: a light dashed line up from its turn,
-    // named at the top.
-    for (const Sprungstelle &sprung : v.spruenge_a) {
-        const double x = f.links + turn_x(sprung.spielzug, std::size_t(f.bis_spielzug), f.flaeche_breite);
-        f.linien.push_back({{x, f.oben + f.flaeche_hoehe, x, f.oben}, 0.2, true, false, true});
-        f.texte.push_back({x, f.oben - 1.0, "Störung", Beschriftung::Buendig::mitte, false, 7.0});
-    }
+    kurve(f, v.a, v.spruenge_a, 0.5, true, false);
+    kurve(f, v.b, v.spruenge_b, 0.5, false, false);
+    stoerungen(f, v.spruenge_a);
     const Skala skala{f.bis_anzahl, std::size_t(f.bis_spielzug)};
     for (const Marke &marke : marken(v.messwerte, skala, f.flaeche_breite, f.flaeche_hoehe)) {
         if (marke.y >= -0.01 && marke.y <= f.flaeche_hoehe + 0.01)
             f.symbole.push_back({f.links + marke.x, f.oben + marke.y, marke.ist_a});
     }
     legende(f, !v.verglichen.empty(), !v.messwerte.empty());
+    return f;
+}
+
+Abbildung abbildung_der_uebergaenge(const Versuch &v)
+{
+    Abbildung f = rahmen(uebergaenge_hoehe);
+    const std::size_t spielzuege = std::max<std::size_t>(v.ab.empty() ? 0 : v.ab.size() - 1, 1);
+    f.bis_spielzug = double(spielzuege);
+    double groesste = 0.0;
+    for (const std::span<const double> werte : {v.ab, v.ba}) {
+        for (const double wert : werte) {
+            if (std::isfinite(wert))
+                groesste = std::max(groesste, std::abs(wert));
+        }
+    }
+    const std::vector<Teilstrich> y_teile = teilstriche(groesste, 6);
+    f.bis_anzahl = y_teile.back().wert;
+    achsen(f, spielzug_teile(f, spielzuege), y_teile, "Teilchen je Spielzug");
+    // The transfers do not jump within a turn: a disturbance shows as the
+    // step to the next turn's, and by its line.
+    kurve(f, v.ab, {}, 0.5, true, false);
+    kurve(f, v.ba, {}, 0.5, false, false);
+    stoerungen(f, v.spruenge_a);
+    legende(f, false, false, "von A nach B", "von B nach A");
     return f;
 }

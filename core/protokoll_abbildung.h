@@ -9,3 +9,8 @@
 // the measured values and the disturbances' marks on axes with ticks and a
 // legend, laid out in millimetres.
 Abbildung abbildung_von(const Versuch &versuch);
+
+// The figure of the two transfers of every turn, with the view
+// "Übergänge": A -> B solid and B -> A dashed, on a scale of their own from
+// 0, with the disturbances' marks.
+Abbildung abbildung_der_uebergaenge(const Versuch &versuch);

@@ -89,26 +89,8 @@ void json_tabelle(std::string &out, const std::optional<Tabelle> &tabelle)
     out += '}';
 }
 
-} // namespace
-
-std::string protokoll_als_json(const Protokoll &p)
+void json_abbildung(std::string &out, const Abbildung &f)
 {
-    std::string out = "{";
-    for (const auto &[name, wert] : {std::pair<std::string_view, std::string_view>{"titel", p.titel},
-                                     {"datum", p.datum},
-                                     {"namen", p.eintragen[0]},
-                                     {"klasse", p.eintragen[1]},
-                                     {"aufgabe_titel", p.aufgabe_titel},
-                                     {"aufgabe", p.aufgabe},
-                                     {"regel", p.regel},
-                                     {"abbildung_titel", p.abbildung_titel},
-                                     {"unterschrift", p.unterschrift},
-                                     {"beschreibung", p.beschreibung},
-                                     {"anpassung", p.anpassung},
-                                     {"fuss", p.fuss}})
-        text_feld(out, name, wert);
-    const Abbildung &f = p.abbildung;
-    json_name(out, "abbildung");
     out += '{';
     zahl_feld(out, "breite", f.breite);
     zahl_feld(out, "hoehe", f.hoehe);
@@ -147,6 +129,34 @@ std::string protokoll_als_json(const Protokoll &p)
         out += '}';
     });
     out += '}';
+}
+
+} // namespace
+
+std::string protokoll_als_json(const Protokoll &p)
+{
+    std::string out = "{";
+    for (const auto &[name, wert] : {std::pair<std::string_view, std::string_view>{"titel", p.titel},
+                                     {"datum", p.datum},
+                                     {"namen", p.eintragen[0]},
+                                     {"klasse", p.eintragen[1]},
+                                     {"aufgabe_titel", p.aufgabe_titel},
+                                     {"aufgabe", p.aufgabe},
+                                     {"regel", p.regel},
+                                     {"abbildung_titel", p.abbildung_titel},
+                                     {"unterschrift", p.unterschrift},
+                                     {"uebergaenge_unterschrift", p.uebergaenge_unterschrift},
+                                     {"beschreibung", p.beschreibung},
+                                     {"anpassung", p.anpassung},
+                                     {"fuss", p.fuss}})
+        text_feld(out, name, wert);
+    json_name(out, "abbildung");
+    json_abbildung(out, p.abbildung);
+    json_name(out, "uebergaenge");
+    if (p.uebergaenge)
+        json_abbildung(out, *p.uebergaenge);
+    else
+        out += "null";
     json_name(out, "messreihe");
     json_tabelle(out, p.messreihe);
     json_name(out, "messwerte");

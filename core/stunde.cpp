@@ -363,11 +363,14 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.messreihe = &messreihe_;
     versuch.messwerte = messwerte_;
     versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
-    // The printed figure shows the counts; with the view "Übergänge" its
-    // words say the transfers too.
+    // The printed figure shows the counts; with the view "Übergänge" a
+    // second one the transfers, and the words say them too.
     std::string beschreibung = anzahlen_in_worten();
-    if (uebergaenge_ && hat_lauf())
+    if (uebergaenge_ && hat_lauf()) {
         beschreibung.append(" ").append(uebergaenge_in_worten(simulation_));
+        versuch.ab = ab_;
+        versuch.ba = ba_;
+    }
     versuch.beschreibung = beschreibung;
     std::string ohne;
     const std::string zum_lauf = werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_,

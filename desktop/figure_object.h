@@ -22,7 +22,9 @@ class FigureObject : public QObject, public QTextObjectInterface
     Q_INTERFACES(QTextObjectInterface)
 
 public:
+    // The counts' figure and the transfers' each have a type of their own.
     static constexpr int object_type = QTextFormat::UserObject + 1;
+    static constexpr int uebergaenge_type = QTextFormat::UserObject + 2;
 
     explicit FigureObject(Abbildung abbildung, QObject *parent = nullptr);
 

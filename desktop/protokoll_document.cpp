@@ -120,8 +120,12 @@ ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &devi
     paragraph(cursor, p.aufgabe, 10);
     paragraph(cursor, p.regel, 10);
     heading(cursor, p.abbildung_titel);
-    figure(cursor, p);
+    figure(cursor, p.abbildung, FigureObject::object_type);
     paragraph(cursor, p.unterschrift, 9, true);
+    if (p.uebergaenge) {
+        figure(cursor, *p.uebergaenge, FigureObject::uebergaenge_type);
+        paragraph(cursor, p.uebergaenge_unterschrift, 9, true);
+    }
     paragraph(cursor, p.beschreibung, 10);
     if (p.messreihe) {
         heading(cursor, p.messreihe->titel);
@@ -198,16 +202,16 @@ void ProtokollDocument::names_line(QTextCursor &cursor, const Protokoll &p) cons
     cursor.movePosition(QTextCursor::End);
 }
 
-void ProtokollDocument::figure(QTextCursor &cursor, const Protokoll &p)
+void ProtokollDocument::figure(QTextCursor &cursor, const Abbildung &abbildung, int type)
 {
-    documentLayout()->registerHandler(FigureObject::object_type, new FigureObject(p.abbildung, this));
+    documentLayout()->registerHandler(type, new FigureObject(abbildung, this));
     QTextBlockFormat block;
     block.setTopMargin(mm(1));
     block.setBottomMargin(mm(1));
     block.setNonBreakableLines(true);
     start_block(cursor, block, characters(10));
     QTextCharFormat object;
-    object.setObjectType(FigureObject::object_type);
+    object.setObjectType(type);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
 }
 

@@ -30,7 +30,7 @@ private:
     void heading(QTextCursor &cursor, const std::string &text) const;
     void paragraph(QTextCursor &cursor, const std::string &text, double points, bool italic = false) const;
     void names_line(QTextCursor &cursor, const Protokoll &protokoll) const;
-    void figure(QTextCursor &cursor, const Protokoll &protokoll);
+    void figure(QTextCursor &cursor, const Abbildung &abbildung, int type);
     void table(QTextCursor &cursor, const Tabelle &tabelle) const;
 
     QPagedPaintDevice &device_;

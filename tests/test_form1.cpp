@@ -1277,6 +1277,20 @@ void TestForm1::the_view_of_the_two_transfers()
     QCOMPARE(QApplication::clipboard()->text().section('\n', 2, 2),
              QStringLiteral("001          091              010         10,00          0,50"));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>von B nach A</th>")));
+    // Printed: a second figure of the transfers, on the same page.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("uebergaenge.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifndef Q_OS_WIN
+    QCOMPARE(pdf_pages(pdf), 1);
+    const QString printed = pdf_text(pdf, 1).simplified();
+    for (const char *words : {"Teilchen je Spielzug", "von A nach B", "von B nach A", "Gleich schnell ab Spielzug 20.",
+                              "Abb. 2: Übergänge von A nach B bzw. von B nach A je Spielzug"})
+        QVERIFY2(printed.contains(QString::fromUtf8(words)), words);
+#endif
     field->setFocus();
     QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
     QCOMPARE(turn1.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Spielzug 1: A 91, B 10"));

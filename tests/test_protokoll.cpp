@@ -40,6 +40,7 @@ private slots:
     void a_fit_beside_the_curves_of_another_run();
     void a_link_too_long_for_the_messreihe_says_so();
     void many_measured_values_read_in_order_on_every_page();
+    void the_transfers_figure();
 };
 
 namespace {
@@ -350,6 +351,54 @@ void TestProtokoll::many_measured_values_read_in_order_on_every_page()
             QCOMPARE(zeile[3 * gruppe], std::to_string(next++));
     }
     QCOMPARE(next, 80);
+}
+
+// With the view "Übergänge" a second figure: the two transfers of every
+// turn on their own scale, A -> B solid and B -> A dashed, named like the
+// first, the disturbance marked; without the view, none.
+void TestProtokoll::the_transfers_figure()
+{
+    Simulation s;
+    const std::vector<Stoerung> stoerungen{{5, 50, 0, {}, {}}};
+    QCOMPARE(s.berechne_spielzuege(100, 0, 0.1, 0.05, 10, stoerungen), RunOutcome::computed);
+    Versuch v = versuch_von(s, {100, 0, 0.1, 0.05, 10});
+    QVERIFY(!protokoll(v, "").uebergaenge.has_value());
+    std::vector<double> ab(s.uebergang_ab().begin(), s.uebergang_ab().begin() + 11);
+    std::vector<double> ba(s.uebergang_ba().begin(), s.uebergang_ba().begin() + 11);
+    ab[0] = ab[1];
+    ba[0] = ba[1];
+    const std::vector<Sprungstelle> sprung{{5, 0.0}};
+    v.ab = ab;
+    v.ba = ba;
+    v.spruenge_a = sprung;
+    const Protokoll p = protokoll(v, "");
+    QVERIFY(p.uebergaenge.has_value());
+    QCOMPARE(QString::fromStdString(p.uebergaenge_unterschrift),
+             QStringLiteral("Abb. 2: Übergänge von A nach B bzw. von B nach A je Spielzug"));
+    const Abbildung &f = *p.uebergaenge;
+    QVERIFY(f.hoehe < p.abbildung.hoehe);
+    // Turn 6 starts from A 64.4 + 50: its 11.4 to B are the largest transfer.
+    const double groesste = *std::max_element(ab.begin(), ab.end());
+    QVERIFY(groesste > 11.0 && groesste < 12.0);
+    QCOMPARE(f.bis_anzahl, 12.0);
+    QCOMPARE(f.bis_spielzug, 10.0);
+    const Linienzug &hin = curve(f, true), &rueck = curve(f, false);
+    QCOMPARE(hin.punkte.size(), std::size_t(2 * 11));
+    for (std::size_t t = 0; t <= 10; ++t) {
+        QCOMPARE(hin.punkte[2 * t], f.links + double(t) / 10.0 * f.flaeche_breite);
+        QCOMPARE(hin.punkte[2 * t + 1], f.oben + f.flaeche_hoehe * (1.0 - ab[t] / 12.0));
+    }
+    QCOMPARE(rueck.punkte[3], f.oben + f.flaeche_hoehe * (1.0 - 0.5 / 12.0)); // 0.5 back in turn 1
+    const QStringList texts = texts_of(f);
+    for (const char *text : {"Spielzug", "Teilchen je Spielzug", "von A nach B", "von B nach A", "Störung", "0", "10",
+                             "12"})
+        QVERIFY2(texts.contains(text), text);
+    QVERIFY(!texts.contains("Anzahl") && !texts.contains("Teilchen A"));
+    // The page's JSON carries it.
+    const std::string json = protokoll_als_json(p);
+    QVERIFY(json.find("\"uebergaenge\":{\"breite\":170.000,\"hoehe\":60.000") != std::string::npos);
+    QVERIFY(protokoll_als_json(protokoll(versuch_von(s, {100, 0, 0.1, 0.05, 10}), "")).find("\"uebergaenge\":null")
+            != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestProtokoll)

@@ -490,6 +490,8 @@ void TestStunde::the_view_of_the_two_transfers()
     const Protokoll printed = stunde.versuchsprotokoll("", "");
     QVERIFY2(printed.beschreibung.starts_with("Zwei Kurven über 60 Spielzüge."), printed.beschreibung.c_str());
     QVERIFY(printed.beschreibung.find("Gleich schnell ab Spielzug") != std::string::npos);
+    QVERIFY(printed.uebergaenge.has_value());
+    QCOMPARE(printed.uebergaenge_unterschrift, std::string("Abb. 2: Übergänge von A nach B bzw. von B nach A je Spielzug"));
     // Shared, the link opens with it.
     const Stunde::Teilen teilen = stunde.teilen({"100", "0", "0.1", "0.05", "60"}, true, false, false);
     QVERIFY2(teilen.fragment.find("&u=1") != std::string::npos, teilen.fragment.c_str());
@@ -497,6 +499,7 @@ void TestStunde::the_view_of_the_two_transfers()
     QCOMPARE(stunde.uebergaenge_zeigen(false).geaendert, unsigned(Stunde::ansicht));
     QCOMPARE(stunde.diagramm_in_worten(), before);
     QVERIFY(std::ranges::equal(stunde.zeichnung().a, counts.a));
+    QVERIFY(!stunde.versuchsprotokoll("", "").uebergaenge.has_value());
     QCOMPARE(stunde.zeichnung().skala.reference, counts.skala.reference);
     // In by a link, and out by Back to one that asks for its run without it.
     Stunde andere;

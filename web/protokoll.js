@@ -77,6 +77,19 @@ function table(t, rows) {
     return element;
 }
 
+// A figure named by its caption and described by the words under it.
+function shown(abbildung, unterschrift, id) {
+    const drawn = html("figure");
+    const drawing = figure(abbildung);
+    drawing.setAttribute("role", "img");
+    drawing.setAttribute("aria-labelledby", id);
+    drawing.setAttribute("aria-describedby", "protokoll_beschreibung");
+    const caption = html("figcaption", unterschrift);
+    caption.id = id;
+    drawn.append(drawing, caption);
+    return drawn;
+}
+
 export class Protokoll {
     constructor(article, core) {
         this.article = article;
@@ -92,17 +105,12 @@ export class Protokoll {
             html("span", p.klasse), html("span", undefined, "protokoll_linie protokoll_kurz"));
         parts.push(names, html("h2", p.aufgabe_titel), html("p", p.aufgabe), html("p", p.regel),
             html("h2", p.abbildung_titel));
-        const shown = html("figure");
-        const drawing = figure(p.abbildung);
-        drawing.setAttribute("role", "img");
-        drawing.setAttribute("aria-labelledby", "protokoll_unterschrift");
-        drawing.setAttribute("aria-describedby", "protokoll_beschreibung");
-        const caption = html("figcaption", p.unterschrift);
-        caption.id = "protokoll_unterschrift";
-        shown.append(drawing, caption);
+        parts.push(shown(p.abbildung, p.unterschrift, "protokoll_unterschrift"));
+        if (p.uebergaenge)
+            parts.push(shown(p.uebergaenge, p.uebergaenge_unterschrift, "protokoll_uebergaenge"));
         const description = html("p", p.beschreibung);
         description.id = "protokoll_beschreibung";
-        parts.push(shown, description);
+        parts.push(description);
         if (p.messreihe)
             parts.push(html("h2", p.messreihe.titel), table(p.messreihe, p.messreihe.zeilen));
         if (p.messwerte)

@@ -2188,6 +2188,29 @@ class Uebergaenge(PageTest):
         browser.wait_for("document.getElementById('text_z').value === '60'")
         self.assertEqual(self.pressed(), "true")
 
+    def test_printed_with_its_own_figure(self):
+        """The Versuchsprotokoll with the view on: a second figure of the
+        transfers, named and labelled like the first, on the same A4 page."""
+        browser.can_print()
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.click("uebergaenge")
+        Versuchsprotokoll.press_print(self)
+        figures = browser.js("""return [...document.querySelectorAll('#protokoll figure')].map((f) =>
+            [f.querySelector('svg').getAttribute('aria-labelledby'), f.querySelector('figcaption').textContent])""")
+        self.assertEqual(figures, [
+            ["protokoll_unterschrift", "Abb. 1: Teilchen A bzw. B in Abhängigkeit der Spielzüge"],
+            ["protokoll_uebergaenge", "Abb. 2: Übergänge von A nach B bzw. von B nach A je Spielzug"]])
+        pdf = Versuchsprotokoll.printed(self, "protokoll-uebergaenge")
+        self.assertEqual(pdf_info(pdf)[0], 1)
+        flat = " ".join(pdf_text(pdf, 1).split())
+        for words in ("Teilchen je Spielzug", "von A nach B", "von B nach A", "Abb. 2: Übergänge",
+                      "Gleich schnell ab Spielzug"):
+            self.assertIn(words, flat)
+        browser.click("uebergaenge")
+        browser.js("dispatchEvent(new Event('beforeprint'))")
+        self.assertEqual(browser.js("return document.querySelectorAll('#protokoll figure').length"), 1)
+
     def test_axe_finds_nothing_with_the_view_on(self):
         self.fill("100", "0", "0.1", "0.05", "60")
         browser.click("berechnung")
