@@ -162,6 +162,11 @@ def disturbed_run():
     for target in ("the plot", "the fifth field", "the list", "Berechnung"):
         yield (f"Shift+Tab to {target}", ("key", "shift+Tab"), [])
     yield from disturbed_run_heard()
+    yield ("Ctrl+U: the view Übergänge, the transfers heard", ("key", "ctrl+u"),
+           [r"Übergänge je Spielzug: Spielzug 1: .* von A nach B, .* von B nach A"
+            r".*Nach der Störung nach Spielzug 5 "])
+    yield ("Down: the next turn with its transfers", ("key", "Down"),
+           [r"Spielzug 6: A \d+, B \d+; \d+,\d\d von A nach B, \d+,\d\d von B nach A"])
 
 
 def disturbed_page(front_end):
