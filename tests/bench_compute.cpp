@@ -13,6 +13,7 @@
 #include "messreihe_model.h"
 #include "model_fit.h"
 
+#include <QAction>
 #include <QClipboard>
 
 #include <cmath>
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+// Three disturbances, the last after turn 8000, as a task link sets them.
+constexpr std::string_view drei_stoerungen = "#s=2000_100___&s=5000__-50_0.2_&s=8000____0.1";
+
 class BenchCompute : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ private slots:
     void initTestCase() { apply_application_style(*qApp); }
     void click_until_painted_data();
     void click_until_painted();
+    void switch_the_view();
     void copy_all_lines();
     void fit_hundred_turns();
 };
@@ -44,22 +49,25 @@ void BenchCompute::click_until_painted_data()
     QTest::addColumn<bool>("compared");
     QTest::addColumn<int>("rows"); // in the Messreihe, its window open, before each click adds one
     QTest::addColumn<bool>("disturbed"); // three times, the last at turn 8000
-    QTest::newRow("10 turns") << "10" << false << false << -1 << false;
-    QTest::newRow("1000 turns") << "1000" << false << false << -1 << false;
-    QTest::newRow("10000 turns") << "10000" << false << false << -1 << false;
-    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1 << false;
-    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1 << false;
+    QTest::addColumn<bool>("uebergaenge"); // the view of the transfers on
+    QTest::newRow("10 turns") << "10" << false << false << -1 << false << false;
+    QTest::newRow("1000 turns") << "1000" << false << false << -1 << false << false;
+    QTest::newRow("10000 turns") << "10000" << false << false << -1 << false << false;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1 << false << false;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1 << false << false;
     // Each click adds a row (another k2 than the one before) and ten runs
     // of 10000 turns are drawn beside it.
-    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false;
+    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false << false;
     // A class's runs: a row added to the Messreihe in its window, empty,
     // holding forty rows (more than the window shows: every row it shows is
     // painted) and holding a thousand.
-    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false;
-    QTest::newRow("1000 turns, a row added, forty rows") << "1000" << false << false << 40 << false;
-    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false;
+    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false << false;
+    QTest::newRow("1000 turns, a row added, forty rows") << "1000" << false << false << 40 << false << false;
+    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false << false;
     QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared")
-        << "10000" << false << true << -1 << true;
+        << "10000" << false << true << -1 << true << false;
+    QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared, the view Übergänge on")
+        << "10000" << false << true << -1 << true << true;
 }
 
 void BenchCompute::click_until_painted()
@@ -69,12 +77,10 @@ void BenchCompute::click_until_painted()
     QFETCH(bool, compared);
     QFETCH(int, rows);
     QFETCH(bool, disturbed);
+    QFETCH(bool, uebergaenge);
     Form1 form;
-    if (disturbed) {
-        form.stoerungen_zeigen();
-        form.stoerungen_fenster()->setzen({{"2000", "100", "", "", ""}, {"5000", "", "-50", "0.2", ""},
-                                           {"8000", "", "", "", "0.1"}});
-    }
+    if (disturbed)
+        form.aufgabe_einsetzen(drei_stoerungen);
     if (scroll_bar_shown) {
         form.findChild<QListView *>(QStringLiteral("list_ausgabe"))
             ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,6 +107,8 @@ void BenchCompute::click_until_painted()
         QCOMPARE(form.messreihe()->rowCount(), rows);
     }
     type_into_fields(form, {"1000", "0", "0.1", "0.05", turns});
+    if (uebergaenge)
+        form.findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"))->trigger();
     auto *k2 = form.findChild<QLineEdit *>(QStringLiteral("text_k2"));
     int round = 0;
 
@@ -115,6 +123,34 @@ void BenchCompute::click_until_painted()
         form.repaint();
         if (rows >= 0)
             form.messreihe_fenster()->repaint();
+    }
+    QCOMPARE(form.stunde().simulation().spruenge().size(), std::size_t(disturbed ? 3 : 0));
+}
+
+// The view "Übergänge" switched on and off by turns over a 10000-turn run
+// with three disturbances and ten runs compared, until painted.
+void BenchCompute::switch_the_view()
+{
+    Form1 form;
+    form.aufgabe_einsetzen(drei_stoerungen);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
+    for (int run = 0; run < 10; ++run) {
+        type_into_fields(form, {"1000", "0", QString::number(0.1 + 0.02 * run), "0.05", "10000"});
+        berechnung->click();
+    }
+    MessreiheModel *reihe = form.messreihe();
+    for (int row = 0; row < 10; ++row)
+        reihe->setData(reihe->index(row, MessreiheModel::im_diagramm_spalte), Qt::Checked, Qt::CheckStateRole);
+    type_into_fields(form, {"1000", "0", "0.1", "0.05", "10000"});
+    berechnung->click();
+    QCOMPARE(form.stunde().simulation().spruenge().size(), std::size_t(3));
+    auto *view = form.findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"));
+    QBENCHMARK {
+        view->trigger();
+        QCoreApplication::processEvents();
+        form.repaint();
     }
 }
 

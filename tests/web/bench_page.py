@@ -14,7 +14,9 @@ Firefox (both headless) or WebKitGTK (under Xvfb):
     python3 tests/web/bench_page.py chromium|firefox|webkit build-web/web/dornavel.html [ROUNDS] [--unpaced]
 
 With --rows only the click that adds a row to the Messreihe, empty and
-holding a thousand rows (1000-turn runs).
+holding a thousand rows (1000-turn runs); with --uebergaenge only the
+clicks with the view "Übergänge" on (10000 turns, three disturbances, ten
+runs compared) and the clicks that switch the view on and off.
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
@@ -116,6 +118,33 @@ def rows_benchmark(browser, engine, page, rounds):
           f"({statistics.median(more) / statistics.median(first):.2f}x; {rows} rows, {elements} elements in the page)")
 
 
+def compared_clicks(browser, engine, page, rounds, uebergaenge):
+    """The 10000-turn click with three disturbances and ten runs compared,
+    with the view "Übergänge" on or off."""
+    browser.open(page.as_uri())
+    browser.js(DISTURBED)
+    compared = browser.js(COMPARED)
+    if uebergaenge:
+        browser.click("uebergaenge")
+    times = browser.js_async(CLICKS, rounds)
+    within = sum(t <= 1000 / 60 for t in times)
+    print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, three disturbances, {compared} runs of "
+          f"10000 turns compared{', the view Übergänge on' if uebergaenge else ''}: median "
+          f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, "
+          f"{within} of {len(times)} within a 60 Hz frame")
+
+
+def uebergaenge_benchmark(browser, engine, page, rounds):
+    compared_clicks(browser, engine, page, rounds, False)
+    compared_clicks(browser, engine, page, rounds, True)
+    # Each click switches the view, on and off by turns, over the run shown.
+    times = browser.js_async(CLICKS, rounds * 2, "uebergaenge")
+    on, off = times[0::2], times[1::2]
+    print(f"{engine}: click on \"Übergänge\" until painted (10000 turns, three disturbances, ten runs compared): "
+          f"on median {statistics.median(on):.1f} ms, off median {statistics.median(off):.1f} ms, slowest "
+          f"{max(times):.1f} ms, {sum(t <= 1000 / 60 for t in times)} of {len(times)} within a 60 Hz frame")
+
+
 def fit_table():
     """100 measured turns up to turn 1000, from the model with a little noise
     and rounded, as the desktop's benchmark makes them."""
@@ -154,6 +183,9 @@ def main():
     try:
         if "--rows" in sys.argv:
             rows_benchmark(browser, engine, page, rounds)
+            return
+        if "--uebergaenge" in sys.argv:
+            uebergaenge_benchmark(browser, engine, page, rounds)
             return
         starts = []
         for _ in range(rounds):
