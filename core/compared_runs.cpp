@@ -44,11 +44,12 @@ double eigene_referenz(const Simulation &simulation)
     return vertical_reference(simulation.anfang_a(), a, b, nachher);
 }
 
-std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen,
+                                   Regel regel)
 {
     // Two tables of 10001 turns: too large for a thread's stack.
     const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen)
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return std::nullopt;
     return verlauf_von(*simulation);

@@ -41,9 +41,10 @@ std::vector<Sprungstelle> sprungstellen(const Simulation &simulation, int kurve)
 double eigene_referenz(const Simulation &simulation);
 
 // The run of a Messreihe's row, computed again from its five numbers and
-// its disturbances (the model gives the same counts every time); none
-// where the run is refused.
-std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {});
+// its disturbances under its rule (the model gives the same counts every
+// time); none where the run is refused.
+std::optional<Verlauf> verlauf_von(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {},
+                                   Regel regel = Regel::nacheinander);
 
 // The scale of a plot: the count at the full height and the turn on the
 // right edge.

@@ -82,9 +82,10 @@ std::optional<std::string> stoerungen_pruefen(std::span<const StoerungTexts> tex
 // A disturbance that takes away more than there is, found by playing the
 // run up to each one. A count may be taken away whole as the list shows
 // it, rounded: the model then empties it.
-std::optional<std::string> entnahme_pruefen(std::span<const Stoerung> stoerungen, const std::array<double, 5> &werte)
+std::optional<std::string> entnahme_pruefen(std::span<const Stoerung> stoerungen, const std::array<double, 5> &werte,
+                                            Regel regel)
 {
-    const auto staende = stand_vor_stoerungen(werte[0], werte[1], werte[2], werte[3], stoerungen);
+    const auto staende = stand_vor_stoerungen(werte[0], werte[1], werte[2], werte[3], stoerungen, regel);
     for (std::size_t i = 0; i < stoerungen.size(); ++i) {
         const Stoerung &s = stoerungen[i];
         struct Zahl
@@ -118,7 +119,7 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
 }
 
 std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts,
-                                                std::span<const StoerungTexts> stoerungen)
+                                                std::span<const StoerungTexts> stoerungen, Regel regel)
 {
     if (std::any_of(texts.begin(), texts.end(), [](std::string_view text) { return text.empty(); }))
         return "Werte eingeben!";
@@ -131,10 +132,10 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
             = stoerungen_pruefen(stoerungen, werte[2], werte[3], {static_cast<int>(werte[4]), false}))
             return message;
         gelesen = gelesene_stoerungen(stoerungen);
-        if (std::optional<std::string> message = entnahme_pruefen(gelesen, werte))
+        if (std::optional<std::string> message = entnahme_pruefen(gelesen, werte, regel))
             return message;
     }
-    switch (simulation.berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], gelesen)) {
+    switch (simulation.berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], gelesen, regel)) {
     case RunOutcome::turns_refused:
         return "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
     case RunOutcome::initial_a_refused:
@@ -189,7 +190,8 @@ std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_link(std::span<
     return gelesene_stoerungen(stoerungen);
 }
 
-std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
+std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen,
+                                          Regel regel)
 {
     if (!zu_ganzzahl16(werte[0]))
         return "Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.";
@@ -200,7 +202,7 @@ std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, st
             return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis "
                 + std::to_string(static_cast<int>(werte[4]) - 1) + " sein, vor dem letzten Spielzug des Laufs.";
     }
-    return entnahme_pruefen(stoerungen, werte);
+    return entnahme_pruefen(stoerungen, werte, regel);
 }
 
 std::array<double, 5> gelesene_werte(const FieldTexts &texts)

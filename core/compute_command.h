@@ -35,9 +35,11 @@ using StoerungTexts = std::array<std::string_view, 5>;
 // that names it and says what to do: one that is empty or changes nothing,
 // a turn that is not a whole number from 1 to the run's last turn - 1 or
 // not after the turn of the one before, a change of A or B outside
-// -32768..32767, and one that takes away more than a count holds.
+// -32768..32767, and one that takes away more than a count holds. The run
+// takes its transfers by the given rule.
 std::optional<std::string> berechnung_auswerten(Simulation &simulation, const FieldTexts &texts,
-                                                std::span<const StoerungTexts> stoerungen);
+                                                std::span<const StoerungTexts> stoerungen,
+                                                Regel regel = Regel::nacheinander);
 
 // The disturbances as the reading rule reads their texts: those of the run
 // that berechnung_auswerten computes from them.
@@ -60,7 +62,8 @@ std::variant<std::vector<Stoerung>, std::string> stoerungen_fuer_link(std::span<
 
 // Why a run of these numbers with these disturbances (a link's row) would
 // be refused, as a typed one is: the message, or none.
-std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen);
+std::optional<std::string> lauf_abgelehnt(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen,
+                                          Regel regel = Regel::nacheinander);
 
 // The five numbers as the reading rule reads the texts: those of the run
 // that berechnung_auswerten computes from them.

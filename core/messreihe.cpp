@@ -69,7 +69,8 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     std::vector<Stoerung> stoerungen;
     for (const Sprung &sprung : simulation.spruenge())
         stoerungen.push_back(sprung.stoerung);
-    if (!messungen_.empty() && messungen_.back().werte == werte && messungen_.back().stoerungen == stoerungen)
+    if (!messungen_.empty() && messungen_.back().werte == werte && messungen_.back().stoerungen == stoerungen
+        && messungen_.back().regel == simulation.regel())
         return false;
     const auto last = std::size_t(simulation.spielzug());
     const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
@@ -79,14 +80,14 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
     messungen_.push_back({werte, std::move(stoerungen), a.back(), b.back(), int(last),
                           int(von + gleich_ab(a.subspan(von), b.subspan(von))), simulation.k1_ende(),
-                          simulation.k2_ende(), false});
+                          simulation.k2_ende(), false, simulation.regel()});
     return true;
 }
 
-bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen)
+bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel)
 {
     const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen)
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return false;
     return hinzufuegen(werte, *simulation);
@@ -114,6 +115,15 @@ std::vector<std::vector<Stoerung>> Messreihe::alle_stoerungen() const
     for (const Messung &m : messungen_)
         stoerungen.push_back(m.stoerungen);
     return stoerungen;
+}
+
+std::vector<Regel> Messreihe::alle_regeln() const
+{
+    std::vector<Regel> regeln;
+    regeln.reserve(messungen_.size());
+    for (const Messung &m : messungen_)
+        regeln.push_back(m.regel);
+    return regeln;
 }
 
 void Messreihe::entfernen(std::size_t zeile)
@@ -167,7 +177,8 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
     case 5:
         return zahl_deutsch(m.werte[spalte - 1]);
     case 6:
-        return stoerungen_kurz(m.stoerungen);
+        return m.regel == Regel::gleichzeitig ? "gleichzeitig; " + stoerungen_kurz(m.stoerungen)
+                                              : stoerungen_kurz(m.stoerungen);
     case 7:
         return format_ganzzahl(m.a_ende);
     case 8:
@@ -175,7 +186,7 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
     case 9:
         return verhaeltnis_deutsch(m.b_ende, m.a_ende);
     case 10:
-        return format_zwei_stellen(gleichgewichtskonstante(m.k1_ende, m.k2_ende));
+        return format_zwei_stellen(gleichgewichtskonstante(m.k1_ende, m.k2_ende, m.regel));
     default:
         return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);
     }

@@ -33,6 +33,9 @@ struct Messung
     double k2_ende = 0.0;
     // Drawn in the plot beside the current run ("im Diagramm").
     bool im_diagramm = false;
+    // How the run took its transfers; a row under "gleichzeitig" says so in
+    // its disturbances' cell.
+    Regel regel = Regel::nacheinander;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -48,12 +51,13 @@ class Messreihe
 {
 public:
     // Adds the run just computed from these five numbers and the
-    // disturbances it holds. Adds nothing, and says so, when they are
-    // exactly those of the last row: the same run again.
+    // disturbances and rule it holds. Adds nothing, and says so, when they
+    // are exactly those of the last row: the same run again.
     bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
     // Adds a row handed on in a link, its run computed again; adds nothing
     // where the run is refused or repeats the last row.
-    bool nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {});
+    bool nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {},
+                     Regel regel = Regel::nacheinander);
     void entfernen(std::size_t zeile);
     // Removes the given rows (ascending) at once.
     void entfernen(std::span<const std::size_t> zeilen);
@@ -69,6 +73,7 @@ public:
     // a link hands them on.
     std::vector<std::array<double, 5>> alle_werte() const;
     std::vector<std::vector<Stoerung>> alle_stoerungen() const;
+    std::vector<Regel> alle_regeln() const;
 
     std::size_t zeilen() const { return messungen_.size(); }
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }

@@ -22,12 +22,13 @@ namespace {
 class Problem
 {
 public:
-    Problem(std::span<const Messwert> werte, double a, double b, std::span<const Stoerung> stoerungen)
+    Problem(std::span<const Messwert> werte, double a, double b, std::span<const Stoerung> stoerungen, Regel regel)
         : werte_(werte)
         , a_(a)
         , b_(b)
         , anzahl_(anzahl_werte(werte))
         , stoerungen_(stoerungen)
+        , regel_(regel)
     {
     }
 
@@ -52,6 +53,12 @@ public:
                     ++stoerung;
                 }
                 const double ab = k1 * a;
+                if (regel_ == Regel::gleichzeitig) {
+                    const double ba = k2 * b;
+                    b = (b + ab) - ba;
+                    a = (a - ab) + ba;
+                    continue;
+                }
                 b = b + ab;
                 const double ba = k2 * b;
                 b = b - ba;
@@ -79,6 +86,7 @@ private:
     double a_, b_;
     std::size_t anzahl_;
     std::span<const Stoerung> stoerungen_;
+    Regel regel_;
 };
 
 double in_bounds(double k)
@@ -143,7 +151,7 @@ std::string shown(double k)
 } // namespace
 
 std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld,
-                                                     std::span<const Stoerung> stoerungen)
+                                                     std::span<const Stoerung> stoerungen, Regel regel)
 {
     const auto after_start = std::count_if(werte.begin(), werte.end(), [](const Messwert &w) { return w.spielzug > 0; });
     if (after_start < 2)
@@ -156,7 +164,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.anfang_aus_feldern = !(start_measured && werte.front().a && werte.front().b);
     fit.spielzuege = werte.back().spielzug;
     const std::span<const Messwert> compared = start_measured ? werte.subspan(1) : werte;
-    const Problem problem(compared, fit.a, fit.b, stoerungen);
+    const Problem problem(compared, fit.a, fit.b, stoerungen, regel);
 
     // A coarse search first, so that the minimiser starts near the lowest
     // valley and not in a local one.
@@ -201,6 +209,7 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     fit.schlecht = !(fit.abweichung <= 0.1 * std::fabs(fit.a + fit.b));
     fit.werte.assign(werte.begin(), werte.end());
     fit.stoerungen.assign(stoerungen.begin(), stoerungen.end());
+    fit.regel = regel;
     return fit;
 }
 
@@ -233,7 +242,8 @@ bool anpassung_gilt(const Anpassung &anpassung, std::span<const Messwert> gezeic
 
 std::string anpassung_in_worten(const Anpassung &anpassung)
 {
-    std::string text = "Angepasst an " + std::to_string(anpassung.anzahl) + " Messwerte: k1 = " + shown(anpassung.k1)
+    std::string text = "Angepasst an " + std::to_string(anpassung.anzahl) + " Messwerte"
+        + (anpassung.regel == Regel::gleichzeitig ? " (Regel gleichzeitig)" : "") + ": k1 = " + shown(anpassung.k1)
         + " und k2 = " + shown(anpassung.k2) + ", mittlere Abweichung "
         + (std::isfinite(anpassung.abweichung) ? format_zwei_stellen(anpassung.abweichung) : std::string("unendlich"));
     if (anpassung.schlecht)

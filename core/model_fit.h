@@ -43,8 +43,9 @@ struct Anpassung
     bool anfang_aus_feldern = false;
     // The values it was fitted to: it belongs to them alone.
     std::vector<Messwert> werte;
-    // The disturbances the run was fitted with.
+    // The disturbances the run was fitted with, and the rule.
     std::vector<Stoerung> stoerungen;
+    Regel regel = Regel::nacheinander;
 };
 
 // Fits k1 and k2: first a coarse search over [0, 1]², then Eigen's
@@ -53,9 +54,10 @@ struct Anpassung
 // message where the values are too few (fewer than two measured turns after
 // turn 0). The run is disturbed as given (their turns, amounts and
 // constants are not fitted): a measured value at a disturbance's turn is
-// one before it.
+// one before it. The model takes its transfers by the given rule.
 std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> werte, double a_feld, double b_feld,
-                                                     std::span<const Stoerung> stoerungen = {});
+                                                     std::span<const Stoerung> stoerungen = {},
+                                                     Regel regel = Regel::nacheinander);
 
 // Whether the fit still belongs to what the class sees: to the values drawn
 // and to the values the "Messwerte" area's text holds. Where it does not,

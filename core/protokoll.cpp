@@ -81,7 +81,8 @@ std::string kurven_neben_anpassung(const Versuch &v)
 
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
-                               std::span<const std::vector<Stoerung>> reihe_stoerungen, std::string *ohne)
+                               std::span<const std::vector<Stoerung>> reihe_stoerungen, Regel regel,
+                               std::span<const Regel> reihe_regeln, std::string *ohne)
 {
     std::array<std::string, 5> texte;
     std::array<std::string_view, 5> sichten;
@@ -92,7 +93,8 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
     for (const auto &[mit_reihe, mit_werten] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         std::string fragment = aufgabe_als_fragment(sichten, true, mit_reihe ? reihe : decltype(reihe){},
                                                     mit_werten ? messwerte : decltype(messwerte){}, stoerungen,
-                                                    mit_reihe ? reihe_stoerungen : decltype(reihe_stoerungen){});
+                                                    mit_reihe ? reihe_stoerungen : decltype(reihe_stoerungen){},
+                                                    false, regel, mit_reihe ? reihe_regeln : decltype(reihe_regeln){});
         if (!fragment.empty()) {
             if (ohne) {
                 const bool ohne_reihe = !mit_reihe && !reihe.empty(), ohne_werte = !mit_werten && !messwerte.empty();
@@ -110,9 +112,10 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
                            std::span<const Stoerung> stoerungen, std::span<const std::vector<Stoerung>> reihe_stoerungen,
-                           std::string *ohne)
+                           Regel regel, std::span<const Regel> reihe_regeln, std::string *ohne)
 {
-    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen, ohne);
+    const std::string fragment
+        = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen, regel, reihe_regeln, ohne);
     return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
 }
 
@@ -134,8 +137,11 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
     for (const Stoerung &s : v.a.empty() ? std::span<const Stoerung>() : v.stoerungen)
         p.aufgabe.append("; Störung nach Spielzug " + std::to_string(s.nach_spielzug) + ": " + aenderungen_in_worten(s));
     p.aufgabe = unteilbar(p.aufgabe);
-    p.regel = "Modell: In jedem Spielzug geht der Anteil k1 der Teilchen A zu B über, "
-              "danach der Anteil k2 der Teilchen B zu A.";
+    p.regel = v.regel == Regel::gleichzeitig
+        ? "Modell (Regel gleichzeitig, wie mit zwei Glasrohren): In jedem Spielzug gehen zugleich der Anteil k1 "
+          "der Teilchen A zu B und der Anteil k2 der Teilchen B zu A über, beide vom Stand zu Beginn des Spielzugs."
+        : "Modell: In jedem Spielzug geht der Anteil k1 der Teilchen A zu B über, "
+          "danach der Anteil k2 der Teilchen B zu A.";
     p.abbildung_titel = "Ergebnis";
     p.abbildung = abbildung_von(v);
     p.unterschrift = "Abb. 1: " + std::string(control_text("Label7").text);

@@ -126,6 +126,7 @@ struct Versuch
     const Messreihe *messreihe = nullptr;
     std::span<const Messwert> messwerte;
     const Anpassung *anpassung = nullptr; // where it still holds
+    Regel regel = Regel::nacheinander;    // of the run shown
     std::string_view beschreibung;        // the plot's description
     std::string_view link;                // that opens the task, or empty
     std::string_view link_ohne;           // what the link leaves out, too long for it: "die Messreihe", …
@@ -139,6 +140,7 @@ struct Versuch
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {},
                                std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
+                               Regel regel = Regel::nacheinander, std::span<const Regel> reihe_regeln = {},
                                std::string *ohne = nullptr);
 
 // The link that opens the run shown: the address (empty for the part from
@@ -147,6 +149,7 @@ std::string link_des_laufs(std::string_view adresse, const std::array<double, 5>
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
                            std::span<const Stoerung> stoerungen = {},
                            std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
+                           Regel regel = Regel::nacheinander, std::span<const Regel> reihe_regeln = {},
                            std::string *ohne = nullptr);
 
 std::string datum_deutsch(int tag, int monat, int jahr);

@@ -24,7 +24,7 @@ std::vector<StoerungTexts> Stunde::stoerungstexte() const
 Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
 {
     const std::vector<StoerungTexts> stoerungen = stoerungstexte();
-    if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen))
+    if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen, regel_))
         return {std::move(*meldung), nichts};
     werte_ = gelesene_werte(texte);
     lesehinweis_ = ::lesehinweis(texte, stoerungen);
@@ -42,6 +42,8 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
 std::string Stunde::ansage() const
 {
     std::string text = run_announcement(simulation_);
+    if (const std::string worte = regel_in_worten(simulation_.regel()); !worte.empty())
+        text.append(" ").append(worte);
     if (const std::string worte = stoerungen_in_worten(simulation_); !worte.empty())
         text.append(" ").append(worte);
     if (uebergaenge_)
@@ -64,19 +66,21 @@ Stunde::Antwort Stunde::lauf_vergessen()
 }
 
 Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
-                                           std::span<const std::vector<Stoerung>> stoerungen)
+                                           std::span<const std::vector<Stoerung>> stoerungen,
+                                           std::span<const Regel> regeln)
 {
     bool neu = false;
     std::string meldung;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::span<const Stoerung> gestoert = i < stoerungen.size() ? std::span(stoerungen[i])
                                                                          : std::span<const Stoerung>();
-        if (std::optional<std::string> grund = lauf_abgelehnt(zeilen[i], gestoert)) {
+        const Regel regel = i < regeln.size() ? regeln[i] : Regel::nacheinander;
+        if (std::optional<std::string> grund = lauf_abgelehnt(zeilen[i], gestoert, regel)) {
             meldung.append(meldung.empty() ? "" : " ")
                 .append("Zeile " + std::to_string(i + 1) + " des Links kommt nicht in die Messreihe: " + *grund);
             continue;
         }
-        neu = messreihe_.nachrechnen(zeilen[i], gestoert) || neu;
+        neu = messreihe_.nachrechnen(zeilen[i], gestoert, regel) || neu;
     }
     return {std::move(meldung), neu ? reihe : nichts};
 }
@@ -110,11 +114,14 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     // naming it is shown without it.
     if (aufgabe->uebergaenge || aufgabe->berechnen)
         dazu(uebergaenge_zeigen(aufgabe->uebergaenge.value_or(false)));
+    // The rule likewise: a task run as handed out runs by its own.
+    if (aufgabe->regel || aufgabe->berechnen)
+        dazu(regel_waehlen(aufgabe->regel.value_or(Regel::nacheinander)));
     dazu(lauf_vergessen());
     const std::size_t hash = link.find('#');
     const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
     if (!aufgabe->messreihe.empty() && links_mit_zeilen_.insert(fragment).second)
-        dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen));
+        dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln));
     if (!aufgabe->messwerte.empty())
         dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
     if (aufgabe->berechnen) {
@@ -135,11 +142,13 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     const auto zeilen = mit_messreihe ? messreihe_.alle_werte() : std::vector<std::array<double, 5>>();
     const auto zeilen_gestoert = mit_messreihe ? messreihe_.alle_stoerungen() : std::vector<std::vector<Stoerung>>();
     const std::span<const Messwert> werte = mit_messwerten ? std::span(messwerte_) : std::span<const Messwert>();
-    std::string fragment
-        = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_);
+    const auto regeln = mit_messreihe ? messreihe_.alle_regeln() : std::vector<Regel>();
+    std::string fragment = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert,
+                                                uebergaenge_, regel_, regeln);
     if (!fragment.empty())
         return {std::move(fragment), {}};
-    return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_)};
+    return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_, regel_,
+                                  regeln)};
 }
 
 Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
@@ -191,12 +200,14 @@ Stunde::Antwort Stunde::reihe_geaendert(unsigned geaendert)
             werte.push_back(&messreihe_.messung(zeile));
     }
     if (std::equal(werte.begin(), werte.end(), verglichene_werte_.begin(), verglichene_werte_.end(),
-                   [](const Messung *m, const Messung &v) { return m->werte == v.werte && m->stoerungen == v.stoerungen; }))
+                   [](const Messung *m, const Messung &v) {
+                       return m->werte == v.werte && m->stoerungen == v.stoerungen && m->regel == v.regel;
+                   }))
         return {{}, geaendert};
     verglichen_.clear();
     verglichene_werte_.clear();
     for (const Messung *m : werte) {
-        if (std::optional<Verlauf> verlauf = verlauf_von(m->werte, m->stoerungen))
+        if (std::optional<Verlauf> verlauf = verlauf_von(m->werte, m->stoerungen, m->regel))
             verglichen_.push_back(std::move(*verlauf));
         verglichene_werte_.push_back(*m);
     }
@@ -239,7 +250,7 @@ Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a,
             return {std::move(*meldung), geaendert};
         gestoert = std::get<std::vector<Stoerung>>(std::move(gelesen));
     }
-    auto ergebnis = modell_anpassen(messwerte_, text_zu_zahl(feld_a), text_zu_zahl(feld_b), gestoert);
+    auto ergebnis = modell_anpassen(messwerte_, text_zu_zahl(feld_a), text_zu_zahl(feld_b), gestoert, regel_);
     if (auto *meldung = std::get_if<std::string>(&ergebnis))
         return {std::move(*meldung), geaendert};
     anpassung_ = std::get<Anpassung>(std::move(ergebnis));
@@ -283,6 +294,17 @@ std::vector<Sprungstelle> Stunde::sprungstellen(int kurve) const
     return hat_lauf() ? ::sprungstellen(simulation_, kurve) : std::vector<Sprungstelle>();
 }
 
+Stunde::Antwort Stunde::regel_waehlen(Regel regel)
+{
+    if (regel == regel_)
+        return {};
+    regel_ = regel;
+    // A fit under the other rule no longer belongs to the choice.
+    const unsigned gegangen = anpassung_ ? angepasst : nichts;
+    anpassung_.reset();
+    return {{}, regel_gesetzt | gegangen};
+}
+
 Stunde::Antwort Stunde::uebergaenge_zeigen(bool an)
 {
     if (an == uebergaenge_)
@@ -323,14 +345,20 @@ Skala Stunde::skala() const
 std::string Stunde::diagramm_in_worten() const
 {
     if (uebergaenge_ && hat_lauf())
+    {
+        const std::string regel = regel_in_worten(simulation_.regel());
         return "Übergänge: zwei Kurven über " + turns_in_words(std::size_t(simulation_.spielzug()))
-            + ", von A nach B durchgezogen, von B nach A gestrichelt. " + uebergaenge_in_worten(simulation_);
+            + ", von A nach B durchgezogen, von B nach A gestrichelt. " + (regel.empty() ? "" : regel + " ")
+            + uebergaenge_in_worten(simulation_);
+    }
     return anzahlen_in_worten();
 }
 
 std::string Stunde::anzahlen_in_worten() const
 {
     std::string text = plot_description(a(), b());
+    if (const std::string worte = hat_lauf() ? regel_in_worten(simulation_.regel()) : std::string(); !worte.empty())
+        text.append(" ").append(worte);
     if (const std::string worte = hat_lauf() ? stoerungen_in_worten(simulation_) : std::string(); !worte.empty())
         text.append(" ").append(worte);
     if (const std::string worte = vergleich_in_worten(messreihe_); !worte.empty())
@@ -343,7 +371,7 @@ std::string Stunde::anzahlen_in_worten() const
 std::string Stunde::link(std::string_view adresse) const
 {
     return werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_, stoerungen(),
-                                   messreihe_.alle_stoerungen())
+                                   messreihe_.alle_stoerungen(), simulation_.regel(), messreihe_.alle_regeln())
                   : std::string();
 }
 
@@ -363,6 +391,7 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.messreihe = &messreihe_;
     versuch.messwerte = messwerte_;
     versuch.anpassung = anpassung_ ? &*anpassung_ : nullptr;
+    versuch.regel = hat_lauf() ? simulation_.regel() : regel_;
     // The printed figure shows the counts; with the view "Übergänge" a
     // second one the transfers, and the words say them too.
     std::string beschreibung = anzahlen_in_worten();
@@ -374,7 +403,8 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.beschreibung = beschreibung;
     std::string ohne;
     const std::string zum_lauf = werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_,
-                                                         gestoert, messreihe_.alle_stoerungen(), &ohne)
+                                                         gestoert, messreihe_.alle_stoerungen(), simulation_.regel(),
+                                                         messreihe_.alle_regeln(), &ohne)
                                         : std::string();
     versuch.link = zum_lauf;
     versuch.link_ohne = ohne;

@@ -43,6 +43,7 @@ public:
         stoerungen_gesetzt = 1u << 6, // the disturbances as typed: stoerungsfelder()
         messwerte_gesetzt = 1u << 7,  // the "Messwerte" area's text: the values drawn
         ansicht = 1u << 8,            // the view "Übergänge", on or off
+        regel_gesetzt = 1u << 9,      // the rule chosen for the next run: regel()
     };
 
     // The five texts of a disturbance's fields, as typed.
@@ -103,7 +104,8 @@ public:
     // row, where given), after those the Messreihe holds. A row that a
     // typed run would refuse stays out, and the message names it and why.
     Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
-                               std::span<const std::vector<Stoerung>> stoerungen = {});
+                               std::span<const std::vector<Stoerung>> stoerungen = {},
+                               std::span<const Regel> regeln = {});
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
     // Removes the given rows (ascending) at once, so that one undo brings
     // them back.
@@ -149,6 +151,12 @@ public:
     // Where the run shown jumps at its disturbances: curve 0 (A) or 1 (B).
     std::vector<Sprungstelle> sprungstellen(int kurve) const;
 
+    // The rule the next run, fit and share link take, as the disturbances
+    // typed: the program's own ("nacheinander") until another is chosen. A
+    // fit made under the other goes.
+    Antwort regel_waehlen(Regel regel);
+    Regel regel() const { return regel_; }
+
     // The view "Übergänge": the plot draws the two transfers of every turn
     // instead of the counts, and says them.
     Antwort uebergaenge_zeigen(bool an);
@@ -191,6 +199,7 @@ private:
     std::optional<std::array<double, 5>> werte_;
     bool zeile_neu_ = false;
     bool uebergaenge_ = false;
+    Regel regel_ = Regel::nacheinander;
     std::vector<double> ab_; // the run's transfers as the view draws them
     std::vector<double> ba_;
     std::string lesehinweis_;

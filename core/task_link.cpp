@@ -192,6 +192,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     Aufgabe aufgabe;
     bool known = false;
     std::vector<std::pair<std::size_t, Stoerung>> reihe_stoerungen;
+    std::vector<std::size_t> reihe_gleichzeitig;
     std::size_t start = 0;
     while (start <= fragment.size()) {
         const std::size_t end = std::min(fragment.find('&', start), fragment.size());
@@ -207,7 +208,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             continue;
         const auto field = field_of(*name);
         if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms"
-            && *name != "u")
+            && *name != "u" && *name != "g" && *name != "mg")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -221,6 +222,14 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.berechnen = *value == "1";
         } else if (*name == "u") {
             aufgabe.uebergaenge = *value == "1";
+        } else if (*name == "g") {
+            aufgabe.regel = *value == "1" ? Regel::gleichzeitig : Regel::nacheinander;
+        } else if (*name == "mg") {
+            // A row under "gleichzeitig": checked once the rows are known.
+            const auto row = turn_of(*value, 1, 1e6);
+            if (!row)
+                return std::nullopt;
+            reihe_gleichzeitig.push_back(std::size_t(*row - 1));
         } else if (*name == "s") {
             const auto stoerung = stoerung_of(*value);
             if (!stoerung || aufgabe.stoerungen.size() == max_stoerungen
@@ -254,6 +263,12 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     // Each row's disturbances: a row the link holds, at most three, each
     // after the one before.
     aufgabe.messreihe_stoerungen.resize(aufgabe.messreihe.size());
+    aufgabe.messreihe_regeln.assign(aufgabe.messreihe.size(), Regel::nacheinander);
+    for (const std::size_t row : reihe_gleichzeitig) {
+        if (row >= aufgabe.messreihe.size())
+            return std::nullopt;
+        aufgabe.messreihe_regeln[row] = Regel::gleichzeitig;
+    }
     for (const auto &[row, stoerung] : reihe_stoerungen) {
         if (row >= aufgabe.messreihe.size())
             return std::nullopt;
@@ -276,7 +291,8 @@ std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung)
 std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, bool berechnen,
                                  std::span<const std::array<double, 5>> messreihe,
                                  std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
-                                 std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge)
+                                 std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge,
+                                 Regel regel, std::span<const Regel> reihe_regeln)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -293,6 +309,8 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         fragment += "&berechnung=1";
     if (uebergaenge)
         fragment += "&u=1";
+    if (regel == Regel::gleichzeitig)
+        fragment += "&g=1";
     const auto append_stoerung = [&fragment](std::string_view piece, const Stoerung &s) {
         const std::array<std::string, 5> teile = stoerung_als_texte(s);
         fragment.append(piece).append(teile[0]);
@@ -315,6 +333,10 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     for (std::size_t row = 0; row < std::min(reihe_stoerungen.size(), messreihe.size()); ++row) {
         for (const Stoerung &s : reihe_stoerungen[row])
             append_stoerung("&ms=" + std::to_string(row + 1) + "_", s);
+    }
+    for (std::size_t row = 0; row < std::min(reihe_regeln.size(), messreihe.size()); ++row) {
+        if (reihe_regeln[row] == Regel::gleichzeitig)
+            fragment.append("&mg=").append(std::to_string(row + 1));
     }
     for (const Messwert &wert : messwerte) {
         if ((wert.a && !std::isfinite(*wert.a)) || (wert.b && !std::isfinite(*wert.b)))

@@ -46,6 +46,11 @@
 //
 // The view "Übergänge" opens with the piece "u=1" ("u=0" closes it).
 //
+// The rule "gleichzeitig" (both transfers of a turn from the counts at its
+// start) is the piece "g=1" ("g=0" is the program's own rule); a row of the
+// Messreihe under it is a piece "mg" with the row's number ("mg=2"). Pages
+// from before the rules pass both over and run the task by their own rule.
+//
 // A row's disturbances go as one piece "ms" each: the row's number (from
 // 1), then the disturbance as in "s" ("ms=2_20_50___"), at most three a
 // row, each after the one before.
@@ -57,6 +62,8 @@ struct Aufgabe
     bool berechnen = false;
     // The view "Übergänge" ("u=1"), where the link names it.
     std::optional<bool> uebergaenge;
+    // The rule ("g=1"), where the link names it.
+    std::optional<Regel> regel;
     // The rows of a Messreihe handed on with the task: A, B, k1, k2 and the
     // turns of each run, in the order of the rows.
     std::vector<std::array<double, 5>> messreihe;
@@ -67,6 +74,8 @@ struct Aufgabe
     // The disturbances of each row of the Messreihe, one list a row (empty
     // for an undisturbed one); as many lists as rows.
     std::vector<std::vector<Stoerung>> messreihe_stoerungen;
+    // The rule of each row; as many as rows.
+    std::vector<Regel> messreihe_regeln;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -99,7 +108,8 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const Messwert> messwerte = {},
                                  std::span<const Stoerung> stoerungen = {},
                                  std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
-                                 bool uebergaenge = false);
+                                 bool uebergaenge = false, Regel regel = Regel::nacheinander,
+                                 std::span<const Regel> reihe_regeln = {});
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

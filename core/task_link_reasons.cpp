@@ -26,12 +26,14 @@ bool mit_stoerungen(std::span<const std::vector<Stoerung>> reihe_stoerungen)
 std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool berechnen,
                               std::span<const std::array<double, 5>> messreihe, std::span<const Messwert> messwerte,
                               std::span<const Stoerung> stoerungen,
-                              std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge)
+                              std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge,
+                              Regel regel, std::span<const Regel> reihe_regeln)
 {
     const auto fragment = [&](bool rows, bool values) {
         return aufgabe_als_fragment(texte, berechnen, rows ? messreihe : std::span<const std::array<double, 5>>(),
                                     values ? messwerte : std::span<const Messwert>(), stoerungen,
-                                    rows ? reihe_stoerungen : std::span<const std::vector<Stoerung>>(), uebergaenge);
+                                    rows ? reihe_stoerungen : std::span<const std::vector<Stoerung>>(), uebergaenge,
+                                    regel, rows ? reihe_regeln : std::span<const Regel>());
     };
     if (!fragment(true, true).empty())
         return {};

@@ -73,3 +73,10 @@ std::string uebergaenge_in_worten(const Simulation &simulation)
     }
     return text;
 }
+
+std::string regel_in_worten(Regel regel)
+{
+    if (regel == Regel::nacheinander)
+        return {};
+    return "Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des Spielzugs, wie mit zwei Glasrohren.";
+}

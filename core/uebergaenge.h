@@ -38,3 +38,8 @@ double gleichgewichtskonstante(double k1, double k2, Regel regel = Regel::nachei
 // those of turn 1 and of the last turn, two decimals, and from which turn
 // they are equally fast, after each disturbance again.
 std::string uebergaenge_in_worten(const Simulation &simulation);
+
+// What a run's words add for its rule: nothing for the program's own, and
+// for "gleichzeitig" that both transfers come from the counts at the turn's
+// start.
+std::string regel_in_worten(Regel regel);

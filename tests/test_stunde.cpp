@@ -50,6 +50,7 @@ private slots:
     void what_the_reading_rule_passed_over_data();
     void what_the_reading_rule_passed_over();
     void the_view_of_the_two_transfers();
+    void the_rule_both_at_once();
 };
 
 void TestStunde::a_run_its_row_and_a_refusal()
@@ -510,6 +511,79 @@ void TestStunde::the_view_of_the_two_transfers()
     QVERIFY(andere.uebergaenge()); // a task without its run leaves the view
     andere.aufgabe_anwenden("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1", {});
     QVERIFY(!andere.uebergaenge());
+}
+
+// "gleichzeitig": chosen for the next run, like the disturbances; said in
+// the run's words; a row of its own beside the same five numbers under the
+// program's rule, drawn compared by its own rule; in the share link and
+// back; the fit made under it and gone when the rule changes.
+void TestStunde::the_rule_both_at_once()
+{
+    Stunde stunde;
+    const FieldTexts felder{"100", "0", "0.1", "0.05", "200"};
+    QVERIFY(stunde.berechnen(felder).meldung.empty());
+    QCOMPARE(stunde.regel_waehlen(Regel::gleichzeitig).geaendert, unsigned(Stunde::regel_gesetzt));
+    QCOMPARE(stunde.regel_waehlen(Regel::gleichzeitig).geaendert, unsigned(Stunde::nichts));
+    QCOMPARE(stunde.simulation().regel(), Regel::nacheinander); // until the next run
+    QVERIFY(stunde.diagramm_in_worten().find("gleichzeitig") == std::string::npos);
+    QCOMPARE(stunde.berechnen(felder).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(stunde.simulation().regel(), Regel::gleichzeitig);
+    // Settled at A : B = k2 : k1 = 1 : 2.
+    QCOMPARE(std::round(stunde.simulation().anzahl_a()[200] * 1000), 33333.0);
+    const std::string regel = "Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des Spielzugs, wie mit zwei "
+                              "Glasrohren.";
+    QVERIFY2(stunde.ansage().find(regel) != std::string::npos, stunde.ansage().c_str());
+    QVERIFY(stunde.diagramm_in_worten().find(regel) != std::string::npos);
+    const Messreihe &reihe = stunde.messreihe();
+    QCOMPARE(reihe.zeilen(), std::size_t(2));
+    QCOMPARE(reihe.zelle(0, 6), std::string("keine"));
+    QCOMPARE(reihe.zelle(1, 6), std::string("gleichzeitig; keine"));
+    QCOMPARE(reihe.zelle(0, 10), std::string("1,90"));
+    QCOMPARE(reihe.zelle(1, 10), std::string("2,00"));
+    QCOMPARE(reihe.zelle(1, 9), std::string("2,00"));
+    // Both drawn compared, each by its own rule.
+    stunde.im_diagramm_setzen(0, true);
+    stunde.im_diagramm_setzen(1, true);
+    QCOMPARE(stunde.verglichen().size(), std::size_t(2));
+    QVERIFY(std::abs(stunde.verglichen()[0].a[200] - stunde.verglichen()[1].a[200]) > 0.5);
+    QCOMPARE(stunde.verglichen()[1].a[200], stunde.simulation().anzahl_a()[200]);
+
+    // Shared and back: the task's rule and the row's.
+    const Stunde::Teilen teilen = stunde.teilen(felder, true, true, false);
+    QVERIFY2(teilen.fragment.find("&g=1") != std::string::npos && teilen.fragment.find("&mg=2") != std::string::npos
+                 && teilen.fragment.find("&mg=1") == std::string::npos,
+             teilen.fragment.c_str());
+    Stunde andere;
+    const Stunde::Antwort geoeffnet = andere.aufgabe_anwenden("#" + teilen.fragment, {});
+    QVERIFY(geoeffnet.geaendert & Stunde::regel_gesetzt);
+    QCOMPARE(andere.regel(), Regel::gleichzeitig);
+    QCOMPARE(andere.simulation().regel(), Regel::gleichzeitig);
+    QCOMPARE(andere.messreihe().zelle(1, 6), std::string("gleichzeitig; keine"));
+    QCOMPARE(andere.messreihe().zelle(0, 6), std::string("keine"));
+    QVERIFY(andere.link("").find("&g=1") != std::string::npos);
+    QVERIFY(andere.versuchsprotokoll("", "").regel.starts_with("Modell (Regel gleichzeitig"));
+    // Back to a link that asks for its run without naming a rule: the
+    // program's own.
+    QVERIFY(andere.aufgabe_anwenden("#a=100&b=0&k1=0.1&k2=0.05&z=200&berechnung=1", {}).geaendert
+            & Stunde::regel_gesetzt);
+    QCOMPARE(andere.regel(), Regel::nacheinander);
+    QCOMPARE(andere.versuchsprotokoll("", "").regel,
+             std::string("Modell: In jedem Spielzug geht der Anteil k1 der Teilchen A zu B über, danach der Anteil k2 "
+                         "der Teilchen B zu A."));
+
+    // A fit under the rule says it; the other rule chosen, it goes.
+    Simulation gemessen;
+    gemessen.berechne_spielzuege(100, 0, 0.3, 0.1, 30, {}, Regel::gleichzeitig);
+    std::vector<Messwert> werte;
+    for (int turn = 0; turn <= 30; turn += 3)
+        werte.push_back({turn, gemessen.anzahl_a()[std::size_t(turn)], gemessen.anzahl_b()[std::size_t(turn)]});
+    QVERIFY(stunde.anpassen(messwerte_als_text(werte), "100", "0").meldung.empty());
+    QVERIFY(stunde.anpassung());
+    QCOMPARE(stunde.anpassung()->k1, 0.3);
+    QCOMPARE(stunde.anpassung()->k2, 0.1);
+    QVERIFY(anpassung_in_worten(*stunde.anpassung()).starts_with("Angepasst an 22 Messwerte (Regel gleichzeitig): "));
+    QCOMPARE(stunde.regel_waehlen(Regel::nacheinander).geaendert, unsigned(Stunde::regel_gesetzt | Stunde::angepasst));
+    QVERIFY(!stunde.anpassung());
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

@@ -37,6 +37,8 @@ private slots:
     void disturbances_in_a_link();
     void a_messreihe_s_disturbances_in_a_link_data();
     void a_messreihe_s_disturbances_in_a_link();
+    void the_rules_in_a_link_data();
+    void the_rules_in_a_link();
 };
 
 namespace {
@@ -421,6 +423,48 @@ void TestTaskLink::a_messreihe_s_disturbances_in_a_link()
     const auto again = aufgabe_aus_link(fragment);
     QVERIFY2(again, fragment.c_str());
     QVERIFY(again->messreihe_stoerungen == aufgabe->messreihe_stoerungen);
+}
+
+void TestTaskLink::the_rules_in_a_link_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("read"); // the task's rule, then each row's (n or g); empty where refused
+
+    const QByteArray rows("#m=100_0_0.1_0.05_60&m=200_0_0.1_0.05_60");
+    QTest::newRow("none") << rows << "-|n,n";
+    QTest::newRow("the task's") << rows + "&g=1" << "g|n,n";
+    QTest::newRow("the program's own named") << rows + "&g=0" << "n|n,n";
+    QTest::newRow("any other value is the program's") << rows + "&g=ja" << "n|n,n";
+    QTest::newRow("the second row's") << rows + "&mg=2" << "-|n,g";
+    QTest::newRow("before its rows, twice") << "#mg=1&mg=1&" + rows.mid(1) << "-|g,n";
+    QTest::newRow("alone") << QByteArray("#g=1") << "g|";
+    QTest::newRow("a row the link does not hold") << rows + "&mg=3" << "";
+    QTest::newRow("row 0") << rows + "&mg=0" << "";
+    QTest::newRow("no number") << rows + "&mg=" << "";
+    QTest::newRow("not a number") << rows + "&mg=zwei" << "";
+}
+
+void TestTaskLink::the_rules_in_a_link()
+{
+    QFETCH(QByteArray, link);
+    QFETCH(QString, read);
+    const auto aufgabe = aufgabe_aus_link(link.toStdString());
+    QCOMPARE(bool(aufgabe), !read.isEmpty());
+    if (!aufgabe)
+        return;
+    const auto name = [](Regel r) { return r == Regel::gleichzeitig ? QStringLiteral("g") : QStringLiteral("n"); };
+    QStringList rows;
+    for (const Regel r : aufgabe->messreihe_regeln)
+        rows << name(r);
+    QCOMPARE((aufgabe->regel ? name(*aufgabe->regel) : QStringLiteral("-")) + "|" + rows.join(','), read);
+    // Written and read back the same.
+    const std::string fragment = aufgabe_als_fragment({"", "", "", "", ""}, false, aufgabe->messreihe, {}, {}, {},
+                                                      false, aufgabe->regel.value_or(Regel::nacheinander),
+                                                      aufgabe->messreihe_regeln);
+    const auto again = aufgabe_aus_link(fragment);
+    QVERIFY2(again, fragment.c_str());
+    QVERIFY(again->messreihe_regeln == aufgabe->messreihe_regeln);
+    QCOMPARE(again->regel.value_or(Regel::nacheinander), aufgabe->regel.value_or(Regel::nacheinander));
 }
 
 QTEST_GUILESS_MAIN(TestTaskLink)
