@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 15> shared{{
+constexpr std::array<SharedText, 19> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -69,6 +69,10 @@ constexpr std::array<SharedText, 15> shared{{
     {"uebergaenge", "Übergänge"},
     {"uebergaenge_beschreibung", "Zeigt im Diagramm statt der Anzahlen, wie viele Teilchen in jedem Spielzug von A "
                                  "nach B und von B nach A wechseln."},
+    {"regel", "Regel"},
+    {"regel_nacheinander", "nacheinander: k2 vom vermehrten B"},
+    {"regel_gleichzeitig", "gleichzeitig: wie mit zwei Glasrohren"},
+    {"regel_hinweis", "Die Regel gilt ab der nächsten Berechnung."},
 }};
 
 } // namespace

@@ -42,7 +42,7 @@ export const sharedText = (name) => document.getElementById(`text_${name}`).cont
 // What an action changed, as the core's Stunde::Teil names it.
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
-    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8,
+    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8, regel: 1 << 9,
 });
 
 export class Core {
@@ -305,6 +305,15 @@ export class Core {
     // The view "Übergänge": switched, what changed; whether it is on.
     showTransfers(on) {
         return this.answer(this.module._core_show_transfers(on ? 1 : 0));
+    }
+
+    // The rule of the next run: true for "gleichzeitig".
+    chooseRule(gleichzeitig) {
+        return this.answer(this.module._core_choose_rule(gleichzeitig ? 1 : 0));
+    }
+
+    ruleSimultaneous() {
+        return this.module._core_rule() !== 0;
     }
 
     transfersShown() {

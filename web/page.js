@@ -56,6 +56,8 @@ const messwerte = new MesswerteArea(core, fields, messages, announcer, () => dia
 
 const lesehinweis = byId("lesehinweis");
 const uebergaenge = byId("uebergaenge");
+const regelNacheinander = byId("regel_nacheinander");
+const regelGleichzeitig = byId("regel_gleichzeitig");
 const listeLeer = byId("liste_leer");
 
 // Draws what an action of the core changed, and shows its message.
@@ -82,6 +84,11 @@ function zeigen({ changed, message }) {
         if (!run)
             list_ausgabe.benennen();
     }
+    if (changed & Teil.regel)
+        (core.ruleSimultaneous() ? regelGleichzeitig : regelNacheinander).checked = true;
+    // A fit the core let go (its rule changed) takes its sentence along.
+    if (changed & Teil.angepasst)
+        messwerte.checkFit();
     if (changed & (Teil.lauf | Teil.vergleich | Teil.marken | Teil.ansicht))
         diagramm.grafik();
     if (changed & Teil.reihe)
@@ -143,6 +150,9 @@ function aufgabeAusLink() {
 byId("berechnung").addEventListener("click", berechnung_Click);
 byId("hilfe").addEventListener("click", hilfe_Click);
 uebergaenge.addEventListener("click", uebergaenge_Click);
+// The rule for the next run, as chosen; a fit under the other one goes.
+for (const choice of [regelNacheinander, regelGleichzeitig])
+    choice.addEventListener("change", () => zeigen(core.chooseRule(regelGleichzeitig.checked)));
 const teilen = new TaskShare(core, fields);
 byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
 // The browser's own Print (Ctrl+P, its menu) prints the same page.

@@ -349,6 +349,17 @@ EMSCRIPTEN_KEEPALIVE int core_show_transfers(int on)
     return answered(stunde.uebergaenge_zeigen(on != 0));
 }
 
+// The rule of the next run: 1 for "gleichzeitig", 0 for the program's own.
+EMSCRIPTEN_KEEPALIVE int core_choose_rule(int gleichzeitig)
+{
+    return answered(stunde.regel_waehlen(gleichzeitig != 0 ? Regel::gleichzeitig : Regel::nacheinander));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_rule()
+{
+    return stunde.regel() == Regel::gleichzeitig ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int core_transfers_shown()
 {
     return stunde.uebergaenge() ? 1 : 0;

@@ -1603,11 +1603,17 @@ class Messreihe(PageTest):
         browser.set_viewport(1280, 900)
 
 
-def model(a, b, k1, k2, turns):
-    """The model's counts, turn by turn, with the simulation's arithmetic."""
+def model(a, b, k1, k2, turns, at_once=False):
+    """The model's counts, turn by turn, with the simulation's arithmetic;
+    with `at_once` by the rule "gleichzeitig"."""
     counts = [(a, b)]
     for _ in range(turns):
         a_to_b = k1 * a
+        if at_once:
+            b_to_a = k2 * b
+            a, b = (a - a_to_b) + b_to_a, (b + a_to_b) - b_to_a
+            counts.append((a, b))
+            continue
         b = b + a_to_b
         b_to_a = k2 * b
         b = b - b_to_a
@@ -2217,6 +2223,77 @@ class Uebergaenge(PageTest):
         browser.click("uebergaenge")
         result = Accessibility.axe(self)
         print(f"axe ({ENGINE}, the view Übergänge): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+
+class Regel(PageTest):
+    """The rule "gleichzeitig": both transfers of a turn from the counts at
+    its start, as a class does with two glass tubes."""
+
+    ROWS = "return [...document.querySelectorAll('#messreihe tbody tr')].map((r) => [...r.cells].map((c) => c.textContent))"
+    CHOSEN = "return document.getElementById('regel_gleichzeitig').checked"
+
+    def test_runs_under_both_rules_rows_and_link(self):
+        self.fill("100", "0", "0.1", "0.05", "200")
+        browser.click("berechnung")
+        browser.click("regel_gleichzeitig")
+        self.assertTrue(browser.js(self.CHOSEN))
+        # Until the next run, the run shown keeps its rule.
+        self.assertNotIn("gleichzeitig", browser.js(Uebergaenge.WORDS))
+        browser.click("berechnung")
+        said = "Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des Spielzugs, wie mit zwei Glasrohren."
+        self.assertIn(said, browser.js(Uebergaenge.WORDS))
+        browser.wait_for("document.getElementById('announcer').textContent.includes('Regel gleichzeitig')")
+        a, b = model(100.0, 0.0, 0.1, 0.05, 200, at_once=True)[-1]
+        rows = browser.js(self.ROWS)
+        self.assertEqual(len(rows), 2)
+        self.assertEqual([rows[0][6], rows[0][10]], ["keine", "1,90"])
+        self.assertEqual([rows[1][6], rows[1][7], rows[1][8], rows[1][9], rows[1][10]],
+                         ["gleichzeitig; keine", str(round(a)), str(round(b)), "2,00", "2,00"])
+        # Shared with its rows, and opened in a fresh page.
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messreihe")
+        link = browser.value("teilen_link")
+        browser.click("teilen_ok")
+        self.assertIn("&g=1", link)
+        self.assertIn("&mg=2", link)
+        browser.navigate("about:blank")
+        browser.open(link)
+        self.assertTrue(browser.js(self.CHOSEN))
+        self.assertEqual([r[6] for r in browser.js(self.ROWS)], ["keine", "gleichzeitig; keine"])
+
+    def test_a_fit_goes_with_the_rule_and_back_follows_the_links(self):
+        made = "".join(f"{t};{a!r};{b!r}\n" for t, (a, b) in enumerate(model(100.0, 0.0, 0.3, 0.1, 20, True))
+                       if t % 2 == 0)
+        self.fill("100", "0", "0.1", "0.05", "20")
+        browser.click("regel_gleichzeitig")
+        browser.js("document.getElementById('messwerte').value = arguments[0]", made)
+        browser.click("modell_anpassen")
+        sentence = browser.js("return document.getElementById('anpassung_ergebnis').textContent")
+        self.assertTrue(sentence.startswith("Angepasst an 22 Messwerte (Regel gleichzeitig): k1 = 0,300 und "
+                                            "k2 = 0,100"), sentence)
+        browser.click("regel_nacheinander")
+        self.assertEqual(browser.js("return document.getElementById('anpassung_ergebnis').textContent"), "")
+        self.assertTrue(browser.js("return document.getElementById('anpassung_uebernehmen').hidden"))
+        # A link under the other rule over a run, then Back and Forward.
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=30&berechnung=1&g=1")
+        self.assertTrue(browser.js(self.CHOSEN))
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=40&berechnung=1")
+        self.assertFalse(browser.js(self.CHOSEN))
+        browser.js("history.back()")
+        browser.wait_for("document.getElementById('text_z').value === '30'")
+        self.assertTrue(browser.js(self.CHOSEN))
+        self.assertIn("Regel gleichzeitig", browser.js(Uebergaenge.WORDS))
+        browser.js("history.forward()")
+        browser.wait_for("document.getElementById('text_z').value === '40'")
+        self.assertFalse(browser.js(self.CHOSEN))
+
+    def test_axe_finds_nothing_with_the_choice(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("regel_gleichzeitig")
+        browser.click("berechnung")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the rule gleichzeitig): {result['passes']} rules passed, violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
 
 
