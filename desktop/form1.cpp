@@ -20,6 +20,7 @@
 #include "turn_list.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,28 @@ Form1::Form1(QWidget *parent)
     uebergaenge_ = add_window_action(QString::fromUtf8(shared_text("uebergaenge")), "uebergaenge_zeigen",
                                      QKeySequence(Qt::CTRL | Qt::Key_U), &Form1::uebergaenge_umschalten);
     uebergaenge_->setCheckable(true);
+    // The two rules in the menus, one checked; Ctrl+G switches between them.
+    auto *regeln = new QActionGroup(this);
+    const auto regel_action = [this, regeln](const char *text, const char *name, Regel regel) {
+        auto *action = new QAction(QString::fromUtf8(shared_text(text)), regeln);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, regel] { regel_waehlen(regel); });
+        list_ausgabe->addAction(action);
+        diagramm->addAction(action);
+        return action;
+    };
+    regel_nacheinander_ = regel_action("regel_nacheinander", "regel_nacheinander", Regel::nacheinander);
+    regel_gleichzeitig_ = regel_action("regel_gleichzeitig", "regel_gleichzeitig", Regel::gleichzeitig);
+    regel_nacheinander_->setChecked(true);
+    auto *umschalten = new QAction(this);
+    umschalten->setObjectName(QStringLiteral("regel_umschalten"));
+    umschalten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    umschalten->setShortcutContext(Qt::WindowShortcut);
+    connect(umschalten, &QAction::triggered, this, [this] {
+        regel_waehlen(stunde_.regel() == Regel::gleichzeitig ? Regel::nacheinander : Regel::gleichzeitig);
+    });
+    addAction(umschalten);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
@@ -208,6 +231,10 @@ StoerungWindow *Form1::stoerungen()
         stoerungen_fenster_ = new StoerungWindow(this);
         connect(stoerungen_fenster_, &StoerungWindow::texte_geaendert, this,
                 [this] { stunde_.stoerungen_tippen(stoerungen_fenster_->texte()); });
+        stoerungen_fenster_->regel_setzen(stunde_.regel() == Regel::gleichzeitig);
+        connect(stoerungen_fenster_, &StoerungWindow::regel_gewaehlt, this, [this](bool gleichzeitig) {
+            regel_waehlen(gleichzeitig ? Regel::gleichzeitig : Regel::nacheinander);
+        });
     }
     return stoerungen_fenster_;
 }
@@ -247,6 +274,12 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     if (geaendert & Stunde::ansicht) {
         uebergaenge_->setChecked(stunde_.uebergaenge());
         list_ausgabe->uebergaenge_zeigen(stunde_.uebergaenge());
+    }
+    if (geaendert & Stunde::regel_gesetzt) {
+        const bool gleichzeitig = stunde_.regel() == Regel::gleichzeitig;
+        (gleichzeitig ? regel_gleichzeitig_ : regel_nacheinander_)->setChecked(true);
+        if (stoerungen_fenster_)
+            stoerungen_fenster_->regel_setzen(gleichzeitig);
     }
     if (geaendert & (Stunde::lauf | Stunde::vergleich | Stunde::marken | Stunde::ansicht))
         diagramm->grafik(stunde_);
@@ -325,6 +358,11 @@ void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
 
 // The view "Übergänge", switched from the menus or by Ctrl+U: a screen
 // reader hears the transfers as the plot now draws them.
+void Form1::regel_waehlen(Regel regel)
+{
+    zeigen(stunde_.regel_waehlen(regel), this);
+}
+
 void Form1::uebergaenge_umschalten()
 {
     zeigen(stunde_.uebergaenge_zeigen(uebergaenge_->isChecked()), this);

@@ -71,6 +71,9 @@ private:
     void anpassung_uebernehmen();
     QAction *add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
     void uebergaenge_umschalten();
+    // The rule of the next run, from the menus, Ctrl+G or the disturbances'
+    // window.
+    void regel_waehlen(Regel regel);
     void place(QWidget *control, const char *name, const QRect &geometry);
     QLabel *add_label(const char *name, const QRect &geometry);
     QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);
@@ -92,4 +95,6 @@ private:
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
     QAction *uebergaenge_;                          // the view "Übergänge", on or off
+    QAction *regel_nacheinander_;                   // the rules, one of them checked
+    QAction *regel_gleichzeitig_;
 };

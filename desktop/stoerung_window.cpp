@@ -6,11 +6,13 @@
 #include "form_texts.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -81,10 +83,27 @@ StoerungWindow::StoerungWindow(QWidget *parent)
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen);
 
+    // The rule the run takes, which applies at the next "Berechnung" as the
+    // disturbances do.
+    auto *regel = new QGroupBox(from_view(shared_text("regel")));
+    regel->setObjectName(QStringLiteral("regel"));
+    regel->setAccessibleDescription(from_view(shared_text("regel_hinweis")));
+    nacheinander_ = new QRadioButton(from_view(shared_text("regel_nacheinander")));
+    nacheinander_->setObjectName(QStringLiteral("regel_nacheinander"));
+    nacheinander_->setChecked(true);
+    gleichzeitig_ = new QRadioButton(from_view(shared_text("regel_gleichzeitig")));
+    gleichzeitig_->setObjectName(QStringLiteral("regel_gleichzeitig"));
+    connect(gleichzeitig_, &QRadioButton::toggled, this, &StoerungWindow::regel_gewaehlt);
+    auto *regeln = new QHBoxLayout(regel);
+    regeln->addWidget(nacheinander_);
+    regeln->addWidget(gleichzeitig_);
+    regeln->addStretch();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(hinweis);
     layout->addWidget(keine_);
     layout->addLayout(grid);
+    layout->addWidget(regel);
     layout->addStretch();
     layout->addLayout(knoepfe);
     anzeigen();
@@ -132,6 +151,12 @@ void StoerungWindow::setzen(const std::vector<std::array<std::string, 5>> &texte
             zeilen_[i].felder[spalte]->setText(i < texte.size() ? QString::fromStdString(texte[i][spalte]) : QString());
     }
     anzeigen();
+}
+
+void StoerungWindow::regel_setzen(bool gleichzeitig)
+{
+    const QSignalBlocker blocker(gleichzeitig_);
+    (gleichzeitig ? gleichzeitig_ : nacheinander_)->setChecked(true);
 }
 
 void StoerungWindow::hinzufuegen()

@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 // The disturbances of the next run, beside the program's window: up to
 // three, each after a turn, changing A or B by an amount and k1 or k2 from
@@ -38,9 +39,15 @@ public:
     void hinzufuegen();
     void entfernen(int zeile);
 
+    // The rule of the next run as chosen elsewhere, without telling
+    // regel_gewaehlt.
+    void regel_setzen(bool gleichzeitig);
+
 signals:
     // The disturbances changed: typed, added, removed or set.
     void texte_geaendert();
+    // A rule chosen here: true for "gleichzeitig".
+    void regel_gewaehlt(bool gleichzeitig);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -59,5 +66,7 @@ private:
     int anzahl_ = 0; // the disturbances set, the first rows
     QLabel *keine_;
     QPushButton *hinzufuegen_;
+    QRadioButton *nacheinander_;
+    QRadioButton *gleichzeitig_;
     bool placed_ = false;
 };

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -144,6 +145,7 @@ private slots:
     void what_the_reading_rule_passed_over_is_heard();
     void many_measured_values_print_in_order_on_every_page();
     void the_view_of_the_two_transfers();
+    void the_rule_both_at_once();
     void messreihe_window_within_the_screen();
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
@@ -1301,6 +1303,67 @@ void TestForm1::the_view_of_the_two_transfers()
     form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&u=1");
     QVERIFY(form->stunde().uebergaenge());
     QVERIFY(form->findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"))->isChecked());
+}
+
+// The rule "gleichzeitig": in the menus, by Ctrl+G and in the disturbances'
+// window, all of one mind; it applies at the next run, which says it, and a
+// fit under it goes when the rule changes.
+void TestForm1::the_rule_both_at_once()
+{
+    const MenuEntry gleichzeitig{QStringLiteral("gleichzeitig: wie mit zwei Glasrohren"), true};
+    const MenuEntry nacheinander{QStringLiteral("nacheinander: k2 vom vermehrten B"), true};
+    for (QWidget *view : {static_cast<QWidget *>(control<QListView>("list_ausgabe")),
+                          static_cast<QWidget *>(control<CurvePlot>("diagramm"))}) {
+        const auto entries = context_menu_by_key(view, Qt::Key_Menu);
+        QVERIFY(entries.contains(gleichzeitig) && entries.contains(nacheinander));
+    }
+    auto *menu_gleichzeitig = form->findChild<QAction *>(QStringLiteral("regel_gleichzeitig"));
+    QVERIFY(form->findChild<QAction *>(QStringLiteral("regel_nacheinander"))->isChecked());
+    type("100", "0", "0.1", "0.05", "200");
+    QApplication::setActiveWindow(form.get());
+    auto *field = control<QLineEdit>("text_a");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    QCOMPARE(form->stunde().regel(), Regel::gleichzeitig);
+    QVERIFY(menu_gleichzeitig->isChecked());
+    QVERIFY(click_berechnung().isEmpty());
+    QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(QStringLiteral("Regel gleichzeitig")));
+    QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("Regel gleichzeitig")));
+    QCOMPARE(QString::fromStdString(form->stunde().messreihe().zelle(0, 6)), QStringLiteral("gleichzeitig; keine"));
+    // The disturbances' window shows the rule chosen and chooses it too.
+    form->stoerungen_zeigen();
+    auto *window = form->stoerungen_fenster();
+    window->entfernen(0); // the empty disturbance it opened with
+    auto *box_nacheinander = window->findChild<QRadioButton *>(QStringLiteral("regel_nacheinander"));
+    QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("regel_gleichzeitig"))->isChecked());
+    box_nacheinander->click();
+    QCOMPARE(form->stunde().regel(), Regel::nacheinander);
+    QVERIFY(!menu_gleichzeitig->isChecked());
+    menu_gleichzeitig->trigger();
+    QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("regel_gleichzeitig"))->isChecked());
+    // A fit under it goes with the rule.
+    QVERIFY(open_messreihe());
+    QWidget *messreihe = form->messreihe_fenster();
+    Simulation made;
+    made.berechne_spielzuege(100, 0, 0.3, 0.1, 20, {}, Regel::gleichzeitig);
+    QString table;
+    for (int turn = 0; turn <= 20; turn += 2)
+        table += QStringLiteral("%1\t%2\t%3\n").arg(turn).arg(made.anzahl_a()[std::size_t(turn)], 0, 'f', 6)
+                     .arg(made.anzahl_b()[std::size_t(turn)], 0, 'f', 6).replace(u'.', u',');
+    messreihe->findChild<QPlainTextEdit *>(QStringLiteral("messwerte"))->setPlainText(table);
+    QTest::mouseClick(messreihe->findChild<QPushButton *>(QStringLiteral("modell_anpassen")), Qt::LeftButton);
+    auto *fit = messreihe->findChild<QLabel *>(QStringLiteral("anpassung_ergebnis"));
+    QVERIFY2(fit->text().startsWith(QStringLiteral("Angepasst an 22 Messwerte (Regel gleichzeitig): k1 = 0,300 und "
+                                                   "k2 = 0,100")),
+             qPrintable(fit->text()));
+    box_nacheinander->click();
+    QVERIFY(!form->stunde().anpassung());
+    QCOMPARE(fit->text(), QString());
+    // A link names it, and the menus follow.
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&g=1");
+    QVERIFY(menu_gleichzeitig->isChecked());
+    QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("regel_gleichzeitig"))->isChecked());
 }
 
 void TestForm1::what_the_reading_rule_passed_over_is_heard()
