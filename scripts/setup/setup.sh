@@ -26,7 +26,7 @@ case "${1:-}" in
         with_tests=true
         packages+=("${packaging[@]}" clang libclang-rt-14-dev locales
                    desktop-file-utils appstream lintian man-db
-                   faketime diffoscope-minimal libreoffice-calc-nogui poppler-utils) ;;
+                   faketime diffoscope-minimal libreoffice-calc-nogui poppler-utils python3-scipy) ;;
     --package)
         packages+=("${packaging[@]}")
         build=false ;;
