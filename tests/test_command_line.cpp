@@ -68,7 +68,7 @@ void TestCommandLine::help_names_the_link()
     QVERIFY(hilfe.contains("dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'"));
     QVERIFY(hilfe.contains("--version"));
     for (const char *piece : {"berechnung=1", "u=1", "m=A_B_k1_k2_Z", "w=Spielzug_A_B", "s=Spielzug_A_B_k1_k2",
-                              "ms=Zeile_Spielzug_A_B_k1_k2", "\n  --  "})
+                              "ms=Zeile_Spielzug_A_B_k1_k2", "g=1", "mg=Zeile", "\n  --  "})
         QVERIFY2(hilfe.contains(QString::fromUtf8(piece)), piece);
     QCOMPARE(QString::fromStdString(befehlszeile_version()).section('\n', 0, 0), QStringLiteral("dornavel 1.0"));
 }
