@@ -13,7 +13,8 @@
 // tenth, and those values in a link; and the same run disturbed twice (at a
 // third of its turns A + 7 and B - 3, at two thirds k1 and k2 replaced): its
 // lines, words, jumps, row, link and fit; and every run's two transfers of
-// each turn with their words. Built natively
+// each turn with their words; and the run under the rule "gleichzeitig",
+// undisturbed and disturbed, with its row, link and fit. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -83,10 +84,12 @@ std::string link_outcome(const CaseTexts &fields)
 
 std::string run_outcome(Simulation &simulation, const CaseTexts &fields);
 std::string disturbed_outcome(const CaseTexts &fields);
+std::string simultaneous_outcome(const CaseTexts &fields);
 
 std::string outcome(Simulation &simulation, const CaseTexts &fields)
 {
-    return link_outcome(fields) + run_outcome(simulation, fields) + disturbed_outcome(fields);
+    return link_outcome(fields) + run_outcome(simulation, fields) + disturbed_outcome(fields)
+        + simultaneous_outcome(fields);
 }
 
 // The run's row in the Messreihe of all the cases so far, and the last
@@ -211,6 +214,59 @@ std::string disturbed_outcome(const CaseTexts &fields)
                 werte.push_back({turn, std::round(a * 10) / 10, std::round(b * 10) / 10});
         }
         const auto fit = modell_anpassen(werte, text_zu_zahl(fields[0]), text_zu_zahl(fields[1]), gelesen);
+        if (const auto *message = std::get_if<std::string>(&fit))
+            text += *message + "\n";
+        else
+            text += anpassung_in_worten(std::get<Anpassung>(fit)) + "\n" + bits(std::get<Anpassung>(fit).k1_genau)
+                + bits(std::get<Anpassung>(fit).k2_genau) + "\n";
+    }
+    return text;
+}
+
+// The case's run under the rule "gleichzeitig", undisturbed and with one
+// disturbance at half its turns: its counts and transfers as bit patterns,
+// its words, its row, its link, and for up to 200 turns the fit under it.
+std::string simultaneous_outcome(const CaseTexts &fields)
+{
+    const FieldTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    const int turns = int(text_zu_zahl(fields[4]));
+    const std::string half = std::to_string(std::max(1, turns / 2));
+    const std::array<StoerungTexts, 1> typed{{{half, "11", "", "", "0.25"}}};
+    std::string text;
+    for (const std::span<const StoerungTexts> stoerungen : {std::span<const StoerungTexts>(), std::span<const StoerungTexts>(typed)}) {
+        const auto simulation = std::make_unique<Simulation>();
+        if (const std::optional<std::string> message
+            = berechnung_auswerten(*simulation, texts, stoerungen, Regel::gleichzeitig)) {
+            text += "simultaneous: message " + *message + "\n";
+            continue;
+        }
+        text += "simultaneous run\n";
+        const auto last = std::size_t(simulation->spielzug());
+        for (std::size_t t = 0; t <= last; ++t)
+            text += bits(simulation->anzahl_a()[t]) + bits(simulation->anzahl_b()[t]) + bits(simulation->uebergang_ab()[t])
+                + bits(simulation->uebergang_ba()[t]) + "\n";
+        text += uebergaenge_in_worten(*simulation) + "\n" + stoerungen_in_worten(*simulation) + "\n"
+            + regel_in_worten(simulation->regel()) + "\n";
+        Messreihe reihe;
+        reihe.hinzufuegen(gelesene_werte(texts), *simulation);
+        for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+            text.append(reihe.zelle(0, spalte)).append("\t");
+        const std::vector<Stoerung> gelesen = gelesene_stoerungen(stoerungen);
+        const std::vector<Regel> regeln = reihe.alle_regeln();
+        text += "\nlink #"
+            + aufgabe_als_fragment({fields[0], fields[1], fields[2], fields[3], fields[4]}, true, reihe.alle_werte(), {},
+                                   gelesen, reihe.alle_stoerungen(), false, Regel::gleichzeitig, regeln)
+            + "\n";
+        if (last > 200)
+            continue;
+        std::vector<Messwert> werte;
+        for (std::size_t turn = 0; turn <= last; turn += std::max<std::size_t>(1, last / 10)) {
+            const double a = simulation->anzahl_a()[turn], b = simulation->anzahl_b()[turn];
+            if (std::isfinite(a) && std::isfinite(b) && std::fabs(a) < 1e12 && std::fabs(b) < 1e12)
+                werte.push_back({int(turn), std::round(a * 10) / 10, std::round(b * 10) / 10});
+        }
+        const auto fit = modell_anpassen(werte, text_zu_zahl(fields[0]), text_zu_zahl(fields[1]), gelesen,
+                                         Regel::gleichzeitig);
         if (const auto *message = std::get_if<std::string>(&fit))
             text += *message + "\n";
         else
