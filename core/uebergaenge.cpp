@@ -80,3 +80,10 @@ std::string regel_in_worten(Regel regel)
         return {};
     return "Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des Spielzugs, wie mit zwei Glasrohren.";
 }
+
+std::string regel_gewaehlt_in_worten(Regel regel)
+{
+    return std::string("Regel ")
+        + (regel == Regel::gleichzeitig ? "gleichzeitig: wie mit zwei Glasrohren" : "nacheinander: k2 vom vermehrten B")
+        + ". Sie gilt ab der nächsten Berechnung.";
+}

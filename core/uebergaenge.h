@@ -43,3 +43,7 @@ std::string uebergaenge_in_worten(const Simulation &simulation);
 // for "gleichzeitig" that both transfers come from the counts at the turn's
 // start.
 std::string regel_in_worten(Regel regel);
+
+// What a screen reader hears when a rule is chosen: which, and that it
+// applies at the next run.
+std::string regel_gewaehlt_in_worten(Regel regel);

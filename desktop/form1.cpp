@@ -18,6 +18,7 @@
 #include "stoerung_window.h"
 #include "task_link.h"
 #include "turn_list.h"
+#include "uebergaenge.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -360,7 +361,9 @@ void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
 // reader hears the transfers as the plot now draws them.
 void Form1::regel_waehlen(Regel regel)
 {
-    zeigen(stunde_.regel_waehlen(regel), this);
+    // Chosen by a key or a menu, the choice is heard where the focus stays.
+    if (zeigen(stunde_.regel_waehlen(regel), this))
+        announcer->announce(QString::fromStdString(regel_gewaehlt_in_worten(regel)));
 }
 
 void Form1::uebergaenge_umschalten()

@@ -1327,6 +1327,8 @@ void TestForm1::the_rule_both_at_once()
     QCOMPARE(field->text(), QStringLiteral("100"));
     QCOMPARE(form->stunde().regel(), Regel::gleichzeitig);
     QVERIFY(menu_gleichzeitig->isChecked());
+    QCOMPARE(form->findChild<Announcer *>()->accessibleName(),
+             QStringLiteral("Regel gleichzeitig: wie mit zwei Glasrohren. Sie gilt ab der nächsten Berechnung."));
     QVERIFY(click_berechnung().isEmpty());
     QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(QStringLiteral("Regel gleichzeitig")));
     QVERIFY(control<CurvePlot>("diagramm")->accessibleDescription().contains(QStringLiteral("Regel gleichzeitig")));

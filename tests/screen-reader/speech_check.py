@@ -81,6 +81,12 @@ def steps(front_end):
         yield ("Space: the view on, the transfers heard", ("key", "space"),
                [r"Übergänge je Spielzug: Spielzug 1: .* von A nach B, .* von B nach A"])
         yield ("Space: off again", ("key", "space"), [r"not pressed"])
+        yield ("Tab to the rule", ("key", "Tab"), [r"Regel.*nacheinander: k2 vom vermehrten B.*radio button"])
+        if front_end == "chromium":
+            # Orca in Firefox reads the arrow keys in its browse mode, by
+            # character, and leaves the choice as it is.
+            yield ("Right: gleichzeitig", ("key", "Right"), [r"gleichzeitig: wie mit zwei Glasrohren"])
+            yield ("Left: nacheinander again", ("key", "Left"), [r"nacheinander: k2 vom vermehrten B"])
         yield ("Tab to Störung hinzufügen", ("key", "Tab"), [r"Störung hinzufügen.*button"])
         yield ("Space: a disturbance, the focus in its turn", ("key", "space"), [r"Störung 1.*nach Spielzug"])
         yield ("type 5", ("type", "5"), [r"5"])
@@ -167,6 +173,12 @@ def disturbed_run():
             r".*Nach der Störung nach Spielzug 5 "])
     yield ("Down: the next turn with its transfers", ("key", "Down"),
            [r"Spielzug 6: A \d+, B \d+; \d+,\d\d von A nach B, \d+,\d\d von B nach A"])
+    yield ("Ctrl+G: the rule gleichzeitig, heard", ("key", "ctrl+g"),
+           [r"Regel gleichzeitig: wie mit zwei Glasrohren\. Sie gilt ab der nächsten Berechnung\."])
+    yield ("Shift+Tab to Berechnung", ("key", "shift+Tab"), [BERECHNUNG])
+    yield ("Space: the run announced with its rule", ("key", "space"),
+           [r"Berechnung fertig: 20 Spielzüge\..*Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des "
+            r"Spielzugs, wie mit zwei Glasrohren\."])
 
 
 def disturbed_page(front_end):
