@@ -50,24 +50,28 @@ void BenchCompute::click_until_painted_data()
     QTest::addColumn<int>("rows"); // in the Messreihe, its window open, before each click adds one
     QTest::addColumn<bool>("disturbed"); // three times, the last at turn 8000
     QTest::addColumn<bool>("uebergaenge"); // the view of the transfers on
-    QTest::newRow("10 turns") << "10" << false << false << -1 << false << false;
-    QTest::newRow("1000 turns") << "1000" << false << false << -1 << false << false;
-    QTest::newRow("10000 turns") << "10000" << false << false << -1 << false << false;
-    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1 << false << false;
-    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1 << false << false;
+    QTest::addColumn<bool>("gleichzeitig"); // the rule "gleichzeitig" chosen
+    QTest::newRow("10 turns") << "10" << false << false << -1 << false << false << false;
+    QTest::newRow("1000 turns") << "1000" << false << false << -1 << false << false << false;
+    QTest::newRow("10000 turns") << "10000" << false << false << -1 << false << false << false;
+    QTest::newRow("10 turns, scroll bar shown") << "10" << true << false << -1 << false << false << false;
+    QTest::newRow("10000 turns, scroll bar shown") << "10000" << true << false << -1 << false << false << false;
+    QTest::newRow("10000 turns, gleichzeitig") << "10000" << false << false << -1 << false << false << true;
     // Each click adds a row (another k2 than the one before) and ten runs
     // of 10000 turns are drawn beside it.
-    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false << false;
+    QTest::newRow("10000 turns, a row added, ten runs compared") << "10000" << false << true << -1 << false << false << false;
     // A class's runs: a row added to the Messreihe in its window, empty,
     // holding forty rows (more than the window shows: every row it shows is
     // painted) and holding a thousand.
-    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false << false;
-    QTest::newRow("1000 turns, a row added, forty rows") << "1000" << false << false << 40 << false << false;
-    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false << false;
+    QTest::newRow("1000 turns, a row added, Messreihe empty") << "1000" << false << false << 0 << false << false << false;
+    QTest::newRow("1000 turns, a row added, forty rows") << "1000" << false << false << 40 << false << false << false;
+    QTest::newRow("1000 turns, a row added, a thousand rows") << "1000" << false << false << 1000 << false << false << false;
     QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared")
-        << "10000" << false << true << -1 << true << false;
+        << "10000" << false << true << -1 << true << false << false;
+    QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared, gleichzeitig")
+        << "10000" << false << true << -1 << true << false << true;
     QTest::newRow("10000 turns, three disturbances, a row added, ten runs compared, the view Übergänge on")
-        << "10000" << false << true << -1 << true << true;
+        << "10000" << false << true << -1 << true << true << false;
 }
 
 void BenchCompute::click_until_painted()
@@ -78,7 +82,10 @@ void BenchCompute::click_until_painted()
     QFETCH(int, rows);
     QFETCH(bool, disturbed);
     QFETCH(bool, uebergaenge);
+    QFETCH(bool, gleichzeitig);
     Form1 form;
+    if (gleichzeitig)
+        form.findChild<QAction *>(QStringLiteral("regel_gleichzeitig"))->trigger();
     if (disturbed)
         form.aufgabe_einsetzen(drei_stoerungen);
     if (scroll_bar_shown) {

@@ -16,7 +16,8 @@ Firefox (both headless) or WebKitGTK (under Xvfb):
 With --rows only the click that adds a row to the Messreihe, empty and
 holding a thousand rows (1000-turn runs); with --uebergaenge only the
 clicks with the view "Übergänge" on (10000 turns, three disturbances, ten
-runs compared) and the clicks that switch the view on and off.
+runs compared) and the clicks that switch the view on and off; with
+--regel only the 10000-turn click under each rule.
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
@@ -183,6 +184,18 @@ def main():
     try:
         if "--rows" in sys.argv:
             rows_benchmark(browser, engine, page, rounds)
+            return
+        if "--regel" in sys.argv:
+            for rule in ("regel_nacheinander", "regel_gleichzeitig"):
+                browser.open(page.as_uri())
+                for field, text in zip(("text_a", "text_b", "text_k1", "text_k2", "text_z"),
+                                       ("1000", "0", "0.1", "0.05", "10000")):
+                    browser.type_into(field, text)
+                browser.click(rule)
+                times = browser.js_async(CLICKS, rounds)
+                print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, {rule[6:]}: median "
+                      f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms, "
+                      f"{sum(t <= 1000 / 60 for t in times)} of {len(times)} within a 60 Hz frame")
             return
         if "--uebergaenge" in sys.argv:
             uebergaenge_benchmark(browser, engine, page, rounds)
