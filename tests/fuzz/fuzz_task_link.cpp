@@ -104,11 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t field = 0; field < texts.size(); ++field)
         texts[field] = aufgabe->texte[field] ? std::string_view(*aufgabe->texte[field]) : std::string_view();
     const bool uebergaenge = aufgabe->uebergaenge.value_or(false);
-    const std::string fragment = aufgabe_als_fragment(texts, aufgabe->berechnen, {}, {}, {}, {}, uebergaenge);
+    const Regel regel = aufgabe->regel.value_or(Regel::nacheinander);
+    const std::string fragment = aufgabe_als_fragment(texts, aufgabe->berechnen, {}, {}, {}, {}, uebergaenge, regel);
     if (fragment.empty())
         fail("a task that was read cannot be written", link);
     const auto again = aufgabe_aus_link("#" + fragment);
-    if (!again || again->berechnen != aufgabe->berechnen || again->uebergaenge.value_or(false) != uebergaenge)
+    if (!again || again->berechnen != aufgabe->berechnen || again->uebergaenge.value_or(false) != uebergaenge
+        || again->regel.value_or(Regel::nacheinander) != regel)
         fail("a written task is not read back", link);
     for (std::size_t field = 0; field < texts.size(); ++field) {
         if (!again->texte[field] || *again->texte[field] != texts[field])
@@ -120,16 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // With its Messreihe: where the rows' numbers and disturbances, written
     // shortest, still fit a link, they read back as the same.
-    if (aufgabe->messreihe_stoerungen.size() != aufgabe->messreihe.size())
-        fail("the rows' disturbances do not match the rows", link);
-    const std::string with_rows =
-        aufgabe_als_fragment(texts, aufgabe->berechnen, aufgabe->messreihe, {}, {}, aufgabe->messreihe_stoerungen);
+    if (aufgabe->messreihe_stoerungen.size() != aufgabe->messreihe.size()
+        || aufgabe->messreihe_regeln.size() != aufgabe->messreihe.size())
+        fail("the rows' disturbances or rules do not match the rows", link);
+    const std::string with_rows = aufgabe_als_fragment(texts, aufgabe->berechnen, aufgabe->messreihe, {}, {},
+                                                       aufgabe->messreihe_stoerungen, false, regel,
+                                                       aufgabe->messreihe_regeln);
     if (!with_rows.empty()) {
         const auto rows_again = aufgabe_aus_link("#" + with_rows);
         if (!rows_again || !same_rows(*rows_again, *aufgabe))
             fail("a written Messreihe reads back other rows", link);
         if (rows_again->messreihe_stoerungen != aufgabe->messreihe_stoerungen)
             fail("a written Messreihe reads back other disturbances", link);
+        if (rows_again->messreihe_regeln != aufgabe->messreihe_regeln)
+            fail("a written Messreihe reads back other rules", link);
     } else if (aufgabe->messreihe.empty()) {
         fail("a task without rows that was read cannot be written", link);
     }
