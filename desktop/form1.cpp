@@ -101,6 +101,10 @@ Form1::Form1(QWidget *parent)
                                      QKeySequence(Qt::CTRL | Qt::Key_U), &Form1::uebergaenge_umschalten);
     uebergaenge_->setCheckable(true);
     // The two rules in the menus, one checked; Ctrl+G switches between them.
+    auto *trenner = new QAction(this);
+    trenner->setSeparator(true);
+    list_ausgabe->addAction(trenner);
+    diagramm->addAction(trenner);
     auto *regeln = new QActionGroup(this);
     const auto regel_action = [this, regeln](const char *text, const char *name, Regel regel) {
         auto *action = new QAction(QString::fromUtf8(shared_text(text)), regeln);
