@@ -64,13 +64,13 @@ std::string verhaeltnis_deutsch(double b, double a)
     return format_zwei_stellen(ratio);
 }
 
-bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation)
+bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe)
 {
     std::vector<Stoerung> stoerungen;
     for (const Sprung &sprung : simulation.spruenge())
         stoerungen.push_back(sprung.stoerung);
     if (!messungen_.empty() && messungen_.back().werte == werte && messungen_.back().stoerungen == stoerungen
-        && messungen_.back().regel == simulation.regel())
+        && messungen_.back().regel == simulation.regel() && messungen_.back().gruppe == gruppe)
         return false;
     const auto last = std::size_t(simulation.spielzug());
     const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
@@ -80,17 +80,18 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
     messungen_.push_back({werte, std::move(stoerungen), a.back(), b.back(), int(last),
                           int(von + gleich_ab(a.subspan(von), b.subspan(von))), simulation.k1_ende(),
-                          simulation.k2_ende(), false, simulation.regel()});
+                          simulation.k2_ende(), false, simulation.regel(), std::move(gruppe)});
     return true;
 }
 
-bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel)
+bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
+                            std::string gruppe)
 {
     const auto simulation = std::make_unique<Simulation>();
     if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return false;
-    return hinzufuegen(werte, *simulation);
+    return hinzufuegen(werte, *simulation, std::move(gruppe));
 }
 
 void Messreihe::im_diagramm_setzen(std::size_t zeile, bool gezeigt)

@@ -36,6 +36,8 @@ struct Messung
     // How the run took its transfers; a row under "gleichzeitig" says so in
     // its disturbances' cell.
     Regel regel = Regel::nacheinander;
+    // The group whose link brought the row; empty for a run made here.
+    std::string gruppe;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -53,11 +55,11 @@ public:
     // Adds the run just computed from these five numbers and the
     // disturbances and rule it holds. Adds nothing, and says so, when they
     // are exactly those of the last row: the same run again.
-    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation);
+    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe = {});
     // Adds a row handed on in a link, its run computed again; adds nothing
     // where the run is refused or repeats the last row.
     bool nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {},
-                     Regel regel = Regel::nacheinander);
+                     Regel regel = Regel::nacheinander, std::string gruppe = {});
     void entfernen(std::size_t zeile);
     // Removes the given rows (ascending) at once.
     void entfernen(std::span<const std::size_t> zeilen);

@@ -4,6 +4,7 @@
 #include "stunde.h"
 
 #include "conversions.h"
+#include "links_im_text.h"
 #include "run_in_words.h"
 #include "task_link_reasons.h"
 #include "uebergaenge.h"
@@ -67,7 +68,7 @@ Stunde::Antwort Stunde::lauf_vergessen()
 
 Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                            std::span<const std::vector<Stoerung>> stoerungen,
-                                           std::span<const Regel> regeln)
+                                           std::span<const Regel> regeln, const std::string &gruppe)
 {
     bool neu = false;
     std::string meldung;
@@ -80,9 +81,51 @@ Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>
                 .append("Zeile " + std::to_string(i + 1) + " des Links kommt nicht in die Messreihe: " + *grund);
             continue;
         }
-        neu = messreihe_.nachrechnen(zeilen[i], gestoert, regel) || neu;
+        neu = messreihe_.nachrechnen(zeilen[i], gestoert, regel, gruppe) || neu;
     }
     return {std::move(meldung), neu ? reihe : nichts};
+}
+
+Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
+{
+    const std::vector<std::string> links = links_im_text(text);
+    if (links.empty()) {
+        sammlung_.clear();
+        return {"Im Text steht kein Link. Bitte die Links der Gruppen einfügen: ganze Links oder ihr Teil ab „#“.",
+                nichts};
+    }
+    std::string meldung;
+    const auto melden = [&meldung](std::string text) { meldung.append(meldung.empty() ? "" : " ").append(text); };
+    const std::size_t vorher = messreihe_.zeilen();
+    std::size_t mit_zeilen = 0;
+    unsigned geaendert = nichts;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::string name = "Link " + std::to_string(i + 1);
+        const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(links[i]);
+        if (!aufgabe) {
+            melden(name + ": " + aufgabe_unlesbar_grund(links[i]));
+            continue;
+        }
+        if (aufgabe->messreihe.empty()) {
+            melden(name + ": Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen.");
+            continue;
+        }
+        const std::size_t hash = links[i].find('#');
+        if (!links_mit_zeilen_.insert(hash == std::string::npos ? links[i] : links[i].substr(hash + 1)).second)
+            continue;
+        Antwort zeilen = zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen,
+                                            aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name));
+        geaendert |= zeilen.geaendert;
+        ++mit_zeilen;
+        if (!zeilen.meldung.empty())
+            melden(name + ": " + zeilen.meldung);
+    }
+    const std::size_t neu = messreihe_.zeilen() - vorher;
+    sammlung_ = (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen") + " aus "
+        + (mit_zeilen == 1 ? std::string("1 Link") : std::to_string(mit_zeilen) + " Links") + " in die Messreihe.";
+    if (geaendert & reihe)
+        return {std::move(meldung), reihe_geaendert(geaendert).geaendert};
+    return {std::move(meldung), geaendert};
 }
 
 Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts &felder)

@@ -105,7 +105,15 @@ public:
     // typed run would refuse stays out, and the message names it and why.
     Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen = {},
-                               std::span<const Regel> regeln = {});
+                               std::span<const Regel> regeln = {}, const std::string &gruppe = {});
+    // "Ergebnisse sammeln": every link in the text (links_im_text), in its
+    // order, adds its rows to the Messreihe under its group's name, or
+    // "Link n" where it names none; the same link again, now or later, adds
+    // none. The fields, the run shown and the measured values stay. One
+    // message names each link that cannot be read or holds no rows, while
+    // the others join; sammlung_in_worten() says what joined.
+    Antwort ergebnisse_sammeln(std::string_view text);
+    const std::string &sammlung_in_worten() const { return sammlung_; }
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
     // Removes the given rows (ascending) at once, so that one undo brings
     // them back.
@@ -203,6 +211,7 @@ private:
     std::vector<double> ab_; // the run's transfers as the view draws them
     std::vector<double> ba_;
     std::string lesehinweis_;
+    std::string sammlung_;
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;
     std::set<std::string> links_mit_zeilen_; // fragments whose rows joined

@@ -208,7 +208,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             continue;
         const auto field = field_of(*name);
         if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms"
-            && *name != "u" && *name != "g" && *name != "mg")
+            && *name != "u" && *name != "g" && *name != "mg" && *name != "gruppe")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -222,6 +222,10 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.berechnen = *value == "1";
         } else if (*name == "u") {
             aufgabe.uebergaenge = *value == "1";
+        } else if (*name == "gruppe") {
+            if (*characters > aufgabe_gruppe_zeichen)
+                return std::nullopt;
+            aufgabe.gruppe = *value;
         } else if (*name == "g") {
             aufgabe.regel = *value == "1" ? Regel::gleichzeitig : Regel::nacheinander;
         } else if (*name == "mg") {
@@ -292,7 +296,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const std::array<double, 5>> messreihe,
                                  std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
                                  std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge,
-                                 Regel regel, std::span<const Regel> reihe_regeln)
+                                 Regel regel, std::span<const Regel> reihe_regeln, std::string_view gruppe)
 {
     std::string fragment;
     for (std::size_t field = 0; field < texte.size(); ++field) {
@@ -311,6 +315,12 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         fragment += "&u=1";
     if (regel == Regel::gleichzeitig)
         fragment += "&g=1";
+    if (!gruppe.empty()) {
+        const auto characters = utf8_characters(gruppe);
+        if (!characters || *characters > aufgabe_gruppe_zeichen)
+            return {};
+        fragment.append("&gruppe=").append(form_encoded(gruppe));
+    }
     const auto append_stoerung = [&fragment](std::string_view piece, const Stoerung &s) {
         const std::array<std::string, 5> teile = stoerung_als_texte(s);
         fragment.append(piece).append(teile[0]);

@@ -51,6 +51,10 @@
 // Messreihe under it is a piece "mg" with the row's number ("mg=2"). Pages
 // from before the rules pass both over and run the task by their own rule.
 //
+// The group that made the rows goes as "gruppe", a text of at most
+// aufgabe_gruppe_zeichen characters ("gruppe=Rot"), written and read as a
+// field's text.
+//
 // A row's disturbances go as one piece "ms" each: the row's number (from
 // 1), then the disturbance as in "s" ("ms=2_20_50___"), at most three a
 // row, each after the one before.
@@ -76,6 +80,8 @@ struct Aufgabe
     std::vector<std::vector<Stoerung>> messreihe_stoerungen;
     // The rule of each row; as many as rows.
     std::vector<Regel> messreihe_regeln;
+    // The group that made the rows ("gruppe"), where the link names one.
+    std::optional<std::string> gruppe;
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -84,6 +90,7 @@ inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1"
 // fragment, in bytes as written.
 inline constexpr std::size_t aufgabe_feld_zeichen = 100;
 inline constexpr std::size_t aufgabe_link_bytes = 4000;
+inline constexpr std::size_t aufgabe_gruppe_zeichen = 40;
 
 // The task in a link, or in only its fragment (the part after "#", with or
 // without the "#"). None when the link holds no task the program can read:
@@ -109,7 +116,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const Stoerung> stoerungen = {},
                                  std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                                  bool uebergaenge = false, Regel regel = Regel::nacheinander,
-                                 std::span<const Regel> reihe_regeln = {});
+                                 std::span<const Regel> reihe_regeln = {}, std::string_view gruppe = {});
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

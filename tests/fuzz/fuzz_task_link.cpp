@@ -8,6 +8,7 @@
 // with a name it does not know, put anywhere into the link, changes nothing
 // of what it reads. Applied to a lesson, a link changes nothing or says
 // why; the share link for the fields it leaves is made, or its reason said.
+#include "links_im_text.h"
 #include "stunde.h"
 #include "task_link.h"
 
@@ -82,11 +83,29 @@ void applied_and_shared(std::string_view link, bool readable)
         fail("a share link cannot be read back", link);
 }
 
+// The input as a pasted text of links: each found is a piece of it, in
+// order and apart, with no blank in it, and begins as a link does.
+void links_in_text(std::string_view text)
+{
+    std::size_t from = 0;
+    for (const std::string &found : links_im_text(text)) {
+        const std::size_t at = text.find(found, from);
+        if (found.empty() || at == std::string_view::npos)
+            fail("a link found is not in the text in order", text);
+        if (found.find_first_of(" \t\n\r") != std::string::npos)
+            fail("a link found holds a blank", text);
+        if (found.front() != '#' && found.find(':') == std::string::npos)
+            fail("a link found begins neither with # nor with a scheme", text);
+        from = at + found.size();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view link(reinterpret_cast<const char *>(data), size);
+    links_in_text(link);
     const auto aufgabe = aufgabe_aus_link(link);
     applied_and_shared(link, aufgabe.has_value());
     const std::string longer = with_unknown_piece(link, size);

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The links in a pasted text, as chats, forums and e-mails write them, and
+// a class's results collected from them into one Messreihe.
+#include "links_im_text.h"
+#include "stunde.h"
+
+#include <QtTest>
+
+class TestLinksImText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finds_the_links_data();
+    void finds_the_links();
+    void collects_a_class_s_rows();
+};
+
+void TestLinksImText::finds_the_links_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
+
+    QTest::newRow("none") << "Hier ist nichts." << QStringList{};
+    QTest::newRow("a whole link and a fragment, by lines")
+        << "https://schule.example/d.html#m=1_0_0.5_0.5_3\n#m=2_0_0.5_0.5_3\n"
+        << QStringList{"https://schule.example/d.html#m=1_0_0.5_0.5_3", "#m=2_0_0.5_0.5_3"};
+    QTest::newRow("in a sentence, with its punctuation")
+        << "Unser Link (Gruppe Rot): file:///home/lehrer/d.html#m=1_0_0.5_0.5_3. Und eurer?"
+        << QStringList{"file:///home/lehrer/d.html#m=1_0_0.5_0.5_3"};
+    QTest::newRow("in brackets, quotes and angle brackets")
+        << "(https://a.example/#m=1_0_0.5_0.5_3), \"#m=2_0_0.5_0.5_3\" <HTTP://b.example/#m=3_0_0.5_0.5_3>"
+        << QStringList{"https://a.example/#m=1_0_0.5_0.5_3", "#m=2_0_0.5_0.5_3", "HTTP://b.example/#m=3_0_0.5_0.5_3"};
+    QTest::newRow("not inside a word")
+        << "abc#m=1_0_0.5_0.5_3 xhttps://a.example/ mailto:x@y.example" << QStringList{};
+    QTest::newRow("a link without a task is still a link")
+        << "Seite: https://schule.example/d.html!" << QStringList{"https://schule.example/d.html"};
+    QTest::newRow("a hash alone") << "# und #." << QStringList{"#", "#"};
+    QTest::newRow("a scheme alone, then a sentence's end") << "http:. https:" << QStringList{"http:", "https:"};
+}
+
+void TestLinksImText::finds_the_links()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
+    QStringList found;
+    for (const std::string &link : links_im_text(text.toStdString()))
+        found << QString::fromStdString(link);
+    QCOMPARE(found, links);
+}
+
+// Three groups' links, one broken and one repeated, pasted at once and
+// again: each group's rows join once under its name, the broken one is
+// named, and the fields and the run shown stay.
+void TestLinksImText::collects_a_class_s_rows()
+{
+    Stunde stunde;
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).meldung.empty());
+    const std::string rot = "https://schule.example/d.html#a=1&m=100_0_0.1_0.05_60&m=200_0_0.1_0.05_60&gruppe=Rot";
+    const std::string blau = "#m=50_50_0.1_0.05_60&ms=1_20_10___&g=1&mg=1&gruppe=Gr%C3%BCn+Blau";
+    const std::string ohne = "#m=300_0_0.1_0.05_60";
+    const std::string text = "Rot: " + rot + ".\nKaputt: #m=1_2_3\nBlau: " + blau + ", nochmal " + rot + "\n" + ohne
+        + " (ohne Namen) #a=5";
+    const Stunde::Antwort antwort = stunde.ergebnisse_sammeln(text);
+    QVERIFY(antwort.geaendert & Stunde::reihe);
+    QCOMPARE(QString::fromStdString(antwort.meldung),
+             QStringLiteral("Link 2: Dieser Link enthält keine Aufgabe, die sich lesen lässt. Bitte den Link prüfen oder "
+                            "die Werte von Hand eingeben. Link 6: Er enthält keine Zeilen der Messreihe. Bitte beim "
+                            "Teilen „Messreihe mitgeben“ wählen."));
+    QCOMPARE(QString::fromStdString(stunde.sammlung_in_worten()), QStringLiteral("4 Zeilen aus 3 Links in die Messreihe."));
+    const Messreihe &reihe = stunde.messreihe();
+    QCOMPARE(reihe.zeilen(), std::size_t(5));
+    const QStringList gruppen{QString(), "Rot", "Rot", "Grün Blau", "Link 5"};
+    for (std::size_t zeile = 0; zeile < reihe.zeilen(); ++zeile)
+        QCOMPARE(QString::fromStdString(reihe.messung(zeile).gruppe), gruppen[int(zeile)]);
+    QCOMPARE(reihe.messung(3).regel, Regel::gleichzeitig);
+    QCOMPARE(reihe.messung(3).stoerungen.size(), std::size_t(1));
+    QCOMPARE(stunde.werte()->at(0), 100.0); // the run shown stays
+    QVERIFY(stunde.hat_lauf());
+    // The same text again adds nothing.
+    QCOMPARE(stunde.ergebnisse_sammeln(text).geaendert & Stunde::reihe, 0u);
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(5));
+    QCOMPARE(QString::fromStdString(stunde.sammlung_in_worten()), QStringLiteral("0 Zeilen aus 0 Links in die Messreihe."));
+    // A text without links says what to paste.
+    QVERIFY(stunde.ergebnisse_sammeln("nur Worte").meldung.starts_with("Im Text steht kein Link."));
+}
+
+QTEST_GUILESS_MAIN(TestLinksImText)
+#include "test_links_im_text.moc"
