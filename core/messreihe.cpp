@@ -37,11 +37,6 @@ std::string stoerungen_kurz(std::span<const Stoerung> stoerungen)
     return text;
 }
 
-std::vector<std::string> headings()
-{
-    return {messreihe_spalten.begin(), messreihe_spalten.end()};
-}
-
 } // namespace
 
 std::string neue_zeile_in_worten(std::size_t nummer)
@@ -188,15 +183,30 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
         return verhaeltnis_deutsch(m.b_ende, m.a_ende);
     case 10:
         return format_zwei_stellen(gleichgewichtskonstante(m.k1_ende, m.k2_ende, m.regel));
+    case messreihe_spalten.size():
+        return m.gruppe;
     default:
         return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);
     }
 }
 
+bool Messreihe::mit_gruppen() const
+{
+    return std::any_of(messungen_.begin(), messungen_.end(), [](const Messung &m) { return !m.gruppe.empty(); });
+}
+
+std::vector<std::string> Messreihe::kopf() const
+{
+    std::vector<std::string> kopf(messreihe_spalten.begin(), messreihe_spalten.end());
+    if (mit_gruppen())
+        kopf.emplace_back(gruppe_spalte);
+    return kopf;
+}
+
 std::vector<std::string> Messreihe::zellen(std::size_t zeile) const
 {
     std::vector<std::string> cells;
-    for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+    for (std::size_t spalte = 0; spalte < spalten(); ++spalte)
         cells.push_back(zelle(zeile, spalte));
     return cells;
 }
@@ -209,7 +219,7 @@ std::string Messreihe::als_text(std::span<const std::size_t> zeilen) const
             text.append(i ? "\t" : "").append(cells[i]);
         text += '\n';
     };
-    append_line(headings());
+    append_line(kopf());
     for (const std::size_t zeile : zeilen)
         append_line(zellen(zeile));
     return text;
@@ -218,7 +228,7 @@ std::string Messreihe::als_text(std::span<const std::size_t> zeilen) const
 std::string Messreihe::als_tabelle(std::span<const std::size_t> zeilen) const
 {
     std::string table(html_table_start);
-    append_html_row(table, "th", headings());
+    append_html_row(table, "th", kopf());
     for (const std::size_t zeile : zeilen)
         append_html_row(table, "td", zellen(zeile));
     return table.append(html_table_end);

@@ -47,6 +47,10 @@ inline constexpr std::array<std::string_view, 12> messreihe_spalten = {
     "Nr.", "A", "B", "k1", "k2", "Spielzüge", "Störung", "A am Ende", "B am Ende", "B : A", "K aus k1, k2",
     "gleich ab Spielzug"};
 
+// The column of the group whose link brought a row: the table, its copies
+// and the Protokoll have it after the others while a row has a group.
+inline constexpr std::string_view gruppe_spalte = "Gruppe";
+
 // The runs of a lesson, one row for each run shown, to compare them side by
 // side. It lives as long as the window or the page; nothing is saved.
 class Messreihe
@@ -78,9 +82,15 @@ public:
     std::vector<Regel> alle_regeln() const;
 
     std::size_t zeilen() const { return messungen_.size(); }
+    // Whether a row came with a group, and so the column "Gruppe" is shown;
+    // the columns then (messreihe_spalten, and "Gruppe" where it is shown).
+    bool mit_gruppen() const;
+    std::size_t spalten() const { return messreihe_spalten.size() + (mit_gruppen() ? 1 : 0); }
+    std::vector<std::string> kopf() const;
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }
 
-    // The cell as the table shows it, in German notation.
+    // The cell as the table shows it, in German notation; the column after
+    // messreihe_spalten is the group's.
     std::string zelle(std::size_t zeile, std::size_t spalte) const;
 
     // The rows (ascending), with the headings first: as text with tabs for

@@ -152,11 +152,11 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
     p.beschreibung = unteilbar(v.beschreibung);
     if (v.messreihe != nullptr && v.messreihe->zeilen() > 0) {
         Tabelle tabelle{"Messreihe", {}, {}};
-        for (const std::string_view spalte : messreihe_spalten)
+        for (const std::string &spalte : v.messreihe->kopf())
             tabelle.kopf.push_back(unteilbar(spalte));
         for (std::size_t zeile = 0; zeile < v.messreihe->zeilen(); ++zeile) {
             std::vector<std::string> zellen;
-            for (std::size_t spalte = 0; spalte < messreihe_spalten.size(); ++spalte)
+            for (std::size_t spalte = 0; spalte < v.messreihe->spalten(); ++spalte)
                 zellen.push_back(unteilbar(v.messreihe->zelle(zeile, spalte)));
             tabelle.zeilen.push_back(std::move(zellen));
         }

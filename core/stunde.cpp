@@ -4,6 +4,7 @@
 #include "stunde.h"
 
 #include "conversions.h"
+#include "form_encoding.h"
 #include "links_im_text.h"
 #include "run_in_words.h"
 #include "task_link_reasons.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <variant>
 
@@ -27,6 +29,7 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
     const std::vector<StoerungTexts> stoerungen = stoerungstexte();
     if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen, regel_))
         return {std::move(*meldung), nichts};
+    gesammelt_ = {};
     werte_ = gelesene_werte(texte);
     lesehinweis_ = ::lesehinweis(texte, stoerungen);
     // Both transfers of each turn at its turn, as the view draws them, and
@@ -97,6 +100,7 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
     std::string meldung;
     const auto melden = [&meldung](std::string text) { meldung.append(meldung.empty() ? "" : " ").append(text); };
     const std::size_t vorher = messreihe_.zeilen();
+    Sammlung gesammelt{vorher, 0, {}};
     std::size_t mit_zeilen = 0;
     unsigned geaendert = nichts;
     for (std::size_t i = 0; i < links.size(); ++i) {
@@ -111,8 +115,10 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
             continue;
         }
         const std::size_t hash = links[i].find('#');
-        if (!links_mit_zeilen_.insert(hash == std::string::npos ? links[i] : links[i].substr(hash + 1)).second)
+        const std::string fragment = hash == std::string::npos ? links[i] : links[i].substr(hash + 1);
+        if (!links_mit_zeilen_.insert(fragment).second)
             continue;
+        gesammelt.links.push_back(fragment);
         Antwort zeilen = zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen,
                                             aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name));
         geaendert |= zeilen.geaendert;
@@ -121,6 +127,9 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
             melden(name + ": " + zeilen.meldung);
     }
     const std::size_t neu = messreihe_.zeilen() - vorher;
+    gesammelt.zeilen = neu;
+    if (neu > 0 || !gesammelt.links.empty())
+        gesammelt_ = std::move(gesammelt);
     sammlung_ = (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen") + " aus "
         + (mit_zeilen == 1 ? std::string("1 Link") : std::to_string(mit_zeilen) + " Links") + " in die Messreihe.";
     if (geaendert & reihe)
@@ -163,6 +172,8 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     dazu(lauf_vergessen());
     const std::size_t hash = link.find('#');
     const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (!aufgabe->messreihe.empty())
+        gesammelt_ = {};
     if (!aufgabe->messreihe.empty() && links_mit_zeilen_.insert(fragment).second)
         dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln));
     if (!aufgabe->messwerte.empty())
@@ -176,8 +187,19 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     return {std::move(meldung), geaendert};
 }
 
-Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten) const
+Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
+                              std::string_view gruppe) const
 {
+    if (mit_messreihe && !gruppe.empty()) {
+        const auto zeichen = utf8_characters(gruppe);
+        if (!zeichen)
+            return {{}, "Der Name der Gruppe enthält ein Steuerzeichen: bitte den Namen neu eingeben."};
+        if (*zeichen > aufgabe_gruppe_zeichen)
+            return {{}, "Der Name der Gruppe ist zu lang für einen Link (" + std::to_string(*zeichen)
+                            + " Zeichen, höchstens " + std::to_string(aufgabe_gruppe_zeichen) + "): bitte kürzen."};
+    }
+    if (!mit_messreihe)
+        gruppe = {};
     auto gelesen = stoerungen_fuer_link(stoerungstexte(), felder[4]);
     if (auto *grund = std::get_if<std::string>(&gelesen))
         return {{}, std::move(*grund)};
@@ -187,7 +209,7 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     const std::span<const Messwert> werte = mit_messwerten ? std::span(messwerte_) : std::span<const Messwert>();
     const auto regeln = mit_messreihe ? messreihe_.alle_regeln() : std::vector<Regel>();
     std::string fragment = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert,
-                                                uebergaenge_, regel_, regeln);
+                                                uebergaenge_, regel_, regeln, gruppe);
     if (!fragment.empty())
         return {std::move(fragment), {}};
     return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_, regel_,
@@ -204,6 +226,7 @@ Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
 
 Stunde::Antwort Stunde::entfernen(std::span<const std::size_t> zeilen)
 {
+    gesammelt_ = {};
     std::vector<std::size_t> da;
     for (const std::size_t zeile : zeilen) {
         if (zeile < messreihe_.zeilen())
@@ -218,8 +241,23 @@ Stunde::Antwort Stunde::entfernen(std::span<const std::size_t> zeilen)
     return reihe_geaendert(reihe);
 }
 
+Stunde::Antwort Stunde::sammlung_zuruecknehmen()
+{
+    if (!sammlung_zuruecknehmbar())
+        return {};
+    std::vector<std::size_t> zeilen(gesammelt_.zeilen);
+    std::iota(zeilen.begin(), zeilen.end(), gesammelt_.ab);
+    for (const std::string &fragment : gesammelt_.links)
+        links_mit_zeilen_.erase(fragment);
+    gesammelt_ = {};
+    sammlung_ = "Die gesammelten Zeilen sind wieder aus der Messreihe.";
+    messreihe_.entfernen(zeilen);
+    return reihe_geaendert(reihe);
+}
+
 Stunde::Antwort Stunde::leeren()
 {
+    gesammelt_ = {};
     if (messreihe_.zeilen() == 0)
         return {};
     messreihe_.leeren();
@@ -228,6 +266,7 @@ Stunde::Antwort Stunde::leeren()
 
 Stunde::Antwort Stunde::rueckgaengig()
 {
+    gesammelt_ = {};
     if (!messreihe_.rueckgaengig())
         return {};
     return reihe_geaendert(reihe);

@@ -95,7 +95,10 @@ public:
         std::string fragment;
         std::string grund;
     };
-    Teilen teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten) const;
+    // With the Messreihe, a group's name (at most aufgabe_gruppe_zeichen
+    // characters) goes with its rows.
+    Teilen teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
+                  std::string_view gruppe = {}) const;
     // The run shown goes, as when a link's task replaces it; the Messreihe
     // and the measured values stay.
     Antwort lauf_vergessen();
@@ -114,6 +117,11 @@ public:
     // the others join; sammlung_in_worten() says what joined.
     Antwort ergebnisse_sammeln(std::string_view text);
     const std::string &sammlung_in_worten() const { return sammlung_; }
+    // Takes the rows of the last collection back at once, and forgets its
+    // links, so that they join again; only until the Messreihe changes
+    // otherwise.
+    Antwort sammlung_zuruecknehmen();
+    bool sammlung_zuruecknehmbar() const { return gesammelt_.zeilen > 0; }
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
     // Removes the given rows (ascending) at once, so that one undo brings
     // them back.
@@ -212,6 +220,14 @@ private:
     std::vector<double> ba_;
     std::string lesehinweis_;
     std::string sammlung_;
+    // The last collection: where its rows begin, how many, and its links.
+    struct Sammlung
+    {
+        std::size_t ab = 0;
+        std::size_t zeilen = 0;
+        std::vector<std::string> links;
+    };
+    Sammlung gesammelt_;
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;
     std::set<std::string> links_mit_zeilen_; // fragments whose rows joined

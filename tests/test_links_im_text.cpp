@@ -83,6 +83,42 @@ void TestLinksImText::collects_a_class_s_rows()
     QCOMPARE(stunde.ergebnisse_sammeln(text).geaendert & Stunde::reihe, 0u);
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(5));
     QCOMPARE(QString::fromStdString(stunde.sammlung_in_worten()), QStringLiteral("0 Zeilen aus 0 Links in die Messreihe."));
+    // The group's column in the copies and the Protokoll, while a row has a
+    // group; the first row, made here, has none.
+    const std::size_t alle[] = {0, 1, 2, 3, 4};
+    const std::string copied = stunde.messreihe().als_text(alle);
+    QVERIFY(copied.starts_with("Nr.\tA\tB\tk1\tk2\tSpielzüge\tStörung\tA am Ende\tB am Ende\tB : A\tK aus k1, k2\t"
+                               "gleich ab Spielzug\tGruppe\n"));
+    QCOMPARE(copied.substr(copied.find('\n') + 1, 2), std::string("1\t"));
+    QVERIFY(copied.find("\t\n") != std::string::npos); // the row made here: no group
+    QVERIFY(copied.ends_with("\tLink 5\n"));
+    const Protokoll printed = stunde.versuchsprotokoll("", "");
+    QCOMPARE(printed.messreihe->kopf.back(), std::string("Gruppe"));
+    QCOMPARE(printed.messreihe->zeilen[3].back(), std::string("Grün Blau"));
+    // Shared with its rows under a group's name, and back.
+    const Stunde::Teilen geteilt = stunde.teilen({"100", "0", "0.1", "0.05", "60"}, false, true, false, "Gelb & Co.");
+    QVERIFY2(geteilt.fragment.find("&gruppe=Gelb+%26+Co.") != std::string::npos, geteilt.fragment.c_str());
+    QCOMPARE(aufgabe_aus_link(geteilt.fragment)->gruppe.value_or(""), std::string("Gelb & Co."));
+    QCOMPARE(stunde.teilen({"100", "0", "0.1", "0.05", "60"}, false, true, false, std::string(41, 'x')).grund,
+             std::string("Der Name der Gruppe ist zu lang für einen Link (41 Zeichen, höchstens 40): bitte kürzen."));
+    QCOMPARE(stunde.teilen({"100", "0", "0.1", "0.05", "60"}, false, false, false, "Rot").fragment.find("gruppe"),
+             std::string::npos);
+
+    // The collection taken back at once; its links then join again.
+    Stunde klasse;
+    klasse.ergebnisse_sammeln(rot + " " + blau);
+    QCOMPARE(klasse.messreihe().zeilen(), std::size_t(3));
+    QVERIFY(klasse.sammlung_zuruecknehmbar());
+    QCOMPARE(klasse.sammlung_zuruecknehmen().geaendert & Stunde::reihe, unsigned(Stunde::reihe));
+    QCOMPARE(klasse.messreihe().zeilen(), std::size_t(0));
+    QVERIFY(!klasse.sammlung_zuruecknehmbar());
+    klasse.ergebnisse_sammeln(rot);
+    QCOMPARE(klasse.messreihe().zeilen(), std::size_t(2));
+    // Not once the Messreihe has changed otherwise.
+    klasse.berechnen({"1", "0", "0.5", "0.5", "3"});
+    QVERIFY(!klasse.sammlung_zuruecknehmbar());
+    QCOMPARE(klasse.sammlung_zuruecknehmen().geaendert, unsigned(Stunde::nichts));
+
     // A text without links says what to paste.
     QVERIFY(stunde.ergebnisse_sammeln("nur Worte").meldung.starts_with("Im Text steht kein Link."));
 }
