@@ -15,6 +15,7 @@
 #include "messreihe_window.h"
 #include "protokoll_document.h"
 #include "run_in_words.h"
+#include "sammeln_dialog.h"
 #include "stoerung_window.h"
 #include "task_link.h"
 #include "turn_list.h"
@@ -221,6 +222,7 @@ MessreiheWindow *Form1::fenster()
         connect(messreihe_fenster_, &MessreiheWindow::messwerte_geaendert, this, &Form1::anpassung_pruefen);
         connect(messreihe_fenster_, &MessreiheWindow::anpassen_verlangt, this, &Form1::modell_anpassen);
         connect(messreihe_fenster_, &MessreiheWindow::uebernehmen_verlangt, this, &Form1::anpassung_uebernehmen);
+        connect(messreihe_fenster_, &MessreiheWindow::sammeln_verlangt, this, &Form1::sammeln_zeigen);
     }
     return messreihe_fenster_;
 }
@@ -363,6 +365,40 @@ void Form1::protokoll_schreiben(QPagedPaintDevice &device) const
 
 // The view "Übergänge", switched from the menus or by Ctrl+U: a screen
 // reader hears the transfers as the plot now draws them.
+void Form1::sammeln_zeigen()
+{
+    if (!sammeln_) {
+        sammeln_ = new SammelnDialog(fenster());
+        connect(sammeln_, &SammelnDialog::sammeln_verlangt, this, &Form1::ergebnisse_sammeln);
+        connect(sammeln_, &SammelnDialog::zuruecknehmen_verlangt, this, &Form1::sammlung_zuruecknehmen);
+    }
+    sammeln_->stand_zeigen(QString(), stunde_.sammlung_zuruecknehmbar());
+    sammeln_->show();
+    sammeln_->raise();
+    sammeln_->activateWindow();
+}
+
+// What joined is seen in the dialog and heard; a link that cannot be read
+// is named in a message over it.
+void Form1::ergebnisse_sammeln()
+{
+    const Stunde::Antwort antwort = stunde_.ergebnisse_sammeln(sammeln_->text().toStdString());
+    const QString worte = QString::fromStdString(stunde_.sammlung_in_worten());
+    sammeln_->stand_zeigen(worte, stunde_.sammlung_zuruecknehmbar());
+    if (!worte.isEmpty())
+        announcer->announce(worte);
+    zeigen(antwort, sammeln_);
+}
+
+void Form1::sammlung_zuruecknehmen()
+{
+    const Stunde::Antwort antwort = messreihe_->anwenden([this] { return stunde_.sammlung_zuruecknehmen(); });
+    const QString worte = QString::fromStdString(stunde_.sammlung_in_worten());
+    sammeln_->stand_zeigen(worte, false);
+    announcer->announce(worte);
+    zeigen({antwort.meldung, antwort.geaendert & ~unsigned(Stunde::reihe)}, sammeln_);
+}
+
 void Form1::regel_waehlen(Regel regel)
 {
     // Chosen by a key or a menu, the choice is heard where the focus stays.

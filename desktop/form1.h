@@ -13,6 +13,7 @@ class Announcer;
 class CurvePlot;
 class MessreiheModel;
 class MessreiheWindow;
+class SammelnDialog;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -71,6 +72,11 @@ private:
     void anpassung_uebernehmen();
     QAction *add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
     void uebergaenge_umschalten();
+    // "Ergebnisse sammeln": its dialog, the groups' links applied, and the
+    // collection taken back.
+    void sammeln_zeigen();
+    void ergebnisse_sammeln();
+    void sammlung_zuruecknehmen();
     // The rule of the next run, from the menus, Ctrl+G or the disturbances'
     // window.
     void regel_waehlen(Regel regel);
@@ -93,6 +99,7 @@ private:
     Announcer *announcer;
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
+    SammelnDialog *sammeln_ = nullptr;              // made when first asked for
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
     QAction *uebergaenge_;                          // the view "Übergänge", on or off
     QAction *regel_nacheinander_;                   // the rules, one of them checked

@@ -49,6 +49,13 @@ void MessreiheModel::neu_zeigen(Action action)
     weitergeben(antwort.geaendert);
 }
 
+Stunde::Antwort MessreiheModel::anwenden(const std::function<Stunde::Antwort()> &action)
+{
+    Stunde::Antwort antwort;
+    neu_zeigen([&] { return antwort = action(); });
+    return antwort;
+}
+
 void MessreiheModel::entfernen(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -153,6 +160,8 @@ QVariant MessreiheModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == im_diagramm_spalte)
         return QString::fromUtf8(shared_text("im_diagramm"));
+    if (section == gruppe_spalte_nr)
+        return QString::fromUtf8(gruppe_spalte.data(), qsizetype(gruppe_spalte.size()));
     const std::string_view heading = messreihe_spalten[std::size_t(section)];
     return QString::fromUtf8(heading.data(), qsizetype(heading.size()));
 }

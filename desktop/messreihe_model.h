@@ -4,21 +4,26 @@
 #pragma once
 
 #include "messreihe.h"
+#include "stunde.h"
 
 #include <QAbstractTableModel>
+
+#include <functional>
 
 
 class Stunde;
 
-// The lesson's Messreihe as a table: the core's columns, then "im
-// Diagramm", a box that puts the row's run into the plot. The rows are the
+// The lesson's Messreihe as a table: the core's columns, the group's (which
+// the window shows while a row has a group), then "im Diagramm", a box
+// that puts the row's run into the plot. The rows are the
 // lesson's; the model applies the table's actions to it and tells the view.
 class MessreiheModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int im_diagramm_spalte = int(messreihe_spalten.size());
+    static constexpr int gruppe_spalte_nr = int(messreihe_spalten.size());
+    static constexpr int im_diagramm_spalte = gruppe_spalte_nr + 1;
 
     explicit MessreiheModel(Stunde &stunde, QObject *parent = nullptr);
 
@@ -31,6 +36,9 @@ public:
     void leeren();
     // Brings back the rows of the last removal or emptying.
     bool rueckgaengig();
+    // Applies an action of the lesson that may have changed rows anywhere
+    // (a collection taken back): the table is shown anew.
+    Stunde::Antwort anwenden(const std::function<Stunde::Antwort()> &action);
     // Ticks or unticks "im Diagramm" for the row.
     void im_diagramm_umschalten(int row);
 

@@ -92,6 +92,11 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     leeren_ = add_button(*buttons, QStringLiteral("Messreihe leeren"), "messreihe_leeren");
     rueckgaengig_ = add_button(*buttons, QStringLiteral("Rückgängig"), "messreihe_rueckgaengig");
     buttons->addStretch();
+    // In a row of its own, so that the window stays as narrow at any scale.
+    auto *collect_row = new QHBoxLayout;
+    QPushButton *sammeln = add_button(*collect_row, QStringLiteral("Ergebnisse sammeln…"), "ergebnisse_sammeln");
+    collect_row->addStretch();
+    connect(sammeln, &QPushButton::clicked, this, &MessreiheWindow::sammeln_verlangt);
     connect(rueckgaengig_, &QPushButton::clicked, this, &MessreiheWindow::rueckgaengig);
     // Anywhere in the window but in the "Messwerte" area, which undoes its
     // own typing.
@@ -146,6 +151,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     layout->addWidget(leer_);
     layout->addWidget(tabelle_, 2);
     layout->addLayout(buttons);
+    layout->addLayout(collect_row);
     layout->addSpacing(8);
     layout->addWidget(messwerte_label);
     layout->addWidget(hinweis);
@@ -156,11 +162,13 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     layout->addLayout(take_row);
 
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        rows_changed();
         widen_columns(first, last);
         widen_window();
         update_state();
     });
     const auto measure_all = [this] {
+        rows_changed();
         tabelle_->resizeColumnsToContents();
         widen_window();
         update_state();
@@ -168,8 +176,19 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     connect(model_, &QAbstractItemModel::rowsRemoved, this, measure_all);
     connect(model_, &QAbstractItemModel::modelReset, this, measure_all);
     connect(tabelle_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MessreiheWindow::update_state);
+    rows_changed();
     tabelle_->resizeColumnsToContents();
     update_state();
+}
+
+void MessreiheWindow::rows_changed()
+{
+    const bool hidden = !model_->reihe().mit_gruppen();
+    if (tabelle_->isColumnHidden(MessreiheModel::gruppe_spalte_nr) == hidden)
+        return;
+    tabelle_->setColumnHidden(MessreiheModel::gruppe_spalte_nr, hidden);
+    if (!hidden)
+        tabelle_->resizeColumnToContents(MessreiheModel::gruppe_spalte_nr);
 }
 
 void MessreiheWindow::zeigen(const QWidget &beside)

@@ -50,6 +50,8 @@ signals:
     void anpassen_verlangt();
     void uebernehmen_verlangt();
     void messwerte_geaendert();
+    // "Ergebnisse sammeln…": the dialog for the groups' links.
+    void sammeln_verlangt();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -65,6 +67,9 @@ private:
     void widen_window();
     void announce(const std::string &text);
     void update_state();
+    // The window's state after rows changed: the group's column while a
+    // row has a group.
+    void rows_changed();
 
     MessreiheModel *model_;
     QTableView *tabelle_;

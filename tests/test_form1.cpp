@@ -12,6 +12,7 @@
 #include "modal_box_watcher.h"
 #include "process_locale.h"
 #include "protokoll.h"
+#include "sammeln_dialog.h"
 #include "stoerung_window.h"
 
 #include <QAccessible>
@@ -146,6 +147,7 @@ private slots:
     void many_measured_values_print_in_order_on_every_page();
     void the_view_of_the_two_transfers();
     void the_rule_both_at_once();
+    void a_class_s_results_collected();
     void messreihe_window_within_the_screen();
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
@@ -853,7 +855,7 @@ QTableView *TestForm1::open_messreihe()
 QStringList TestForm1::messreihe_row(int row) const
 {
     QStringList cells;
-    for (int column = 0; column < MessreiheModel::im_diagramm_spalte; ++column)
+    for (int column = 0; column < MessreiheModel::gruppe_spalte_nr; ++column)
         cells << form->messreihe()->index(row, column).data().toString();
     return cells;
 }
@@ -888,8 +890,10 @@ void TestForm1::messreihe_keeps_a_row_for_each_run()
     QVERIFY(window->x() >= screen.left());
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), table);
-    // Every heading whole.
+    // Every heading shown whole.
     for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
         const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
         QVERIFY2(table->horizontalHeader()->sectionSize(column)
                      >= table->horizontalHeader()->fontMetrics().horizontalAdvance(heading),
@@ -1366,6 +1370,47 @@ void TestForm1::the_rule_both_at_once()
     form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&g=1");
     QVERIFY(menu_gleichzeitig->isChecked());
     QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("regel_gleichzeitig"))->isChecked());
+}
+
+// "Ergebnisse sammeln…" in the Messreihe's window: the groups' links pasted
+// at once join under their groups, a broken one is named over the dialog,
+// and one step takes them back; the group's column shows while a row has
+// a group.
+void TestForm1::a_class_s_results_collected()
+{
+    type("1", "0", "0.5", "0.5", "3");
+    QVERIFY(click_berechnung().isEmpty());
+    QTableView *table = open_messreihe();
+    QVERIFY(table->isColumnHidden(MessreiheModel::gruppe_spalte_nr));
+    QWidget *window = form->messreihe_fenster();
+    window->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
+    auto *dialog = form->findChild<SammelnDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))
+        ->setPlainText(QStringLiteral("Rot: #m=100_0_0.1_0.05_60&gruppe=Rot.\nKaputt: #m=1_2\n"
+                                      "file:///d.html#m=200_0_0.1_0.05_60&m=300_0_0.1_0.05_60"));
+    ModalBoxWatcher watcher;
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+    QTRY_COMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen()[0].text.startsWith(QStringLiteral("Link 2: Dieser Link enthält keine Aufgabe")));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text(),
+             QStringLiteral("3 Zeilen aus 2 Links in die Messreihe."));
+    QCOMPARE(table->model()->rowCount(), 4);
+    QVERIFY(!table->isColumnHidden(MessreiheModel::gruppe_spalte_nr));
+    const auto group = [table](int row) {
+        return table->model()->index(row, MessreiheModel::gruppe_spalte_nr).data().toString();
+    };
+    QCOMPARE(QStringList({group(0), group(1), group(2), group(3)}),
+             QStringList({QString(), QStringLiteral("Rot"), QStringLiteral("Link 3"), QStringLiteral("Link 3")}));
+    QCOMPARE(table->model()->headerData(MessreiheModel::gruppe_spalte_nr, Qt::Horizontal).toString(),
+             QStringLiteral("Gruppe"));
+    QCOMPARE(QString::fromStdString(form->stunde().messreihe().zelle(0, 0)), QStringLiteral("1")); // the run made here
+    QCOMPARE(control<QLineEdit>("text_a")->text(), QStringLiteral("1"));
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_rueckgaengig"))->click();
+    QCOMPARE(table->model()->rowCount(), 1);
+    QVERIFY(table->isColumnHidden(MessreiheModel::gruppe_spalte_nr));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text(),
+             QStringLiteral("Die gesammelten Zeilen sind wieder aus der Messreihe."));
 }
 
 void TestForm1::what_the_reading_rule_passed_over_is_heard()

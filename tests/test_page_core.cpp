@@ -28,7 +28,7 @@ void core_stoerungen_leeren();
 void core_stoerung(const char *, int, const char *, int, const char *, int, const char *, int, const char *, int);
 const char *core_measured_text();
 const char *core_task_fragment(const char *, int, const char *, int, const char *, int, const char *, int,
-                               const char *, int, int, int, int);
+                               const char *, int, const char *, int, int, int, int);
 const char *core_task_no_link();
 int core_messreihe_rows();
 int core_messreihe_remove(int row);
@@ -59,8 +59,8 @@ int apply(std::string_view link, const Texts &t)
 std::string fragment(const Texts &t, bool rows)
 {
     return core_task_fragment(t[0].data(), int(t[0].size()), t[1].data(), int(t[1].size()), t[2].data(),
-                              int(t[2].size()), t[3].data(), int(t[3].size()), t[4].data(), int(t[4].size()), 1,
-                              rows ? 1 : 0, 0);
+                              int(t[2].size()), t[3].data(), int(t[3].size()), t[4].data(), int(t[4].size()), "", 0,
+                              1, rows ? 1 : 0, 0);
 }
 
 void type_disturbance(const std::array<std::string_view, 5> &t)

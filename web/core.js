@@ -177,9 +177,30 @@ export class Core {
 
     // The fragment of a link that gives the fields these texts, with the
     // Messreihe where asked; "" when one of them cannot travel in a link.
-    taskFragment(texts, run, rows, measured) {
-        return this.module.UTF8ToString(this.withTexts(texts, this.module._core_task_fragment, run ? 1 : 0,
-            rows ? 1 : 0, measured ? 1 : 0));
+    taskFragment(texts, run, rows, measured, group = "") {
+        return this.module.UTF8ToString(this.withTexts([...texts, group], this.module._core_task_fragment,
+            run ? 1 : 0, rows ? 1 : 0, measured ? 1 : 0));
+    }
+
+    // "Ergebnisse sammeln" over the pasted text, and what joined.
+    collect(text) {
+        return this.answer(this.withTexts([text], this.module._core_collect));
+    }
+
+    collectedWords() {
+        return this.module.UTF8ToString(this.module._core_collected_words());
+    }
+
+    collectUndo() {
+        return this.answer(this.module._core_collect_undo());
+    }
+
+    collectUndoable() {
+        return this.module._core_collect_undoable() !== 0;
+    }
+
+    messreiheGroups() {
+        return this.module._core_messreihe_groups() !== 0;
     }
 
     // The Versuchsprotokoll, as the core lays it out: the page's address for

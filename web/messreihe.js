@@ -17,7 +17,9 @@ export class MessreiheTable {
         // The columns' widths in CSS pixels, as wide as their widest cell so far.
         this.widths = Array.from(this.head.cells, () => 0);
         // The core's columns; "im Diagramm" and the removal's after them.
+        // The last of the core's, the groups', shows while a row has one.
         this.columns = this.head.cells.length - 2;
+        this.groups = false;
         this.frame = section.querySelector(".messreihe_rahmen");
         // New rows are measured as copies in a table of their own: measured
         // there, a thousand rows are not laid out again. The rows themselves
@@ -82,6 +84,14 @@ export class MessreiheTable {
 
     // Lays out the rows from `from` on as the core holds them now.
     show(from) {
+        const groups = this.core.messreiheGroups();
+        const retrack = groups !== this.groups;
+        if (retrack) {
+            this.groups = groups;
+            this.table.classList.toggle("mit_gruppen", groups);
+            this.measure.classList.toggle("mit_gruppen", groups);
+            this.widths[this.columns - 1] = 0;
+        }
         while (this.body.rows.length > from)
             this.body.lastElementChild.remove();
         const total = this.core.messreiheRows();
@@ -89,7 +99,7 @@ export class MessreiheTable {
         for (let row = from; row < total; ++row)
             rows.push(this.rowElement(row));
         this.measureBody.replaceChildren(...rows.map((tr) => tr.cloneNode(true)));
-        this.widen([this.measure.tHead.rows[0], ...this.measureBody.rows]);
+        this.widen([this.measure.tHead.rows[0], ...this.measureBody.rows], retrack);
         this.measureBody.replaceChildren();
         this.body.append(...rows);
         this.showEmpty();
@@ -103,8 +113,8 @@ export class MessreiheTable {
 
     // Every cell whole: a column as wide as the widest of these rows' cells
     // and those before. Only new rows are measured; one layout does it.
-    widen(rows) {
-        let wider = false;
+    widen(rows, retrack = false) {
+        let wider = retrack;
         for (const row of rows) {
             Array.from(row.cells).forEach((cell, column) => {
                 const needed = Math.ceil(cell.scrollWidth + cell.offsetWidth - cell.clientWidth);
@@ -114,8 +124,11 @@ export class MessreiheTable {
                 }
             });
         }
+        // A hidden column takes no track.
         if (wider)
-            this.table.style.setProperty("--messreihe-spalten", this.widths.map((width) => `${width}px`).join(" "));
+            this.table.style.setProperty("--messreihe-spalten", this.widths
+                .filter((_, column) => this.groups || column !== this.columns - 1)
+                .map((width) => `${width}px`).join(" "));
     }
 
     rowElement(row) {
@@ -124,6 +137,8 @@ export class MessreiheTable {
         for (let column = 0; column < this.columns; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
             cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
+            if (column === this.columns - 1)
+                cell.className = "gruppe";
             if (column === 0)
                 cell.scope = "row";
             tr.append(cell);

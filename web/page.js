@@ -13,6 +13,7 @@ import { MessreiheTable } from "./messreihe.js";
 import { Stoerungen } from "./stoerungen.js";
 import { MesswerteArea } from "./messwerte.js";
 import { Protokoll } from "./protokoll.js";
+import { Sammeln } from "./sammeln.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
 
@@ -154,6 +155,7 @@ uebergaenge.addEventListener("click", uebergaenge_Click);
 for (const choice of [regelNacheinander, regelGleichzeitig])
     choice.addEventListener("change", () => zeigen(core.chooseRule(regelGleichzeitig.checked)));
 const teilen = new TaskShare(core, fields);
+new Sammeln(core, messreihe, zeigen);
 byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
 // The browser's own Print (Ctrl+P, its menu) prints the same page.
 const protokoll = new Protokoll(byId("protokoll"), core);

@@ -301,14 +301,46 @@ EMSCRIPTEN_KEEPALIVE const char *core_measured_text()
 // empty where none can be made, and core_task_no_link() says why.
 EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length, const char *b, int b_length,
                                                     const char *k1, int k1_length, const char *k2, int k2_length,
-                                                    const char *z, int z_length, int berechnen,
-                                                    int mit_messreihe, int mit_messwerten)
+                                                    const char *z, int z_length, const char *gruppe,
+                                                    int gruppe_length, int berechnen, int mit_messreihe,
+                                                    int mit_messwerten)
 {
     Stunde::Teilen teilen = stunde.teilen(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z,
                                                       z_length),
-                                          berechnen != 0, mit_messreihe != 0, mit_messwerten != 0);
+                                          berechnen != 0, mit_messreihe != 0, mit_messwerten != 0,
+                                          text_of(gruppe, gruppe_length));
     no_link_why = std::move(teilen.grund);
     return hand_out(std::move(teilen.fragment));
+}
+
+// "Ergebnisse sammeln": the rows of every link in the text join the
+// Messreihe under their groups; core_collected_words() says what joined.
+EMSCRIPTEN_KEEPALIVE int core_collect(const char *text, int length)
+{
+    return answered(stunde.ergebnisse_sammeln(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_collected_words()
+{
+    return hand_out(stunde.sammlung_in_worten());
+}
+
+// The last collection taken back at once; 1 while that can be done.
+EMSCRIPTEN_KEEPALIVE int core_collect_undo()
+{
+    return answered(stunde.sammlung_zuruecknehmen());
+}
+
+EMSCRIPTEN_KEEPALIVE int core_collect_undoable()
+{
+    return stunde.sammlung_zuruecknehmbar() ? 1 : 0;
+}
+
+// Whether a row of the Messreihe has a group, and so the column "Gruppe"
+// is shown.
+EMSCRIPTEN_KEEPALIVE int core_messreihe_groups()
+{
+    return stunde.messreihe().mit_gruppen() ? 1 : 0;
 }
 
 // Why the last core_task_fragment made no fragment: what is too long and

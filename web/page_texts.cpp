@@ -5,7 +5,7 @@
 // written with the same captions, names and descriptions as the window:
 // "text:NAME", "name:NAME" and "description:NAME" for each control, then
 // "message_title", "hilfe_text", "plot_description" (before the first
-// run), "no_run_yet", "spalte:0" to "spalte:10", the Messreihe's column
+// run), "no_run_yet", "spalte:0" to "spalte:12", the Messreihe's column
 // headings, and "gemeinsam:NAME" for the other texts both front ends show
 // (with "gemeinsam:stoerung_spalte_0" to "_4", the disturbances' fields).
 #include "form_texts.h"
@@ -51,6 +51,7 @@ int main()
     print_entry("no_run_yet", no_run_yet);
     for (std::size_t i = 0; i < messreihe_spalten.size(); ++i)
         print_entry("spalte:" + std::to_string(i), messreihe_spalten[i]);
+    print_entry("spalte:" + std::to_string(messreihe_spalten.size()), gruppe_spalte);
     for (const SharedText &shared : shared_texts())
         print_entry("gemeinsam:" + std::string(shared.name), shared.text);
     for (std::size_t i = 0; i < stoerung_spalten.size(); ++i)

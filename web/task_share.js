@@ -15,6 +15,7 @@ export class TaskShare {
         this.run = document.getElementById("teilen_ergebnis");
         this.rows = document.getElementById("teilen_messreihe");
         this.measured = document.getElementById("teilen_messwerte");
+        this.group = document.getElementById("teilen_gruppe");
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
         this.copyButton = document.getElementById("teilen_kopieren");
@@ -26,6 +27,7 @@ export class TaskShare {
         this.run.addEventListener("change", () => this.update());
         this.rows.addEventListener("change", () => this.update());
         this.measured.addEventListener("change", () => this.update());
+        this.group.addEventListener("input", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
         this.bigButton.addEventListener("click", () => this.showBig());
@@ -52,8 +54,10 @@ export class TaskShare {
     }
 
     update() {
+        // The group's name goes with the rows.
+        this.group.disabled = !this.rows.checked;
         const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked,
-            this.rows.checked, this.measured.checked);
+            this.rows.checked, this.measured.checked, this.group.value);
         const address = location.href.split("#")[0];
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;

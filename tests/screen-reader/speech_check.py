@@ -116,6 +116,7 @@ def steps(front_end):
         else:
             yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
+        yield ("Tab to Ergebnisse sammeln", ("key", "Tab"), [r"Ergebnisse sammeln.*button"])
         yield from measured_values()
         yield ("Tab to In die Felder übernehmen", ("key", "Tab"), [r"In die Felder übernehmen.*button"])
         yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
@@ -147,6 +148,7 @@ def steps(front_end):
         yield ("Tab to Kopieren", ("key", "Tab"), [r"Kopieren.*button"])
         yield ("Tab to Zeile entfernen", ("key", "Tab"), [r"Zeile entfernen.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
+        yield ("Tab to Ergebnisse sammeln", ("key", "Tab"), [r"Ergebnisse sammeln.*button"])
         yield from measured_values()
         yield from disturbed_run()
 

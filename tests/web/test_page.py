@@ -2297,6 +2297,75 @@ class Regel(PageTest):
         self.assertEqual(result["violations"], [])
 
 
+class Sammeln(PageTest):
+    """"Ergebnisse sammeln": the groups' links, made by the page's own share
+    dialog, pasted at once; each link's rows join the Messreihe once under
+    its group."""
+
+    GROUPS = "return [...document.querySelectorAll('#messreihe tbody tr')].map((r) => r.cells[12].textContent)"
+    SHOWN = "return getComputedStyle(document.querySelector('#messreihe thead .gruppe')).display !== 'none'"
+
+    def shared(self, runs, group):
+        browser.click("messreihe_leeren")
+        for texts in runs:
+            self.fill(*texts)
+            browser.click("berechnung")
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messreihe")
+        browser.type_into("teilen_gruppe", group)
+        link = browser.value("teilen_link")
+        browser.click("teilen_messreihe")  # unticked for the next group
+        browser.click("teilen_ok")
+        return link
+
+    def test_a_class_s_links_pasted_at_once(self):
+        rot = self.shared([("100", "0", "0.1", "0.05", "60")], "Rot")
+        blau = self.shared([("200", "0", "0.1", "0.05", "60"), ("50", "50", "0.1", "0.05", "60")], "Blau")
+        ohne = self.shared([("300", "0", "0.1", "0.05", "60")], "")
+        self.assertIn("&gruppe=Rot", rot)
+        self.assertNotIn("gruppe", ohne)
+        browser.click("messreihe_leeren")
+        self.fill("1", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        self.assertFalse(browser.js(self.SHOWN))
+        text = f"Rot: {rot}.\nBlau: {blau}, kaputt: #m=1_2\n{ohne} und nochmal {rot}"
+        browser.click("ergebnisse_sammeln")
+        self.assertEqual(browser.focused(), "sammeln_text")
+        browser.js("document.getElementById('sammeln_text').value = arguments[0]", text)
+        browser.click("sammeln_ok")
+        self.assertEqual(self.message()[1], "Link 3: Dieser Link enthält keine Aufgabe, die sich lesen lässt. Bitte "
+                                            "den Link prüfen oder die Werte von Hand eingeben.")
+        browser.click("meldung_ok")
+        self.assertEqual(browser.js("return document.getElementById('sammeln_status').textContent"),
+                         "4 Zeilen aus 3 Links in die Messreihe.")
+        self.assertEqual(browser.js(self.GROUPS), ["", "Rot", "Blau", "Blau", "Link 4"])
+        self.assertTrue(browser.js(self.SHOWN))
+        # The fields and the run shown stay.
+        self.assertEqual([browser.value(f) for f in FIELDS], ["1", "0", "0.5", "0.5", "3"])
+        # The same text again adds nothing; one step takes them all back.
+        browser.click("sammeln_ok")
+        browser.click("meldung_ok")
+        self.assertEqual(len(browser.js(self.GROUPS)), 5)
+        browser.click("sammeln_rueckgaengig")
+        self.assertEqual(browser.js(self.GROUPS), [""])
+        self.assertFalse(browser.js(self.SHOWN))
+        self.assertEqual(browser.js("return document.getElementById('sammeln_status').textContent"),
+                         "Die gesammelten Zeilen sind wieder aus der Messreihe.")
+        browser.click("sammeln_ok")
+        browser.click("meldung_ok")
+        self.assertEqual(len(browser.js(self.GROUPS)), 5)
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, Ergebnisse sammeln): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+        browser.click("sammeln_schliessen")
+        # Copied, the Messreihe carries the groups.
+        copied = browser.js("""window.copied = null; document.getElementById('messreihe_kopieren').click();
+            return window.copied""")
+        if copied and copied != "left to the browser":
+            self.assertTrue(copied["text"].split("\n")[0].endswith("\tGruppe"))
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
         pass

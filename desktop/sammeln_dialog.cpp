@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sammeln_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SammelnDialog::SammelnDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sammeln"));
+    setWindowTitle(QStringLiteral("Ergebnisse sammeln"));
+    auto *hinweis = new QLabel(QStringLiteral(
+        "Die Links der Gruppen hier einfügen, alle auf einmal: aus dem Chat, dem Forum der Lernplattform oder einer "
+        "E-Mail. Die Zeilen jedes Links kommen einmal in die Messreihe, unter dem Namen seiner Gruppe."));
+    hinweis->setWordWrap(true);
+    auto *label = new QLabel(QStringLiteral("&Text mit den Links"));
+    text_ = new QPlainTextEdit;
+    text_->setObjectName(QStringLiteral("sammeln_text"));
+    text_->setAccessibleName(QStringLiteral("Text mit den Links"));
+    text_->setAccessibleDescription(hinweis->text());
+    text_->setTabChangesFocus(true);
+    label->setBuddy(text_);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("sammeln_status"));
+    status_->setWordWrap(true);
+
+    const auto button = [this](const QString &text, const char *name) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *ok = button(QStringLiteral("In die Messreihe"), "sammeln_ok");
+    rueckgaengig_ = button(QStringLiteral("Rückgängig"), "sammeln_rueckgaengig");
+    rueckgaengig_->setEnabled(false);
+    QPushButton *schliessen = button(QStringLiteral("Schließen"), "sammeln_schliessen");
+    connect(ok, &QPushButton::clicked, this, &SammelnDialog::sammeln_verlangt);
+    connect(rueckgaengig_, &QPushButton::clicked, this, &SammelnDialog::zuruecknehmen_verlangt);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(rueckgaengig_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(schliessen);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(hinweis);
+    layout->addWidget(label);
+    layout->addWidget(text_);
+    layout->addWidget(status_);
+    layout->addLayout(knoepfe);
+    resize(560, 360);
+}
+
+QString SammelnDialog::text() const
+{
+    return text_->toPlainText();
+}
+
+void SammelnDialog::stand_zeigen(const QString &worte, bool zuruecknehmbar)
+{
+    status_->setText(worte);
+    rueckgaengig_->setEnabled(zuruecknehmbar);
+}
