@@ -50,6 +50,7 @@ std::string befehlszeile_hilfe()
            "  ms=Zeile_Spielzug_A_B_k1_k2\n"
            "                        eine St\u00f6rung der Zeile (ab 1) der Messreihe, wie s\n"
            "  mg=Zeile              die Zeile (ab 1) der Messreihe nach der Regel \u201egleichzeitig\u201c\n"
+           "  gruppe=Name           die Gruppe der Zeilen (h\u00f6chstens 40 Zeichen)\n"
            "Unbekannte Teile werden \u00fcbergangen.\n"
            "\n"
            "  -h, --help     diese Hilfe zeigen\n"
