@@ -236,7 +236,8 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "uebergaenge", "stoerung_hinzufuegen", "messreihe_kopieren", "messreihe_leeren", "messwerte",
+                 "hilfe", "uebergaenge", "regel_nacheinander", "stoerung_hinzufuegen", "messreihe_kopieren",
+                 "messreihe_leeren", "ergebnisse_sammeln", "messwerte",
                  "messwerte_zeichnen", "modell_anpassen", "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
