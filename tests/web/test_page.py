@@ -1355,7 +1355,9 @@ class Messreihe(PageTest):
     def test_rows_after_runs_and_messages(self):
         self.assertEqual(self.rows(), [])
         self.assertTrue(browser.js("return !document.getElementById('messreihe_leer').hidden"))
+        # The column "Gruppe" only shows with a collected row.
         self.assertEqual(browser.js("return [...document.querySelectorAll('#messreihe th[scope=col]')]"
+                                    ".filter((th) => getComputedStyle(th).display !== 'none')"
                                     ".map((th) => th.textContent)"), self.HEADINGS)
         self.fill("100", "0", "0.5", "0.5", "3")
         browser.click("berechnung")
