@@ -43,7 +43,7 @@ function keys(event) {
         event.preventDefault();
         closeModal(top.dialog);
     } else if (event.key === "Tab") {
-        const stops = [...top.dialog.querySelectorAll("button:not(:disabled), input, [tabindex='0']")]
+        const stops = [...top.dialog.querySelectorAll("button:not(:disabled), input:not(:disabled), textarea, [tabindex='0']")]
             .filter((stop) => !stop.closest("[hidden]"));
         const at = stops.indexOf(document.activeElement);
         event.preventDefault();

@@ -118,7 +118,7 @@ def steps(front_end):
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield ("Tab to Ergebnisse sammeln", ("key", "Tab"), [r"Ergebnisse sammeln.*button"])
         yield ("Space: the dialog, the focus in its text", ("key", "space"),
-               [r"Ergebnisse sammeln.*dialog", r"Text mit den Links"])
+               [r"dialog.*Die Links der Gruppen hier einfügen", r"Text mit den Links"])
         yield ("type a group's link", ("type", "#m=100_0_0.1_0.05_60&gruppe=Rot"), [r"t"])
         yield ("Tab to In die Messreihe", ("key", "Tab"), [r"In die Messreihe.*button"])
         yield ("Space: what joined, heard", ("key", "space"), [r"1 Zeile aus 1 Link in die Messreihe\."])

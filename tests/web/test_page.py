@@ -2321,6 +2321,29 @@ class Sammeln(PageTest):
         browser.click("teilen_ok")
         return link
 
+    def test_tab_stays_in_each_dialog_and_passes_a_disabled_field(self):
+        """The group's field takes the focus only with "Messreihe mitgeben"."""
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.click("aufgabe_teilen")
+        seen = []
+        for _ in range(7):
+            browser.keys(Keys.TAB)
+            seen.append(browser.focused())
+        self.assertEqual(seen, ["teilen_ergebnis", "teilen_messreihe", "teilen_messwerte", "teilen_gross",
+                                "teilen_kopieren", "teilen_ok", "teilen_link"])
+        browser.click("teilen_messreihe")
+        browser.js("document.getElementById('teilen_messreihe').focus()")
+        browser.keys(Keys.TAB)
+        self.assertEqual(browser.focused(), "teilen_gruppe")
+        browser.click("teilen_ok")
+        browser.click("ergebnisse_sammeln")
+        seen = []
+        for _ in range(3):
+            browser.keys(Keys.TAB)
+            seen.append(browser.focused())
+        self.assertEqual(seen, ["sammeln_ok", "sammeln_schliessen", "sammeln_text"])
+
     def test_a_class_s_links_pasted_at_once(self):
         rot = self.shared([("100", "0", "0.1", "0.05", "60")], "Rot")
         blau = self.shared([("200", "0", "0.1", "0.05", "60"), ("50", "50", "0.1", "0.05", "60")], "Blau")
