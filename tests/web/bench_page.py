@@ -17,7 +17,9 @@ With --rows only the click that adds a row to the Messreihe, empty and
 holding a thousand rows (1000-turn runs); with --uebergaenge only the
 clicks with the view "Übergänge" on (10000 turns, three disturbances, ten
 runs compared) and the clicks that switch the view on and off; with
---regel only the 10000-turn click under each rule.
+--regel only the 10000-turn click under each rule; with --sammeln only
+"In die Messreihe" for thirty groups' links of five rows each, pasted at
+once, until the table is painted (taken back between the rounds).
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
@@ -184,6 +186,22 @@ def main():
     try:
         if "--rows" in sys.argv:
             rows_benchmark(browser, engine, page, rounds)
+            return
+        if "--sammeln" in sys.argv:
+            links = "\n".join(
+                f"Gruppe {g}: {page.as_uri()}#" + "&".join(f"m={100 + 10 * g + r}_0_0.1_0.05_60" for r in range(5))
+                + f"&gruppe=Gruppe+{g}." for g in range(30))
+            browser.open(page.as_uri())
+            browser.click("ergebnisse_sammeln")
+            browser.js("document.getElementById('sammeln_text').value = arguments[0]", links)
+            browser.js("""const undo = document.getElementById('sammeln_rueckgaengig');
+                document.getElementById('sammeln_ok').addEventListener('click', () => {
+                    if (!undo.hidden) undo.click();
+                }, { capture: true });""")
+            times = browser.js_async(CLICKS, rounds, "sammeln_ok")
+            rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+            print(f"{engine}: \"In die Messreihe\" for 30 links of 5 rows until painted ({rows} rows): median "
+                  f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms")
             return
         if "--regel" in sys.argv:
             for rule in ("regel_nacheinander", "regel_gleichzeitig"):
