@@ -2321,6 +2321,18 @@ class Sammeln(PageTest):
         browser.click("teilen_ok")
         return link
 
+    def test_the_dialog_whole_on_a_phone(self):
+        """At 360 CSS pixels every word of the dialog shows: its buttons wrap."""
+        framed = Layout.open_narrow(self, 360, 740)
+        browser.click("ergebnisse_sammeln")
+        cut = browser.js("""return [...document.querySelectorAll('#sammeln p, #sammeln label, #sammeln button:not([hidden])')]
+            .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.getBoundingClientRect().right
+                           > document.getElementById('sammeln').getBoundingClientRect().right + 1)
+            .map((e) => e.id || e.textContent)""")
+        if framed:
+            browser.leave_frame()
+        self.assertEqual(cut, [])
+
     def test_tab_stays_in_each_dialog_and_passes_a_disabled_field(self):
         """The group's field takes the focus only with "Messreihe mitgeben"."""
         self.fill("100", "0", "0.5", "0.5", "3")
