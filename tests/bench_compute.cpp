@@ -15,11 +15,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 
 #include <cmath>
 #include <utility>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -35,6 +37,7 @@ private slots:
     void click_until_painted_data();
     void click_until_painted();
     void switch_the_view();
+    void collect_thirty_links();
     void copy_all_lines();
     void fit_hundred_turns();
 };
@@ -159,6 +162,38 @@ void BenchCompute::switch_the_view()
         QCoreApplication::processEvents();
         form.repaint();
     }
+}
+
+// Thirty groups' links of five rows pasted at once into "Ergebnisse
+// sammeln", until the Messreihe's window is painted; the collection before
+// is taken back first, in the same round.
+void BenchCompute::collect_thirty_links()
+{
+    Form1 form;
+    form.show();
+    form.messreihe_zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList links;
+    for (int g = 0; g < 30; ++g) {
+        QStringList rows;
+        for (int r = 0; r < 5; ++r)
+            rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
+        links << QStringLiteral("Gruppe %1: https://schule.example/dornavel.html#%2&gruppe=Gruppe+%1.")
+                     .arg(g).arg(rows.join('&'));
+    }
+    form.messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
+    QWidget *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))->setPlainText(links.join('\n'));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"));
+    auto *undo = dialog->findChild<QPushButton *>(QStringLiteral("sammeln_rueckgaengig"));
+    QBENCHMARK {
+        if (undo->isEnabled())
+            undo->click();
+        ok->click();
+        QCoreApplication::processEvents();
+        form.messreihe_fenster()->repaint();
+    }
+    QCOMPARE(form.messreihe()->rowCount(), 150);
 }
 
 void BenchCompute::copy_all_lines()
