@@ -387,6 +387,11 @@ Stunde::Antwort Stunde::regel_waehlen(Regel regel)
     return {{}, regel_gesetzt | gegangen};
 }
 
+Stunde::Antwort Stunde::regel_umschalten()
+{
+    return regel_waehlen(regel_ == Regel::gleichzeitig ? Regel::nacheinander : Regel::gleichzeitig);
+}
+
 Stunde::Antwort Stunde::uebergaenge_zeigen(bool an)
 {
     if (an == uebergaenge_)

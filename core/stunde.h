@@ -171,6 +171,8 @@ public:
     // typed: the program's own ("nacheinander") until another is chosen. A
     // fit made under the other goes.
     Antwort regel_waehlen(Regel regel);
+    // The other rule than the one chosen (a key that switches between them).
+    Antwort regel_umschalten();
     Regel regel() const { return regel_; }
 
     // The view "Übergänge": the plot draws the two transfers of every turn

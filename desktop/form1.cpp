@@ -123,9 +123,7 @@ Form1::Form1(QWidget *parent)
     umschalten->setObjectName(QStringLiteral("regel_umschalten"));
     umschalten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     umschalten->setShortcutContext(Qt::WindowShortcut);
-    connect(umschalten, &QAction::triggered, this, [this] {
-        regel_waehlen(stunde_.regel() == Regel::gleichzeitig ? Regel::nacheinander : Regel::gleichzeitig);
-    });
+    connect(umschalten, &QAction::triggered, this, [this] { regel_gewaehlt(stunde_.regel_umschalten()); });
     addAction(umschalten);
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
@@ -401,9 +399,14 @@ void Form1::sammlung_zuruecknehmen()
 
 void Form1::regel_waehlen(Regel regel)
 {
-    // Chosen by a key or a menu, the choice is heard where the focus stays.
-    if (zeigen(stunde_.regel_waehlen(regel), this))
-        announcer->announce(QString::fromStdString(regel_gewaehlt_in_worten(regel)));
+    regel_gewaehlt(stunde_.regel_waehlen(regel));
+}
+
+// Chosen by a key or a menu, the choice is heard where the focus stays.
+void Form1::regel_gewaehlt(const Stunde::Antwort &antwort)
+{
+    if (zeigen(antwort, this))
+        announcer->announce(QString::fromStdString(regel_gewaehlt_in_worten(stunde_.regel())));
 }
 
 void Form1::uebergaenge_umschalten()

@@ -80,6 +80,7 @@ private:
     // The rule of the next run, from the menus, Ctrl+G or the disturbances'
     // window.
     void regel_waehlen(Regel regel);
+    void regel_gewaehlt(const Stunde::Antwort &antwort);
     void place(QWidget *control, const char *name, const QRect &geometry);
     QLabel *add_label(const char *name, const QRect &geometry);
     QLineEdit *add_field(const char *name, const QRect &geometry, QLabel *label);

@@ -524,6 +524,9 @@ void TestStunde::the_rule_both_at_once()
     QVERIFY(stunde.berechnen(felder).meldung.empty());
     QCOMPARE(stunde.regel_waehlen(Regel::gleichzeitig).geaendert, unsigned(Stunde::regel_gesetzt));
     QCOMPARE(stunde.regel_waehlen(Regel::gleichzeitig).geaendert, unsigned(Stunde::nichts));
+    QCOMPARE(stunde.regel_umschalten().geaendert, unsigned(Stunde::regel_gesetzt));
+    QCOMPARE(stunde.regel(), Regel::nacheinander);
+    QCOMPARE(stunde.regel_umschalten().geaendert, unsigned(Stunde::regel_gesetzt));
     QCOMPARE(stunde.simulation().regel(), Regel::nacheinander); // until the next run
     QVERIFY(stunde.diagramm_in_worten().find("gleichzeitig") == std::string::npos);
     QCOMPARE(stunde.berechnen(felder).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
