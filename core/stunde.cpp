@@ -98,33 +98,13 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
                 nichts};
     }
     std::string meldung;
-    const auto melden = [&meldung](std::string text) { meldung.append(meldung.empty() ? "" : " ").append(text); };
     const std::size_t vorher = messreihe_.zeilen();
     Sammlung gesammelt{vorher, 0, {}};
     std::size_t mit_zeilen = 0;
     unsigned geaendert = nichts;
     for (std::size_t i = 0; i < links.size(); ++i) {
-        const std::string name = "Link " + std::to_string(i + 1);
-        const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(links[i]);
-        if (!aufgabe) {
-            melden(name + ": " + aufgabe_unlesbar_grund(links[i]));
-            continue;
-        }
-        if (aufgabe->messreihe.empty()) {
-            melden(name + ": Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen.");
-            continue;
-        }
-        const std::size_t hash = links[i].find('#');
-        const std::string fragment = hash == std::string::npos ? links[i] : links[i].substr(hash + 1);
-        if (!links_mit_zeilen_.insert(fragment).second)
-            continue;
-        gesammelt.links.push_back(fragment);
-        Antwort zeilen = zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen,
-                                            aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name));
-        geaendert |= zeilen.geaendert;
-        ++mit_zeilen;
-        if (!zeilen.meldung.empty())
-            melden(name + ": " + zeilen.meldung);
+        if (link_sammeln(links[i], "Link " + std::to_string(i + 1), gesammelt, meldung, geaendert))
+            ++mit_zeilen;
     }
     const std::size_t neu = messreihe_.zeilen() - vorher;
     gesammelt.zeilen = neu;
@@ -132,6 +112,74 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
         gesammelt_ = std::move(gesammelt);
     sammlung_ = (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen") + " aus "
         + (mit_zeilen == 1 ? std::string("1 Link") : std::to_string(mit_zeilen) + " Links") + " in die Messreihe.";
+    if (geaendert & reihe)
+        return {std::move(meldung), reihe_geaendert(geaendert).geaendert};
+    return {std::move(meldung), geaendert};
+}
+
+bool Stunde::link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung,
+                          std::string &meldung, unsigned &geaendert)
+{
+    const auto melden = [&meldung, &name](std::string_view text) {
+        meldung.append(meldung.empty() ? "" : " ").append(name).append(": ").append(text);
+    };
+    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
+    if (!aufgabe) {
+        melden(aufgabe_unlesbar_grund(link));
+        return false;
+    }
+    if (aufgabe->messreihe.empty()) {
+        melden("Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen.");
+        return false;
+    }
+    const std::size_t hash = link.find('#');
+    const std::string fragment = hash == std::string::npos ? link : link.substr(hash + 1);
+    if (!links_mit_zeilen_.insert(fragment).second)
+        return false;
+    sammlung.links.push_back(fragment);
+    const Antwort zeilen = zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen,
+                                              aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name));
+    geaendert |= zeilen.geaendert;
+    if (!zeilen.meldung.empty())
+        melden(zeilen.meldung);
+    return true;
+}
+
+Stunde::Antwort Stunde::code_sammeln(std::string_view text)
+{
+    code_worte_.clear();
+    const std::vector<std::string> links = links_im_text(text);
+    if (links.size() != 1)
+        return {"Der QR-Code enthält keinen Link dieses Programms. Bitte den QR-Code zeigen, den das Teilen mit "
+                "„Messreihe mitgeben“ gezeigt hat.",
+                nichts};
+    const std::string &link = links.front();
+    // A new collection where the camera began, or where the Messreihe
+    // changed otherwise since its last code.
+    if (kamera_neu_ || gesammelt_.ab + gesammelt_.zeilen != messreihe_.zeilen()
+        || (gesammelt_.zeilen == 0 && gesammelt_.links.empty())) {
+        gesammelt_ = {messreihe_.zeilen(), 0, {}};
+        kamera_neu_ = false;
+        kamera_codes_ = 0;
+    }
+    const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
+    const std::string name = aufgabe && aufgabe->gruppe ? *aufgabe->gruppe
+                                                        : "Link " + std::to_string(kamera_codes_ + 1);
+    const std::string genannt = aufgabe && aufgabe->gruppe && !name.starts_with("Gruppe ") ? "Gruppe " + name : name;
+    const std::size_t hash = link.find('#');
+    if (links_mit_zeilen_.count(hash == std::string::npos ? link : link.substr(hash + 1))) {
+        code_worte_ = genannt + ": schon in der Messreihe";
+        return {};
+    }
+    const std::size_t vorher = messreihe_.zeilen();
+    std::string meldung;
+    unsigned geaendert = nichts;
+    if (!link_sammeln(link, genannt, gesammelt_, meldung, geaendert))
+        return {std::move(meldung), nichts};
+    ++kamera_codes_;
+    const std::size_t neu = messreihe_.zeilen() - vorher;
+    gesammelt_.zeilen += neu;
+    code_worte_ = genannt + ": " + (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen");
     if (geaendert & reihe)
         return {std::move(meldung), reihe_geaendert(geaendert).geaendert};
     return {std::move(meldung), geaendert};

@@ -117,6 +117,15 @@ public:
     // the others join; sammlung_in_worten() says what joined.
     Antwort ergebnisse_sammeln(std::string_view text);
     const std::string &sammlung_in_worten() const { return sammlung_; }
+    // The camera reads one code at a time, over and over while it is held
+    // up. Every code after kamera_beginnen() joins one collection, which one
+    // undo takes back whole; a code whose rows joined before adds nothing.
+    // code_in_worten() says what the last code brought ("Gruppe Rot: 2
+    // Zeilen", "Gruppe Rot: schon in der Messreihe"), empty where it could
+    // not be read and the message says why.
+    void kamera_beginnen() { kamera_neu_ = true; }
+    Antwort code_sammeln(std::string_view text);
+    const std::string &code_in_worten() const { return code_worte_; }
     // Takes the rows of the last collection back at once, and forgets its
     // links, so that they join again; only until the Messreihe changes
     // otherwise.
@@ -230,6 +239,13 @@ private:
         std::vector<std::string> links;
     };
     Sammlung gesammelt_;
+    bool kamera_neu_ = true;
+    std::size_t kamera_codes_ = 0; // the codes read since the camera began
+    std::string code_worte_;
+    // One link's rows into the collection under the name; false where they
+    // cannot join, and the message says why.
+    bool link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung, std::string &meldung,
+                      unsigned &geaendert);
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;
     std::set<std::string> links_mit_zeilen_; // fragments whose rows joined

@@ -16,6 +16,7 @@ private slots:
     void finds_the_links_data();
     void finds_the_links();
     void collects_a_class_s_rows();
+    void collects_codes_one_at_a_time();
 };
 
 void TestLinksImText::finds_the_links_data()
@@ -121,6 +122,63 @@ void TestLinksImText::collects_a_class_s_rows()
 
     // A text without links says what to paste.
     QVERIFY(stunde.ergebnisse_sammeln("nur Worte").meldung.starts_with("Im Text steht kein Link."));
+}
+
+// The camera sees each code over and over while it is held up: every code
+// joins once, says what it brought, and all it read go back in one undo.
+void TestLinksImText::collects_codes_one_at_a_time()
+{
+    Stunde stunde;
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).meldung.empty());
+    const std::string rot = "https://schule.example/d.html#m=100_0_0.1_0.05_60&m=200_0_0.1_0.05_60&gruppe=Rot";
+    const std::string gruppe_blau = "file:///d.html#m=50_50_0.1_0.05_60&gruppe=Gruppe+Blau";
+    const std::string ohne = "#m=300_0_0.1_0.05_60";
+    const auto worte = [&stunde] { return QString::fromStdString(stunde.code_in_worten()); };
+
+    stunde.kamera_beginnen();
+    QVERIFY(stunde.code_sammeln(rot).geaendert & Stunde::reihe);
+    QCOMPARE(worte(), QStringLiteral("Gruppe Rot: 2 Zeilen"));
+    for (int again = 0; again < 3; ++again) {
+        const Stunde::Antwort antwort = stunde.code_sammeln(rot);
+        QCOMPARE(antwort.geaendert, unsigned(Stunde::nichts));
+        QVERIFY(antwort.meldung.empty());
+        QCOMPARE(worte(), QStringLiteral("Gruppe Rot: schon in der Messreihe"));
+    }
+    stunde.code_sammeln(gruppe_blau);
+    QCOMPARE(worte(), QStringLiteral("Gruppe Blau: 1 Zeile"));
+    stunde.code_sammeln(ohne);
+    QCOMPARE(worte(), QStringLiteral("Link 3: 1 Zeile"));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(5));
+    QCOMPARE(stunde.messreihe().messung(4).gruppe, std::string("Link 3"));
+    QCOMPARE(stunde.werte()->at(0), 100.0); // the run shown stays
+
+    // Codes that are none of the program's links, or hold no rows.
+    for (const char *fremd : {"WIFI:S:Schule;T:WPA;P:geheim;;", "https://a.example/ https://b.example/", ""}) {
+        const Stunde::Antwort antwort = stunde.code_sammeln(fremd);
+        QVERIFY2(antwort.meldung.starts_with("Der QR-Code enthält keinen Link dieses Programms."), fremd);
+        QVERIFY(worte().isEmpty());
+    }
+    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#m=1_2_3").meldung),
+             QStringLiteral("Link 4: Dieser Link enthält keine Aufgabe, die sich lesen lässt. Bitte den Link prüfen oder "
+                            "die Werte von Hand eingeben."));
+    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#a=1").meldung),
+             QStringLiteral("Link 4: Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen."));
+
+    // One undo takes all the camera read; then the codes join again, as a
+    // new collection.
+    QVERIFY(stunde.sammlung_zuruecknehmbar());
+    stunde.sammlung_zuruecknehmen();
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
+    stunde.kamera_beginnen();
+    stunde.code_sammeln(gruppe_blau);
+    QCOMPARE(worte(), QStringLiteral("Gruppe Blau: 1 Zeile"));
+    // A run between two codes starts a new collection: undo leaves the run's row.
+    QVERIFY(stunde.berechnen({"10", "0", "0.5", "0.5", "3"}).meldung.empty());
+    stunde.code_sammeln(rot);
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(5));
+    stunde.sammlung_zuruecknehmen();
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(3));
+    QCOMPARE(stunde.messreihe().messung(2).werte[0], 10.0);
 }
 
 QTEST_GUILESS_MAIN(TestLinksImText)
