@@ -155,16 +155,13 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
                 nichts};
     const std::string &link = links.front();
     // A new collection where the camera began, or where the Messreihe
-    // changed otherwise since its last code.
-    if (kamera_neu_ || gesammelt_.ab + gesammelt_.zeilen != messreihe_.zeilen()
-        || (gesammelt_.zeilen == 0 && gesammelt_.links.empty())) {
-        gesammelt_ = {messreihe_.zeilen(), 0, {}};
-        kamera_neu_ = false;
-        kamera_codes_ = 0;
-    }
+    // changed otherwise since its last code; the last one stays until a
+    // code joins.
+    const bool neue_sammlung = kamera_neu_ || gesammelt_.ab + gesammelt_.zeilen != messreihe_.zeilen()
+        || (gesammelt_.zeilen == 0 && gesammelt_.links.empty());
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
     const std::string name = aufgabe && aufgabe->gruppe ? *aufgabe->gruppe
-                                                        : "Link " + std::to_string(kamera_codes_ + 1);
+                                                        : "Link " + std::to_string((neue_sammlung ? 0 : kamera_codes_) + 1);
     const std::string genannt = aufgabe && aufgabe->gruppe && !name.starts_with("Gruppe ") ? "Gruppe " + name : name;
     const std::size_t hash = link.find('#');
     if (links_mit_zeilen_.count(hash == std::string::npos ? link : link.substr(hash + 1))) {
@@ -172,11 +169,14 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
         return {};
     }
     const std::size_t vorher = messreihe_.zeilen();
+    Sammlung sammlung = neue_sammlung ? Sammlung{vorher, 0, {}} : gesammelt_;
     std::string meldung;
     unsigned geaendert = nichts;
-    if (!link_sammeln(link, genannt, gesammelt_, meldung, geaendert))
+    if (!link_sammeln(link, genannt, sammlung, meldung, geaendert))
         return {std::move(meldung), nichts};
-    ++kamera_codes_;
+    gesammelt_ = std::move(sammlung);
+    kamera_neu_ = false;
+    kamera_codes_ = (neue_sammlung ? 0 : kamera_codes_) + 1;
     const std::size_t neu = messreihe_.zeilen() - vorher;
     gesammelt_.zeilen += neu;
     code_worte_ = genannt + ": " + (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen");

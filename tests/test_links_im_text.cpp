@@ -164,8 +164,12 @@ void TestLinksImText::collects_codes_one_at_a_time()
     QCOMPARE(QString::fromStdString(stunde.code_sammeln("#a=1").meldung),
              QStringLiteral("Link 4: Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen."));
 
-    // One undo takes all the camera read; then the codes join again, as a
-    // new collection.
+    // Started again, codes that are in already leave the collection as it
+    // was: one undo takes all the camera read; then the codes join again,
+    // as a new collection.
+    stunde.kamera_beginnen();
+    stunde.code_sammeln(rot);
+    QCOMPARE(worte(), QStringLiteral("Gruppe Rot: schon in der Messreihe"));
     QVERIFY(stunde.sammlung_zuruecknehmbar());
     stunde.sammlung_zuruecknehmen();
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));

@@ -9,8 +9,9 @@ declarations, and terser shortens the whole. The Content-Security-Policy allows 
 script and style blocks, by their SHA-256, and nothing from elsewhere. The
 same inputs give the same bytes.
 
-    assemble_page.py --template T --style CSS --core CORE_JS --wasm CORE_WASM --texts JSON
-                     --icon SVG --gpl TEXT --values KEY=VALUE... --terser TERSER --zopfli ZOPFLI
+    assemble_page.py --template T --style CSS --core CORE_JS --wasm CORE_WASM
+                     --qr-reader READER_JS --qr-reader-wasm READER_WASM --texts JSON
+                     --icon SVG --gpl TEXT --lgpl TEXT --values KEY=VALUE... --terser TERSER --zopfli ZOPFLI
                      --output HTML
                      MODULE.js...   (dependencies first, the entry last)"""
 
@@ -103,9 +104,12 @@ def main():
     parser.add_argument("--style", required=True)
     parser.add_argument("--core", required=True)
     parser.add_argument("--wasm", required=True)
+    parser.add_argument("--qr-reader", required=True)
+    parser.add_argument("--qr-reader-wasm", required=True)
     parser.add_argument("--texts", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--gpl", required=True)
+    parser.add_argument("--lgpl", required=True)
     parser.add_argument("--values", nargs="*", default=[])
     parser.add_argument("--terser", required=True)
     parser.add_argument("--zopfli", required=True)
@@ -115,6 +119,7 @@ def main():
 
     style = inline(compact_style(pathlib.Path(options.style).read_text(encoding="utf-8")), "</style")
     core = inline(pathlib.Path(options.core).read_text(encoding="utf-8").strip(), "</script")
+    qr_reader = inline(pathlib.Path(options.qr_reader).read_text(encoding="utf-8").strip(), "</script")
     page = inline(minified(joined_modules(options.modules), options.terser), "</script")
     svg = pathlib.Path(options.icon).read_text(encoding="utf-8")
     svg = re.sub(r"<\?xml[^>]*\?>|<!--.*?-->", "", svg, flags=re.S)
@@ -126,13 +131,17 @@ def main():
         texts[key] = text
     # The core gzip-compressed: less than half as much for the page to carry.
     texts["core_wasm"] = packed(pathlib.Path(options.wasm).read_bytes(), options.zopfli)
-    # The licence's long English text too, unpacked when the page starts.
+    # The QR reader the same way, unpacked only when the camera starts.
+    texts["qr_reader_wasm"] = packed(pathlib.Path(options.qr_reader_wasm).read_bytes(), options.zopfli)
+    # The licences' long English texts too, unpacked when they are shown.
     texts["gpl_packed"] = packed(pathlib.Path(options.gpl).read_text(encoding="utf-8").strip("\n").encode("utf-8"),
                                  options.zopfli)
+    texts["lgpl_packed"] = packed(pathlib.Path(options.lgpl).read_text(encoding="utf-8").strip("\n").encode("utf-8"),
+                                  options.zopfli)
     texts["icon_data_url"] = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
     texts["content_security_policy"] = "; ".join([
         "default-src 'none'",
-        f"script-src {digest(core)} {digest(page)} 'wasm-unsafe-eval'",
+        f"script-src {digest(core)} {digest(qr_reader)} {digest(page)} 'wasm-unsafe-eval'",
         f"style-src {digest(style)}",
         "img-src 'self' data: blob:",
         "manifest-src 'self'",
@@ -152,8 +161,10 @@ def main():
         return html.escape(texts[key], quote=True)
 
     page_html = re.sub(r"\{\{([a-z_0-9:A-Z]+)\}\}", filled, template.replace("{{style}}", "\0style\0")
-                       .replace("{{core_script}}", "\0core\0").replace("{{page_script}}", "\0page\0"))
-    page_html = page_html.replace("\0style\0", style).replace("\0core\0", core).replace("\0page\0", page)
+                       .replace("{{core_script}}", "\0core\0").replace("{{qr_reader_script}}", "\0qr\0")
+                       .replace("{{page_script}}", "\0page\0"))
+    page_html = (page_html.replace("\0style\0", style).replace("\0core\0", core).replace("\0qr\0", qr_reader)
+                 .replace("\0page\0", page))
     pathlib.Path(options.output).write_bytes(page_html.encode("utf-8"))
 
 

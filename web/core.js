@@ -191,6 +191,18 @@ export class Core {
         return this.module.UTF8ToString(this.module._core_collected_words());
     }
 
+    cameraBegin() {
+        this.module._core_camera_begin();
+    }
+
+    collectCode(text) {
+        return this.answer(this.withTexts([text], this.module._core_collect_code));
+    }
+
+    codeWords() {
+        return this.module.UTF8ToString(this.module._core_code_words());
+    }
+
     collectUndo() {
         return this.answer(this.module._core_collect_undo());
     }

@@ -189,6 +189,7 @@ diagramm.canvas.addEventListener("keydown", (event) => {
 
 const lizenzen = byId("lizenzen");
 unpackedBlock("gpl_packed").then((bytes) => byId("gpl_text").textContent = new TextDecoder().decode(bytes));
+unpackedBlock("lgpl_packed").then((bytes) => byId("lgpl_text").textContent = new TextDecoder().decode(bytes));
 byId("lizenzen_zeigen").addEventListener("click", () => showModal(lizenzen, lizenzen.querySelector(".lizenztext")));
 byId("lizenzen_ok").addEventListener("click", () => closeModal(lizenzen));
 

@@ -325,6 +325,23 @@ EMSCRIPTEN_KEEPALIVE const char *core_collected_words()
     return hand_out(stunde.sammlung_in_worten());
 }
 
+// The camera: one code's text at a time, all codes since core_camera_begin()
+// one collection; core_code_words() says what the last code brought.
+EMSCRIPTEN_KEEPALIVE void core_camera_begin()
+{
+    stunde.kamera_beginnen();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_collect_code(const char *text, int length)
+{
+    return answered(stunde.code_sammeln(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_code_words()
+{
+    return hand_out(stunde.code_in_worten());
+}
+
 // The last collection taken back at once; 1 while that can be done.
 EMSCRIPTEN_KEEPALIVE int core_collect_undo()
 {

@@ -3,8 +3,10 @@
 
 // "Ergebnisse sammeln": the groups' links pasted at once, from a chat, a
 // forum or an e-mail. The core finds them; each link's rows join the
-// Messreihe once, under its group; the fields and the run shown stay.
+// Messreihe once, under its group; the fields and the run shown stay. Or
+// the groups' QR codes held up to the camera, one after another.
 import { closeModal, showModal } from "./message_box.js";
+import { QrCamera } from "./qr_camera.js";
 
 export class Sammeln {
     constructor(core, messreihe, zeigen) {
@@ -15,10 +17,20 @@ export class Sammeln {
         this.text = document.getElementById("sammeln_text");
         this.status = document.getElementById("sammeln_status");
         this.undoButton = document.getElementById("sammeln_rueckgaengig");
+        this.cameraButton = document.getElementById("sammeln_kamera");
+        this.doneButton = document.getElementById("sammeln_fertig");
+        this.picture = document.getElementById("sammeln_kamerabild");
+        this.readList = document.getElementById("sammeln_gelesen");
+        this.camera = new QrCamera(document.getElementById("sammeln_video"), (texts) => this.codes(texts));
+        this.seen = new Set();
         document.getElementById("ergebnisse_sammeln").addEventListener("click", () => this.open());
         document.getElementById("sammeln_ok").addEventListener("click", () => this.collect());
         this.undoButton.addEventListener("click", () => this.undo());
+        this.cameraButton.addEventListener("click", () => this.startCamera());
+        this.doneButton.addEventListener("click", () => this.stopCamera(this.cameraButton));
         document.getElementById("sammeln_schliessen").addEventListener("click", () => closeModal(this.dialog));
+        // Escape and every other way of closing the dialog stop the camera.
+        this.dialog.addEventListener("close", () => this.stopCamera(null));
     }
 
     open() {
@@ -36,10 +48,71 @@ export class Sammeln {
         this.zeigen(answer);
     }
 
+    async startCamera() {
+        this.seen.clear();
+        this.readList.replaceChildren();
+        this.core.cameraBegin();
+        this.status.textContent = "Die Kamera startet …";
+        this.cameraButton.hidden = true;
+        this.doneButton.hidden = false;
+        this.doneButton.focus();
+        const cannot = await this.camera.start();
+        if (cannot) {
+            this.stopCamera(this.cameraButton);
+            this.status.textContent = cannot;
+            return;
+        }
+        if (!this.camera.started)
+            return;
+        this.picture.hidden = false;
+        this.status.textContent = "Die Kamera läuft. Bitte die QR-Codes der Gruppen nacheinander davorhalten.";
+    }
+
+    stopCamera(focus) {
+        const wasOn = !this.doneButton.hidden;
+        this.camera.stop();
+        this.picture.hidden = true;
+        this.doneButton.hidden = true;
+        this.cameraButton.hidden = false;
+        if (!wasOn)
+            return;
+        this.undoButton.hidden = !this.core.collectUndoable();
+        focus?.focus();
+        if (this.readList.children.length > 0)
+            this.status.textContent = `Die Kamera ist aus. ${this.readList.children.length === 1 ? "1 QR-Code" : `${this.readList.children.length} QR-Codes`} gelesen.`;
+        else
+            this.status.textContent = "Die Kamera ist aus.";
+    }
+
+    // Each code joins once, the moment it is first seen; what it brought is
+    // shown and said in one short line. Seen again, it is passed over.
+    codes(texts) {
+        for (const text of texts) {
+            if (this.seen.has(text))
+                continue;
+            this.seen.add(text);
+            const answer = this.core.collectCode(text);
+            const line = this.core.codeWords() || answer.message;
+            const item = document.createElement("li");
+            item.textContent = line;
+            this.readList.append(item);
+            item.scrollIntoView({ block: "nearest" });
+            this.status.textContent = line;
+            this.undoButton.hidden = !this.core.collectUndoable();
+            this.zeigen({ changed: answer.changed, message: "" });
+        }
+    }
+
     // The whole collection back out, in one step.
     undo() {
         const answer = this.core.collectUndo();
         this.undoButton.hidden = true;
+        // With the camera on, its codes join again when they are held up again.
+        if (this.camera.started) {
+            this.seen.clear();
+            this.readList.replaceChildren();
+            this.core.cameraBegin();
+        }
         this.text.focus();
         this.status.textContent = this.core.collectedWords();
         this.messreihe.show(0);

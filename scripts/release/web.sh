@@ -31,7 +31,9 @@ build=build-web
 note_build_folder "$build"
 install_missing curl
 qrcodegen=$(bash scripts/setup/debian-source.sh qr-code-generator libqrcodegen-dev | tail -n 1)
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORNAVEL_QRCODEGEN_SOURCE="$qrcodegen" >/dev/null
+zbar=$(bash scripts/setup/debian-source.sh zbar libzbar-dev --debian-patches | tail -n 1)
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORNAVEL_QRCODEGEN_SOURCE="$qrcodegen" \
+    -DDORNAVEL_ZBAR_SOURCE="$zbar" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target web_release >/dev/null
 bash scripts/release/release-manifest.sh web "$build/release" >/dev/null

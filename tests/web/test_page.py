@@ -28,7 +28,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import bench_lighthouse  # noqa: E402
 import cases  # noqa: E402
-from browser import engine_from_environment, open_browser  # noqa: E402
+from browser import engine_from_environment, open_browser, temporary_folder  # noqa: E402
 
 ENGINE = engine_from_environment()
 PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
@@ -2354,7 +2354,7 @@ class Sammeln(PageTest):
         for _ in range(3):
             browser.keys(Keys.TAB)
             seen.append(browser.focused())
-        self.assertEqual(seen, ["sammeln_ok", "sammeln_schliessen", "sammeln_text"])
+        self.assertEqual(seen, ["sammeln_ok", "sammeln_kamera", "sammeln_schliessen", "sammeln_text"])
 
     def test_a_class_s_links_pasted_at_once(self):
         rot = self.shared([("100", "0", "0.1", "0.05", "60")], "Rot")
@@ -2402,6 +2402,150 @@ class Sammeln(PageTest):
             return window.copied""")
         if copied and copied != "left to the browser":
             self.assertTrue(copied["text"].split("\n")[0].endswith("\tGruppe"))
+
+
+# The project's own QR encoder, in a second core of the page's: each text's
+# modules, row by row.
+QR_MODULES = """const [texts, done] = arguments;
+(async () => {
+    const packed = Uint8Array.from(atob(document.getElementById('core_wasm').textContent), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const m = await dornavelCore({ wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) });
+    done(texts.map((text) => {
+        const length = m.lengthBytesUTF8(text);
+        const pointer = m._malloc(length + 1);
+        m.stringToUTF8(text, pointer, length + 1);
+        const size = m._core_qr_code(pointer, length);
+        m._free(pointer);
+        const dark = m._core_qr_modules();
+        return { size, dark: Array.from(m.HEAPU8.slice(dark, dark + size * size)) };
+    }));
+})();"""
+
+
+def y4m_video(path, codes, held=12, between=4, width=640, height=480):
+    """A camera's video as a person holds codes up one after another: each
+    code for a while on white, a blank picture between them. Y4M: one
+    header line, then each frame's grey values and its two colour planes."""
+    blank = bytes([235]) * (width * height)
+    colour = bytes([128]) * (width * height // 2)
+    with open(path, "wb") as video:
+        video.write(f"YUV4MPEG2 W{width} H{height} F10:1 Ip A1:1 C420jpeg\n".encode("ascii"))
+        for code in codes:
+            size = code["size"]
+            scale = (height - 80) // (size + 8)
+            side = (size + 8) * scale
+            left, top = (width - side) // 2, (height - side) // 2
+            picture = bytearray(blank)
+            for y in range(side):
+                row = y // scale - 4
+                for x in range(side):
+                    column = x // scale - 4
+                    dark = 0 <= row < size and 0 <= column < size and code["dark"][row * size + column]
+                    picture[(top + y) * width + left + x] = 16 if dark else 235
+            for _ in range(held):
+                video.write(b"FRAME\n" + bytes(picture) + colour)
+            for _ in range(between):
+                video.write(b"FRAME\n" + blank + colour)
+    return held + between
+
+
+class Kamera(PageTest):
+    """The groups' QR codes held up to the camera, one after another."""
+
+    READ = "return [...document.querySelectorAll('#sammeln_gelesen li')].map((li) => li.textContent)"
+    STATUS = "return document.getElementById('sammeln_status').textContent"
+
+    def test_codes_held_up_to_the_camera(self):
+        """Chromium's fake camera plays a video of three groups' codes, made
+        by the page's share dialog and the program's QR encoder: each group's
+        rows join once, however often the video goes round."""
+        if ENGINE != "chromium":
+            self.skipTest("only Chromium's fake camera plays a video file")
+        global browser
+        sammeln = Sammeln()
+        links = [Sammeln.shared(sammeln, [("100", "0", "0.1", "0.05", "60")], "Rot"),
+                 Sammeln.shared(sammeln, [("200", "0", "0.1", "0.05", "60"), ("50", "50", "0.1", "0.05", "60")],
+                                "Blau"),
+                 Sammeln.shared(sammeln, [("300", "0", "0.1", "0.05", "60")], "")]
+        codes = browser.js_async(QR_MODULES, links)
+        self.assertTrue(all(code["size"] > 0 for code in codes))
+        folder = pathlib.Path(temporary_folder("dornavel-camera-"))
+        video = folder / "codes.y4m"
+        frames = y4m_video(video, codes) * len(codes)
+        first = browser
+        browser = open_browser("chromium", ["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
+                                            f"--use-file-for-fake-video-capture={video}"])
+        try:
+            self.setUp()
+            self.fill("1", "0", "0.5", "0.5", "3")
+            browser.click("berechnung")
+            browser.click("ergebnisse_sammeln")
+            browser.click("sammeln_kamera")
+            self.assertEqual(browser.focused(), "sammeln_fertig")
+            browser.wait_for("document.querySelectorAll('#sammeln_gelesen li').length === 3")
+            self.assertEqual(browser.js(self.READ), ["Gruppe Rot: 1 Zeile", "Gruppe Blau: 2 Zeilen", "Link 3: 1 Zeile"])
+            self.assertEqual(browser.js(Sammeln.GROUPS), ["", "Rot", "Blau", "Blau", "Link 3"])
+            self.assertEqual([browser.value(f) for f in FIELDS], ["1", "0", "0.5", "0.5", "3"])
+            self.shot("camera")
+            result = Accessibility.axe(self)
+            print(f"axe ({ENGINE}, the camera's picture): {result['passes']} rules passed, "
+                  f"violations: {result['violations']}")
+            self.assertEqual(result["violations"], [])
+            # Two more times round the video: nothing more joins.
+            time.sleep(2 * frames / 10 + 1)
+            self.assertEqual(len(browser.js(self.READ)), 3)
+            self.assertEqual(len(browser.js(Sammeln.GROUPS)), 5)
+            self.assertEqual(browser.js(self.STATUS), "Link 3: 1 Zeile")
+            # "Fertig" stops the camera; started again, the codes say they are in.
+            browser.click("sammeln_fertig")
+            self.assertEqual(browser.js("return document.getElementById('sammeln_video').srcObject"), None)
+            self.assertEqual(browser.focused(), "sammeln_kamera")
+            self.assertEqual(browser.js(self.STATUS), "Die Kamera ist aus. 3 QR-Codes gelesen.")
+            browser.click("sammeln_kamera")
+            browser.wait_for("document.getElementById('sammeln_gelesen').textContent.includes('Rot: schon')")
+            self.assertEqual(len(browser.js(Sammeln.GROUPS)), 5)
+            # Escape closes the dialog and stops the camera; one undo takes
+            # all the camera read back.
+            browser.keys(Keys.ESCAPE)
+            browser.wait_for("document.getElementById('sammeln_video').srcObject === null")
+            self.assertTrue(browser.js("return document.getElementById('sammeln_kamerabild').hidden"))
+            browser.click("ergebnisse_sammeln")
+            browser.click("sammeln_rueckgaengig")
+            self.assertEqual(browser.js(Sammeln.GROUPS), [""])
+        finally:
+            browser.quit()
+            browser = first
+
+    def test_what_to_do_where_the_camera_cannot_start(self):
+        """No camera, a refused permission, a camera in use, a page that may
+        not ask: each says what to do, and the dialog stays usable."""
+        cases_ = [
+            ("NotFoundError", "Es ist keine Kamera zu finden. Bitte eine Kamera anschließen oder die Links der Gruppen "
+                              "einfügen."),
+            ("NotAllowedError", "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des "
+                                "Browsers für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen."),
+            ("NotReadableError", "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte "
+                                 "es schließen und noch einmal „Mit der Kamera lesen“ wählen."),
+            ("insecure", "Die Kamera steht der Seite nur offen, wenn sie über https:// oder als Datei geöffnet ist. "
+                         "Bitte die Seite so öffnen oder die Links der Gruppen einfügen."),
+        ]
+        for reason, said in cases_:
+            with self.subTest(reason):
+                self.setUp()
+                browser.js("""const reason = arguments[0];
+                    if (reason === 'insecure')
+                        Object.defineProperty(window, 'isSecureContext', { value: false });
+                    Object.defineProperty(Navigator.prototype, 'mediaDevices', { configurable: true, value: {
+                        getUserMedia: () => Promise.reject(new DOMException('', reason)) } });""", reason)
+                browser.click("ergebnisse_sammeln")
+                browser.click("sammeln_kamera")
+                browser.wait_for("!document.getElementById('sammeln_status').textContent.includes('startet')")
+                self.assertEqual(browser.js(self.STATUS), said)
+                self.assertFalse(browser.js("return document.getElementById('sammeln_kamera').hidden"))
+                self.assertTrue(browser.js("return document.getElementById('sammeln_fertig').hidden"))
+                self.assertTrue(browser.js("return document.getElementById('sammeln_kamerabild').hidden"))
+                self.assertEqual(browser.focused(), "sammeln_kamera")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
