@@ -56,8 +56,8 @@ package() { # id name version supplier licence copyright comment [file checksum]
     for release in "${releases[@]}"; do
         n=$((n + 1))
         case "$kind" in
-            web) licenses="GPL-3.0-or-later AND MIT AND MPL-2.0 AND Minpack AND (Apache-2.0 WITH LLVM-exception)"
-                 parts="Dornavel fast-float Eigen qrcodegen Emscripten-runtime" ;;
+            web) licenses="GPL-3.0-or-later AND MIT AND MPL-2.0 AND Minpack AND LGPL-2.1-or-later AND (Apache-2.0 WITH LLVM-exception)"
+                 parts="Dornavel fast-float Eigen qrcodegen ZBar Emscripten-runtime" ;;
             windows) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0 AND Minpack"
                      parts="Dornavel fast-float Eigen Font Qt MinGW-w64 GCC-runtime" ;;
             *) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0 AND Minpack"
@@ -91,6 +91,13 @@ package() { # id name version supplier licence copyright comment [file checksum]
             "$debian" MIT "<text>Copyright (c) Project Nayuki</text>" \
             "Compiled into the page's WebAssembly from the upstream source that Debian ships as qr-code-generator $qrcodegen."
         printf 'PackageOriginator: Person: Project Nayuki\n'
+        # The QR code reader of "Ergebnisse sammeln" with the camera.
+        zbar=$(apt-cache show libzbar-dev | sed -n 's/^Source: .*(\(.*\))$/\1/p; s/^Version: //p' | head -n 1)
+        package ZBar "ZBar bar code reader (its QR code reader)" "${zbar%-*}" \
+            "$debian" LGPL-2.1-or-later \
+            "<text>2007-2011 Jeff Brown; QR code reader 1999-2009 Timothy B. Terriberry; parts of the bit stream reader 1994-2008 Xiph.Org Foundation (BSD-style)</text>" \
+            "Compiled into the page's second WebAssembly module, started only with the camera, from the upstream source that Debian ships as zbar $zbar, with Debian's patches."
+        printf 'PackageOriginator: Person: Jeff Brown\n'
         # What Emscripten compiles into the page besides the program.
         package Emscripten-runtime "Emscripten runtime (musl, emmalloc, libc++, libc++abi, compiler-rt, JavaScript loader)" \
             "$(debian_version emscripten | sed 's/~.*//')" "$debian" \

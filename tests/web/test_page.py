@@ -2351,7 +2351,7 @@ class Sammeln(PageTest):
         browser.click("teilen_ok")
         browser.click("ergebnisse_sammeln")
         seen = []
-        for _ in range(3):
+        for _ in range(4):
             browser.keys(Keys.TAB)
             seen.append(browser.focused())
         self.assertEqual(seen, ["sammeln_ok", "sammeln_kamera", "sammeln_schliessen", "sammeln_text"])
