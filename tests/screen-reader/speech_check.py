@@ -25,7 +25,14 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "web"))
+import camera_video  # noqa: E402
+
 HERE = pathlib.Path(__file__).resolve().parent
+# The groups' codes that Chromium's fake camera shows, made by the build's
+# own QR encoder.
+QR_MODULES = pathlib.Path(__file__).resolve().parents[2] / "build" / "tests" / "qr_modules"
+CAMERA_CODES = ["#m=100_0_0.1_0.05_60&gruppe=Gelb", "#m=200_0_0.1_0.05_60&m=50_50_0.1_0.05_60&gruppe=Lila"]
 WAIT = float(os.environ.get("DORNAVEL_SPEECH_SECONDS", "30"))
 
 BERECHNUNG = r"Berechnung.*Berechnet die Spielzüge und zeigt Liste und Kurven"
@@ -122,6 +129,13 @@ def steps(front_end):
         yield ("type a group's link", ("type", "#m=100_0_0.1_0.05_60&gruppe=Rot"), [r"t"])
         yield ("Tab to In die Messreihe", ("key", "Tab"), [r"In die Messreihe.*button"])
         yield ("Space: what joined, heard", ("key", "space"), [r"1 Zeile aus 1 Link in die Messreihe\."])
+        yield ("Tab to Mit der Kamera lesen", ("key", "Tab"), [r"Mit der Kamera lesen.*button"])
+        if front_end == "chromium":
+            # Chromium's fake camera plays two groups' codes (CAMERA_CODES).
+            yield ("Space: the camera on, each code read heard", ("key", "space"),
+                   [r"Gruppe Gelb: 1 Zeile", r"Gruppe Lila: 2 Zeilen"])
+            yield ("Space on Fertig: the camera off", ("key", "space"),
+                   [r"Die Kamera ist aus\. 2 QR-Codes gelesen\."])
         # Back on the page, the next Tab shows where the focus came back to.
         yield ("Escape: the dialog closed", ("key", "Escape"), [])
         yield from measured_values()
@@ -156,6 +170,16 @@ def steps(front_end):
         yield ("Tab to Zeile entfernen", ("key", "Tab"), [r"Zeile entfernen.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield ("Tab to Ergebnisse sammeln", ("key", "Tab"), [r"Ergebnisse sammeln.*button"])
+        yield ("Space: the dialog, the focus in its text", ("key", "space"),
+               [r"Ergebnisse sammeln", r"Text mit den Links"])
+        yield ("type a group's link", ("type", "#m=100_0_0.1_0.05_60&gruppe=Rot"), [r"t"])
+        yield ("Tab to In die Messreihe", ("key", "Tab"), [r"In die Messreihe.*button"])
+        yield ("Space: what joined, heard", ("key", "space"), [r"1 Zeile aus 1 Link in die Messreihe\."])
+        yield ("Escape: the dialog closed", ("key", "Escape"), [])
+        # As the program's window after the message, the Messreihe's gets
+        # its activation back from a desktop, which Xvfb alone has not.
+        yield ("the Messreihe's window active again: back on the button", ("activate", "^Messreihe"),
+               [r"Ergebnisse sammeln.*button"])
         yield from measured_values()
         yield from disturbed_run()
 
@@ -352,10 +376,13 @@ def launch(front_end, target, desktop, fragment):
     profile = desktop.work / f"{front_end}-profile"
     profile.mkdir()
     if front_end == "chromium":
+        video = desktop.work / "codes.y4m"
+        camera_video.write_video(video, camera_video.program_codes(QR_MODULES, CAMERA_CODES))
         return "^Dornavel", desktop.start([
             "chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            f"--user-data-dir={profile}", f"--app={url}"])
+            "--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
+            f"--use-file-for-fake-video-capture={video}", f"--user-data-dir={profile}", f"--app={url}"])
     (profile / "user.js").write_text("".join(f'user_pref("{k}", {v});\n' for k, v in {
         "browser.shell.checkDefaultBrowser": "false", "browser.aboutwelcome.enabled": "false",
         "datareporting.policy.dataSubmissionEnabled": "false", "toolkit.telemetry.reportingpolicy.firstRun": "false",
@@ -383,6 +410,11 @@ def check(front_end, target, plan=steps, fragment=""):
                 desktop.run(["xdotool", "key", "--clearmodifiers", argument])
             elif kind == "type":
                 desktop.run(["xdotool", "type", "--delay", "120", argument])
+            elif kind == "activate":
+                found = desktop.run(["xdotool", "search", "--onlyvisible", "--name", argument]).stdout.split()
+                if found:
+                    desktop.run(["xdotool", "windowactivate", "--sync", found[0]])
+                    desktop.run(["xdotool", "windowfocus", "--sync", found[0]])
             else:
                 desktop.run(["xdotool", "windowfocus", "--sync", window])
             end = time.monotonic() + WAIT

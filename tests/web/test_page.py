@@ -27,6 +27,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import bench_lighthouse  # noqa: E402
+import camera_video  # noqa: E402
 import cases  # noqa: E402
 from browser import engine_from_environment, open_browser, temporary_folder  # noqa: E402
 
@@ -2423,33 +2424,6 @@ QR_MODULES = """const [texts, done] = arguments;
 })();"""
 
 
-def y4m_video(path, codes, held=12, between=4, width=640, height=480):
-    """A camera's video as a person holds codes up one after another: each
-    code for a while on white, a blank picture between them. Y4M: one
-    header line, then each frame's grey values and its two colour planes."""
-    blank = bytes([235]) * (width * height)
-    colour = bytes([128]) * (width * height // 2)
-    with open(path, "wb") as video:
-        video.write(f"YUV4MPEG2 W{width} H{height} F10:1 Ip A1:1 C420jpeg\n".encode("ascii"))
-        for code in codes:
-            size = code["size"]
-            scale = (height - 80) // (size + 8)
-            side = (size + 8) * scale
-            left, top = (width - side) // 2, (height - side) // 2
-            picture = bytearray(blank)
-            for y in range(side):
-                row = y // scale - 4
-                for x in range(side):
-                    column = x // scale - 4
-                    dark = 0 <= row < size and 0 <= column < size and code["dark"][row * size + column]
-                    picture[(top + y) * width + left + x] = 16 if dark else 235
-            for _ in range(held):
-                video.write(b"FRAME\n" + bytes(picture) + colour)
-            for _ in range(between):
-                video.write(b"FRAME\n" + blank + colour)
-    return held + between
-
-
 class Kamera(PageTest):
     """The groups' QR codes held up to the camera, one after another."""
 
@@ -2472,7 +2446,7 @@ class Kamera(PageTest):
         self.assertTrue(all(code["size"] > 0 for code in codes))
         folder = pathlib.Path(temporary_folder("dornavel-camera-"))
         video = folder / "codes.y4m"
-        frames = y4m_video(video, codes) * len(codes)
+        frames = camera_video.write_video(video, codes)
         first = browser
         browser = open_browser("chromium", ["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
                                             f"--use-file-for-fake-video-capture={video}"])
