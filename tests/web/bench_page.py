@@ -19,7 +19,11 @@ clicks with the view "Übergänge" on (10000 turns, three disturbances, ten
 runs compared) and the clicks that switch the view on and off; with
 --regel only the 10000-turn click under each rule; with --sammeln only
 "In die Messreihe" for thirty groups' links of five rows each, pasted at
-once, until the table is painted (taken back between the rounds).
+once, until the table is painted (taken back between the rounds); with
+--kamera (Chromium) only the QR reader: a frame of Chromium's fake camera,
+a group's code of five rows held up, read as the page reads it where the
+browser has no reader of its own (drawn at most 800 pixels wide, made
+grey, read by the page's second module), and that module's start.
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
@@ -32,7 +36,8 @@ import statistics
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import Firefox, open_browser  # noqa: E402
+from browser import Firefox, open_browser, temporary_folder  # noqa: E402
+import camera_video  # noqa: E402
 
 # Clicks on a button, each timed from the click to the second animation
 # frame after it.
@@ -148,6 +153,66 @@ def uebergaenge_benchmark(browser, engine, page, rounds):
           f"{max(times):.1f} ms, {sum(t <= 1000 / 60 for t in times)} of {len(times)} within a 60 Hz frame")
 
 
+# The camera's frames read as the page's camera reads them (qr_camera.js),
+# each timed from the frame drawn to its codes' texts.
+CAMERA_FRAMES = """const [rounds, done] = arguments;
+(async () => {
+    const packed = Uint8Array.from(atob(document.getElementById('qr_reader_wasm').textContent), (c) => c.charCodeAt(0));
+    let begun = performance.now();
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const m = await dornavelQrReader({ wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) });
+    const start = performance.now() - begun;
+    const video = document.createElement('video');
+    video.muted = true;
+    video.srcObject = await navigator.mediaDevices.getUserMedia({ video: { facingMode: { ideal: 'environment' } } });
+    await video.play();
+    const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const times = [], read = [];
+    for (let i = 0; i < rounds; ++i) {
+        await new Promise((next) => video.requestVideoFrameCallback(next));
+        begun = performance.now();
+        const scale = Math.min(1, 800 / Math.max(video.videoWidth, video.videoHeight));
+        const width = Math.round(video.videoWidth * scale), height = Math.round(video.videoHeight * scale);
+        canvas.width = width;
+        canvas.height = height;
+        context.drawImage(video, 0, 0, width, height);
+        const rgba = context.getImageData(0, 0, width, height).data;
+        const picture = m._qr_picture(width, height);
+        const grey = m.HEAPU8.subarray(picture, picture + width * height);
+        for (let i = 0, j = 0; i < grey.length; ++i, j += 4)
+            grey[i] = (rgba[j] * 77 + rgba[j + 1] * 150 + rgba[j + 2] * 29) >> 8;
+        const found = m._qr_read(picture, width, height);
+        let end = found;
+        while (m.HEAPU8[end] !== 0)
+            ++end;
+        read.push(new TextDecoder().decode(m.HEAPU8.subarray(found, end)).trim());
+        times.push(performance.now() - begun);
+    }
+    video.srcObject.getTracks().forEach((track) => track.stop());
+    done({ start, times, read, width: video.videoWidth, height: video.videoHeight });
+})();"""
+
+
+def camera_benchmark(engine, page, rounds):
+    link = page.as_uri() + "#" + "&".join(f"m={100 + 10 * r}_0_0.1_0.05_60" for r in range(5)) + "&gruppe=Rot"
+    qr_modules = pathlib.Path(__file__).resolve().parents[2] / "build" / "tests" / "qr_modules"
+    video = pathlib.Path(temporary_folder("dornavel-camera-")) / "codes.y4m"
+    camera_video.write_video(video, camera_video.program_codes(qr_modules, [link]), held=30, between=0)
+    browser = open_browser("chromium", ("--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
+                                        f"--use-file-for-fake-video-capture={video}"))
+    try:
+        browser.open(page.as_uri())
+        result = browser.js_async(CAMERA_FRAMES, rounds)
+    finally:
+        browser.quit()
+    times = result["times"]
+    print(f"{engine}: a camera frame ({result['width']}×{result['height']}, a code of {len(link)} characters) read "
+          f"by the page's QR reader: median {statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest "
+          f"{max(times):.1f} ms, {sum(text == link for text in result['read'])} of {len(times)} frames read; the "
+          f"reader's start (unpacked, compiled) {result['start']:.1f} ms")
+
+
 def fit_table():
     """100 measured turns up to turn 1000, from the model with a little noise
     and rounded, as the desktop's benchmark makes them."""
@@ -176,6 +241,11 @@ def main():
     engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
     rounds = int(arguments[2]) if len(arguments) > 2 else 21
     unpaced = "--unpaced" in sys.argv
+    if "--kamera" in sys.argv:
+        if engine != "chromium":
+            sys.exit(f"{engine}: only Chromium's fake camera plays a video file")
+        camera_benchmark(engine, page, rounds)
+        return
     if engine == "firefox":
         browser = Firefox(preferences={"layout.frame_rate": 1000} if unpaced else None)
     elif unpaced and engine != "chromium":
