@@ -92,7 +92,8 @@ export class Sammeln {
                 continue;
             this.seen.add(text);
             const answer = this.core.collectCode(text);
-            const line = this.core.codeWords() || answer.message;
+            // Rows it held that a run would refuse are named after it.
+            const line = [this.core.codeWords(), answer.message].filter((text) => text).join(" ");
             const item = document.createElement("li");
             item.textContent = line;
             this.readList.append(item);

@@ -100,12 +100,35 @@ void links_in_text(std::string_view text)
     }
 }
 
+// The input as a QR code's text held up to the camera, three times: it
+// joins once or says why; the same code again adds nothing; one undo takes
+// what it brought back.
+void code_held_up(std::string_view text)
+{
+    Stunde stunde;
+    stunde.kamera_beginnen();
+    const Stunde::Antwort first = stunde.code_sammeln(text);
+    const std::size_t rows = stunde.messreihe().zeilen();
+    if (rows == 0 && stunde.code_in_worten().empty() && first.meldung.empty())
+        fail("a code that brought nothing said nothing", text);
+    for (int again = 0; again < 2; ++again) {
+        if (stunde.code_sammeln(text).geaendert & Stunde::reihe || stunde.messreihe().zeilen() != rows)
+            fail("the same code added rows again", text);
+    }
+    if (rows > 0) {
+        stunde.sammlung_zuruecknehmen();
+        if (stunde.messreihe().zeilen() != 0)
+            fail("undo left rows of the camera's code", text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view link(reinterpret_cast<const char *>(data), size);
     links_in_text(link);
+    code_held_up(link);
     const auto aufgabe = aufgabe_aus_link(link);
     applied_and_shared(link, aufgabe.has_value());
     const std::string longer = with_unknown_piece(link, size);
