@@ -60,6 +60,7 @@ rm -rf "$folder"
 mkdir -p "$folder"
 tar -xf "$orig" -C "$folder" --strip-components=1
 if [ "$debian_patches" = --debian-patches ]; then
+    command -v patch >/dev/null || install_missing patch
     tar -xf "$(fetched debian)" -C "$folder"
     if [ -f "$folder/debian/patches/series" ]; then
         grep -v '^[[:space:]]*\(#\|$\)' "$folder/debian/patches/series" | while read -r patch level; do
