@@ -2491,6 +2491,50 @@ class Kamera(PageTest):
             browser.quit()
             browser = first
 
+    def test_the_browser_s_own_reader_where_it_has_one(self):
+        """Where the browser reads QR codes itself (BarcodeDetector), the
+        page uses it, and its own reader stays unstarted: a stand-in reader
+        sees the groups' codes by turns over a camera made of a canvas."""
+        sammeln = Sammeln()
+        rot = Sammeln.shared(sammeln, [("100", "0", "0.1", "0.05", "60")], "Rot")
+        blau = Sammeln.shared(sammeln, [("200", "0", "0.1", "0.05", "60"), ("50", "50", "0.1", "0.05", "60")], "Blau")
+        self.setUp()
+        if not browser.js("return typeof HTMLCanvasElement.prototype.captureStream === 'function'"):
+            self.skipTest(f"{ENGINE} makes no stream of a canvas")
+        browser.js("""const seen = [arguments[0], arguments[1], arguments[0], 'WIFI:S:Schule;;', arguments[1]];
+            window.detected = 0;
+            window.BarcodeDetector = class {
+                static async getSupportedFormats() { return ['qr_code', 'ean_13']; }
+                constructor(options) { window.detectorFormats = options.formats; }
+                async detect() { return [{ rawValue: seen[Math.min(window.detected++, seen.length - 1)] }]; }
+            };
+            const canvas = document.createElement('canvas');
+            canvas.width = 320;
+            canvas.height = 240;
+            const context = canvas.getContext('2d');
+            let shade = 0;
+            setInterval(() => { context.fillStyle = `rgb(${shade = (shade + 40) % 256}, 0, 0)`;
+                                context.fillRect(0, 0, 320, 240); }, 50);
+            Object.defineProperty(Navigator.prototype, 'mediaDevices', { configurable: true, value: {
+                getUserMedia: async (asked) => { window.asked = asked; return canvas.captureStream(20); } } });""",
+                   rot, blau)
+        browser.click("messreihe_leeren")
+        browser.click("ergebnisse_sammeln")
+        browser.click("sammeln_kamera")
+        browser.wait_for("window.detected >= 8")
+        self.assertEqual(browser.js(self.READ), [
+            "Gruppe Rot: 1 Zeile", "Gruppe Blau: 2 Zeilen",
+            "Der QR-Code enthält keinen Link dieses Programms. Bitte den QR-Code zeigen, den das Teilen mit "
+            "„Messreihe mitgeben“ gezeigt hat."])
+        self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", "Blau", "Blau"])
+        self.assertEqual(browser.js("return [window.detectorFormats, window.asked.video.facingMode]"),
+                         [["qr_code"], {"ideal": "environment"}])
+        browser.click("sammeln_schliessen")
+        browser.wait_for("document.getElementById('sammeln_video').srcObject === null")
+        count = browser.js("return window.detected")
+        time.sleep(0.5)
+        self.assertEqual(browser.js("return window.detected"), count)  # no frame read once it is closed
+
     def test_what_to_do_where_the_camera_cannot_start(self):
         """No camera, a refused permission, a camera in use, a page that may
         not ask: each says what to do, and the dialog stays usable."""
