@@ -23,7 +23,8 @@ once, until the table is painted (taken back between the rounds); with
 --kamera (Chromium) only the QR reader: a frame of Chromium's fake camera,
 a group's code of five rows held up, read as the page reads it where the
 browser has no reader of its own (drawn at most 800 pixels wide, made
-grey, read by the page's second module), and that module's start.
+grey, read by the page's second module), and that module's start; with
+--hd too a phone's frame of 1280 × 720 rather than 640 × 480.
 
 Animation frames come at the display's pace, so a click waits for the next
 frame as well as for its own work. With --unpaced Chromium makes frames as
@@ -198,7 +199,9 @@ def camera_benchmark(engine, page, rounds):
     link = page.as_uri() + "#" + "&".join(f"m={100 + 10 * r}_0_0.1_0.05_60" for r in range(5)) + "&gruppe=Rot"
     qr_modules = pathlib.Path(__file__).resolve().parents[2] / "build" / "tests" / "qr_modules"
     video = pathlib.Path(temporary_folder("dornavel-camera-")) / "codes.y4m"
-    camera_video.write_video(video, camera_video.program_codes(qr_modules, [link]), held=30, between=0)
+    width, height = (1280, 720) if "--hd" in sys.argv else (640, 480)
+    camera_video.write_video(video, camera_video.program_codes(qr_modules, [link]), held=30, between=0,
+                             width=width, height=height)
     browser = open_browser("chromium", ("--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
                                         f"--use-file-for-fake-video-capture={video}"))
     try:
