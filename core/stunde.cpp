@@ -150,7 +150,7 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
     code_worte_.clear();
     const std::vector<std::string> links = links_im_text(text);
     if (links.size() != 1)
-        return {"Der QR-Code enthält keinen Link für dieses Programm. Bitte den QR-Code zeigen, den das Teilen mit "
+        return {"Der QR-Code enthält keinen Link zur Aufgabe. Bitte den QR-Code zeigen, den das Teilen mit "
                 "„Messreihe mitgeben“ gezeigt hat.",
                 nichts};
     const std::string &link = links.front();

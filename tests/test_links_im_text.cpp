@@ -155,7 +155,7 @@ void TestLinksImText::collects_codes_one_at_a_time()
     // Codes that are none of the program's links, or hold no rows.
     for (const char *fremd : {"WIFI:S:Schule;T:WPA;P:geheim;;", "https://a.example/ https://b.example/", ""}) {
         const Stunde::Antwort antwort = stunde.code_sammeln(fremd);
-        QVERIFY2(antwort.meldung.starts_with("Der QR-Code enthält keinen Link für dieses Programm."), fremd);
+        QVERIFY2(antwort.meldung.starts_with("Der QR-Code enthält keinen Link zur Aufgabe."), fremd);
         QVERIFY(worte().isEmpty());
     }
     QCOMPARE(QString::fromStdString(stunde.code_sammeln("#m=1_2_3").meldung),

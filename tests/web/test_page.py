@@ -2524,7 +2524,7 @@ class Kamera(PageTest):
         browser.wait_for("window.detected >= 8")
         self.assertEqual(browser.js(self.READ), [
             "Gruppe Rot: 1 Zeile", "Gruppe Blau: 2 Zeilen",
-            "Der QR-Code enthält keinen Link für dieses Programm. Bitte den QR-Code zeigen, den das Teilen mit "
+            "Der QR-Code enthält keinen Link zur Aufgabe. Bitte den QR-Code zeigen, den das Teilen mit "
             "„Messreihe mitgeben“ gezeigt hat."])
         self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", "Blau", "Blau"])
         self.assertEqual(browser.js("return [window.detectorFormats, window.asked.video.facingMode]"),
