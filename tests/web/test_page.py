@@ -2501,12 +2501,12 @@ class Kamera(PageTest):
         self.setUp()
         if not browser.js("return typeof HTMLCanvasElement.prototype.captureStream === 'function'"):
             self.skipTest(f"{ENGINE} makes no stream of a canvas")
-        browser.js("""const seen = [arguments[0], arguments[1], arguments[0], 'WIFI:S:Schule;;', arguments[1]];
+        browser.js("""window.showing = null;
             window.detected = 0;
             window.BarcodeDetector = class {
                 static async getSupportedFormats() { return ['qr_code', 'ean_13']; }
                 constructor(options) { window.detectorFormats = options.formats; }
-                async detect() { return [{ rawValue: seen[Math.min(window.detected++, seen.length - 1)] }]; }
+                async detect() { ++window.detected; return window.showing ? [{ rawValue: window.showing }] : []; }
             };
             const canvas = document.createElement('canvas');
             canvas.width = 320;
@@ -2516,19 +2516,34 @@ class Kamera(PageTest):
             setInterval(() => { context.fillStyle = `rgb(${shade = (shade + 40) % 256}, 0, 0)`;
                                 context.fillRect(0, 0, 320, 240); }, 50);
             Object.defineProperty(Navigator.prototype, 'mediaDevices', { configurable: true, value: {
-                getUserMedia: async (asked) => { window.asked = asked; return canvas.captureStream(20); } } });""",
-                   rot, blau)
+                getUserMedia: async (asked) => { window.asked = asked; return canvas.captureStream(20); } } });""")
         browser.click("messreihe_leeren")
         browser.click("ergebnisse_sammeln")
         browser.click("sammeln_kamera")
-        browser.wait_for("window.detected >= 8")
+
+        def held_up(text, lines):
+            browser.js("window.showing = arguments[0]; window.detected = 0", text)
+            browser.wait_for(f"document.querySelectorAll('#sammeln_gelesen li').length === {lines} "
+                             "&& window.detected >= 4")
+
+        held_up(rot, 1)
+        held_up("WIFI:S:Schule;;", 2)
+        # A task link with a row of its own arrives while the camera reads.
+        browser.js("location.hash = arguments[0]", "m=300_0_0.1_0.05_60")
+        browser.wait_for("document.querySelectorAll('#messreihe tbody tr').length === 2")
+        held_up(blau, 3)
+        held_up(rot, 3)
         self.assertEqual(browser.js(self.READ), [
-            "Gruppe Rot: 1 Zeile", "Gruppe Blau: 2 Zeilen",
+            "Gruppe Rot: 1 Zeile",
             "Der QR-Code enthält keinen Link zur Aufgabe. Bitte den QR-Code zeigen, den das Teilen mit "
-            "„Messreihe mitgeben“ gezeigt hat."])
-        self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", "Blau", "Blau"])
+            "„Messreihe mitgeben“ gezeigt hat.",
+            "Gruppe Blau: 2 Zeilen"])
+        self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", "", "Blau", "Blau"])
         self.assertEqual(browser.js("return [window.detectorFormats, window.asked.video.facingMode]"),
                          [["qr_code"], {"ideal": "environment"}])
+        # Undo takes what the camera read since the Messreihe changed otherwise.
+        browser.click("sammeln_rueckgaengig")
+        self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", ""])
         browser.click("sammeln_schliessen")
         browser.wait_for("document.getElementById('sammeln_video').srcObject === null")
         count = browser.js("return window.detected")
