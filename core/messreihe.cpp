@@ -59,7 +59,45 @@ std::string verhaeltnis_deutsch(double b, double a)
     return format_zwei_stellen(ratio);
 }
 
-bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe)
+namespace {
+
+// The row of a run computed from these five numbers.
+Messung messung_von(const std::array<double, 5> &werte, const Simulation &simulation, std::vector<Stoerung> stoerungen,
+                    std::string gruppe, std::string herkunft)
+{
+    const auto last = std::size_t(simulation.spielzug());
+    const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
+    const std::span<const double> b(simulation.anzahl_b().data(), last + 1);
+    // Settled after the last disturbance: from its turn on, where the
+    // counts start anew.
+    const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
+    const int gleich = int(von + gleich_ab(a.subspan(von), b.subspan(von)));
+    return {werte, std::move(stoerungen), a.back(), b.back(), int(last), gleich, simulation.k1_ende(),
+            simulation.k2_ende(), false, simulation.regel(), std::move(gruppe), std::move(herkunft)};
+}
+
+} // namespace
+
+bool Messreihe::einsetzen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
+                          bool im_diagramm, std::string gruppe, std::string herkunft)
+{
+    const auto simulation = std::make_unique<Simulation>();
+    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
+        != RunOutcome::computed)
+        return false;
+    messungen_.push_back(messung_von(werte, *simulation, {stoerungen.begin(), stoerungen.end()}, std::move(gruppe),
+                                     std::move(herkunft)));
+    messungen_.back().im_diagramm = im_diagramm;
+    return true;
+}
+
+bool Messreihe::hat_herkunft(std::string_view link) const
+{
+    return std::any_of(messungen_.begin(), messungen_.end(), [link](const Messung &m) { return m.herkunft == link; });
+}
+
+bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe,
+                            std::string herkunft)
 {
     std::vector<Stoerung> stoerungen;
     for (const Sprung &sprung : simulation.spruenge())
@@ -67,26 +105,18 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
     if (!messungen_.empty() && messungen_.back().werte == werte && messungen_.back().stoerungen == stoerungen
         && messungen_.back().regel == simulation.regel() && messungen_.back().gruppe == gruppe)
         return false;
-    const auto last = std::size_t(simulation.spielzug());
-    const std::span<const double> a(simulation.anzahl_a().data(), last + 1);
-    const std::span<const double> b(simulation.anzahl_b().data(), last + 1);
-    // Settled after the last disturbance: from its turn on, where the
-    // counts start anew.
-    const std::size_t von = stoerungen.empty() ? 0 : std::size_t(stoerungen.back().nach_spielzug);
-    messungen_.push_back({werte, std::move(stoerungen), a.back(), b.back(), int(last),
-                          int(von + gleich_ab(a.subspan(von), b.subspan(von))), simulation.k1_ende(),
-                          simulation.k2_ende(), false, simulation.regel(), std::move(gruppe)});
+    messungen_.push_back(messung_von(werte, simulation, std::move(stoerungen), std::move(gruppe), std::move(herkunft)));
     return true;
 }
 
 bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
-                            std::string gruppe)
+                            std::string gruppe, std::string herkunft)
 {
     const auto simulation = std::make_unique<Simulation>();
     if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return false;
-    return hinzufuegen(werte, *simulation, std::move(gruppe));
+    return hinzufuegen(werte, *simulation, std::move(gruppe), std::move(herkunft));
 }
 
 void Messreihe::im_diagramm_setzen(std::size_t zeile, bool gezeigt)

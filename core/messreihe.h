@@ -38,6 +38,9 @@ struct Messung
     Regel regel = Regel::nacheinander;
     // The group whose link brought the row; empty for a run made here.
     std::string gruppe;
+    // The link that brought the row (its part after "#"); empty for a run
+    // made here. A link's rows count as joined while one of them is here.
+    std::string herkunft;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -59,11 +62,18 @@ public:
     // Adds the run just computed from these five numbers and the
     // disturbances and rule it holds. Adds nothing, and says so, when they
     // are exactly those of the last row: the same run again.
-    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe = {});
+    bool hinzufuegen(const std::array<double, 5> &werte, const Simulation &simulation, std::string gruppe = {},
+                     std::string herkunft = {});
     // Adds a row handed on in a link, its run computed again; adds nothing
     // where the run is refused or repeats the last row.
     bool nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen = {},
-                     Regel regel = Regel::nacheinander, std::string gruppe = {});
+                     Regel regel = Regel::nacheinander, std::string gruppe = {}, std::string herkunft = {});
+    // Puts back a row as it was kept, its run computed again, also where it
+    // repeats the one before; false where the run is refused.
+    bool einsetzen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
+                   bool im_diagramm, std::string gruppe, std::string herkunft);
+    // Whether a row that the link brought is here.
+    bool hat_herkunft(std::string_view link) const;
     void entfernen(std::size_t zeile);
     // Removes the given rows (ascending) at once.
     void entfernen(std::span<const std::size_t> zeilen);

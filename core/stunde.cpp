@@ -24,12 +24,14 @@ std::vector<StoerungTexts> Stunde::stoerungstexte() const
     return views;
 }
 
-Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
+std::optional<std::string> Stunde::lauf_rechnen(const FieldTexts &texte, std::vector<StoerungFelder> felder,
+                                                 Regel regel)
 {
-    const std::vector<StoerungTexts> stoerungen = stoerungstexte();
-    if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen, regel_))
-        return {std::move(*meldung), nichts};
-    gesammelt_ = {};
+    std::vector<StoerungTexts> stoerungen;
+    for (const StoerungFelder &t : felder)
+        stoerungen.push_back({t[0], t[1], t[2], t[3], t[4]});
+    if (std::optional<std::string> meldung = berechnung_auswerten(simulation_, texte, stoerungen, regel))
+        return meldung;
     werte_ = gelesene_werte(texte);
     lesehinweis_ = ::lesehinweis(texte, stoerungen);
     // Both transfers of each turn at its turn, as the view draws them, and
@@ -39,6 +41,18 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
     ba_.assign(simulation_.uebergang_ba().begin(), simulation_.uebergang_ba().begin() + last + 1);
     ab_[0] = ab_[1];
     ba_[0] = ba_[1];
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        lauf_texte_[i] = std::string(texte[i]);
+    lauf_stoerungsfelder_ = std::move(felder);
+    zeile_neu_ = false;
+    return std::nullopt;
+}
+
+Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
+{
+    if (std::optional<std::string> meldung = lauf_rechnen(texte, stoerungsfelder_, regel_))
+        return {std::move(*meldung), nichts};
+    gesammelt_ = {};
     zeile_neu_ = messreihe_.hinzufuegen(*werte_, simulation_);
     return {{}, zeile_neu_ ? lauf | reihe : lauf};
 }
@@ -71,7 +85,8 @@ Stunde::Antwort Stunde::lauf_vergessen()
 
 Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                            std::span<const std::vector<Stoerung>> stoerungen,
-                                           std::span<const Regel> regeln, const std::string &gruppe)
+                                           std::span<const Regel> regeln, const std::string &gruppe,
+                                           const std::string &herkunft)
 {
     bool neu = false;
     std::string meldung;
@@ -84,7 +99,7 @@ Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>
                 .append("Zeile " + std::to_string(i + 1) + " des Links kommt nicht in die Messreihe: " + *grund);
             continue;
         }
-        neu = messreihe_.nachrechnen(zeilen[i], gestoert, regel, gruppe) || neu;
+        neu = messreihe_.nachrechnen(zeilen[i], gestoert, regel, gruppe, herkunft) || neu;
     }
     return {std::move(meldung), neu ? reihe : nichts};
 }
@@ -134,11 +149,11 @@ bool Stunde::link_sammeln(const std::string &link, const std::string &name, Samm
     }
     const std::size_t hash = link.find('#');
     const std::string fragment = hash == std::string::npos ? link : link.substr(hash + 1);
-    if (!links_mit_zeilen_.insert(fragment).second)
+    if (link_in_reihe(fragment))
         return false;
     sammlung.links.push_back(fragment);
     const Antwort zeilen = zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen,
-                                              aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name));
+                                              aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name), fragment);
     geaendert |= zeilen.geaendert;
     if (!zeilen.meldung.empty())
         melden(zeilen.meldung);
@@ -164,7 +179,7 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
                                                         : "Link " + std::to_string((neue_sammlung ? 0 : kamera_codes_) + 1);
     const std::string genannt = aufgabe && aufgabe->gruppe && !name.starts_with("Gruppe ") ? "Gruppe " + name : name;
     const std::size_t hash = link.find('#');
-    if (links_mit_zeilen_.count(hash == std::string::npos ? link : link.substr(hash + 1))) {
+    if (link_in_reihe(hash == std::string::npos ? link : link.substr(hash + 1))) {
         code_worte_ = genannt + ": schon in der Messreihe";
         return {};
     }
@@ -190,6 +205,15 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
     if (!aufgabe)
         return {aufgabe_unlesbar_grund(link), nichts};
+    // A link is applied once: a reload, Back and Forward bring back the
+    // lesson as it was kept, with what was typed since.
+    const std::size_t hash = link.find('#');
+    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (std::find(aufgaben_.begin(), aufgaben_.end(), fragment) != aufgaben_.end())
+        return {};
+    if (aufgaben_.size() == max_aufgaben)
+        aufgaben_.erase(aufgaben_.begin());
+    aufgaben_.push_back(fragment);
     unsigned geaendert = nichts;
     std::string meldung;
     const auto dazu = [&](Antwort antwort) {
@@ -218,12 +242,11 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     if (aufgabe->regel || aufgabe->berechnen)
         dazu(regel_waehlen(aufgabe->regel.value_or(Regel::nacheinander)));
     dazu(lauf_vergessen());
-    const std::size_t hash = link.find('#');
-    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
     if (!aufgabe->messreihe.empty())
         gesammelt_ = {};
-    if (!aufgabe->messreihe.empty() && links_mit_zeilen_.insert(fragment).second)
-        dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln));
+    if (!aufgabe->messreihe.empty() && !link_in_reihe(fragment))
+        dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln, {},
+                                fragment));
     if (!aufgabe->messwerte.empty())
         dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
     if (aufgabe->berechnen) {
@@ -295,8 +318,6 @@ Stunde::Antwort Stunde::sammlung_zuruecknehmen()
         return {};
     std::vector<std::size_t> zeilen(gesammelt_.zeilen);
     std::iota(zeilen.begin(), zeilen.end(), gesammelt_.ab);
-    for (const std::string &fragment : gesammelt_.links)
-        links_mit_zeilen_.erase(fragment);
     gesammelt_ = {};
     sammlung_ = "Die gesammelten Zeilen sind wieder aus der Messreihe.";
     messreihe_.entfernen(zeilen);
@@ -357,6 +378,7 @@ Stunde::Antwort Stunde::messwerte_einzeichnen(std::string_view text)
 Stunde::Antwort Stunde::messwerte_setzen(std::vector<Messwert> werte)
 {
     messwerte_ = std::move(werte);
+    messwerte_text_ = messwerte_als_text(messwerte_);
     const unsigned gegangen = anpassung_ ? angepasst : nichts;
     anpassung_.reset();
     return {{}, marken | gegangen};
@@ -544,4 +566,201 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     versuch.link = zum_lauf;
     versuch.link_ohne = ohne;
     return protokoll(versuch, datum);
+}
+
+StundenStand Stunde::stand(const FieldTexts &felder, std::string_view messwerte_text) const
+{
+    StundenStand stand;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        stand.felder[i] = std::string(felder[i]);
+    stand.stoerungen = stoerungsfelder_;
+    stand.regel = regel_;
+    stand.uebergaenge = uebergaenge_;
+    if (werte_)
+        stand.lauf = StundenStand::Lauf{lauf_texte_, lauf_stoerungsfelder_, simulation_.regel()};
+    for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+        const Messung &m = messreihe_.messung(zeile);
+        stand.zeilen.push_back({m.werte, m.stoerungen, m.regel, m.im_diagramm, m.gruppe, m.herkunft});
+    }
+    stand.messwerte_text = std::string(messwerte_text);
+    stand.messwerte = messwerte_;
+    stand.anpassung = anpassung_;
+    stand.aufgaben = aufgaben_;
+    return stand;
+}
+
+std::string Stunde::als_datei(const FieldTexts &felder, std::string_view messwerte_text) const
+{
+    return stunde_als_datei(stand(felder, messwerte_text));
+}
+
+Stunde::Antwort Stunde::stand_setzen(StundenStand stand)
+{
+    for (std::size_t i = 0; i < stand.felder.size(); ++i)
+        feldtexte_[i] = std::move(stand.felder[i]);
+    stoerungsfelder_ = std::move(stand.stoerungen);
+    regel_ = stand.regel;
+    uebergaenge_ = stand.uebergaenge;
+    messreihe_ = Messreihe();
+    for (StundenStand::Zeile &z : stand.zeilen)
+        messreihe_.einsetzen(z.werte, z.stoerungen, z.regel, z.im_diagramm, std::move(z.gruppe), std::move(z.herkunft));
+    messwerte_ = std::move(stand.messwerte);
+    messwerte_text_ = std::move(stand.messwerte_text);
+    anpassung_ = std::move(stand.anpassung);
+    if (anpassung_ && !anpassung_gilt(*anpassung_, messwerte_, messwerte_text_))
+        anpassung_.reset();
+    aufgaben_ = std::move(stand.aufgaben);
+    gesammelt_ = {};
+    sammlung_.clear();
+    kamera_neu_ = true;
+    code_worte_.clear();
+    werte_.reset();
+    lesehinweis_.clear();
+    zeile_neu_ = false;
+    if (stand.lauf) {
+        const std::array<std::string, 5> &t = stand.lauf->texte;
+        lauf_rechnen({t[0], t[1], t[2], t[3], t[4]}, std::move(stand.lauf->stoerungen), stand.lauf->regel);
+    }
+    verglichen_.clear();
+    verglichene_werte_.clear();
+    ++vergleich_stand_;
+    return reihe_geaendert(lauf | reihe | vergleich | marken | angepasst | felder_gesetzt | stoerungen_gesetzt
+                           | messwerte_gesetzt | ansicht | regel_gesetzt);
+}
+
+namespace {
+
+std::string zeilen_in_worten(std::size_t zeilen)
+{
+    return zeilen == 1 ? "1 Zeile" : std::to_string(zeilen) + " Zeilen";
+}
+
+} // namespace
+
+Stunde::Antwort Stunde::wiederherstellen(std::string_view datei)
+{
+    vorher_.clear();
+    nachher_.clear();
+    stunde_worte_.clear();
+    auto gelesen = stunde_aus_datei(datei);
+    if (std::holds_alternative<std::string>(gelesen))
+        return {"Die Arbeit von vorhin lässt sich nicht lesen: sie ist beschädigt, unvollständig oder von einer "
+                "neueren Version von Dornavel. Dornavel beginnt leer und lässt sie unverändert, bis hier etwas "
+                "geändert wird; wie sie sich retten lässt, steht in der Anleitung.",
+                nichts};
+    StundenStand &stand = std::get<StundenStand>(gelesen);
+    const bool leer = stunde_als_datei(stand) == stunde_als_datei(StundenStand{});
+    Antwort antwort = stand_setzen(std::move(stand));
+    if (!leer)
+        stunde_worte_ = "Die Arbeit von vorhin ist wieder da: " + zeilen_in_worten(messreihe_.zeilen())
+            + " in der Messreihe.";
+    return antwort;
+}
+
+namespace {
+
+// Two rows the same but for whether they are drawn.
+bool gleiche_zeile(const StundenStand::Zeile &x, const StundenStand::Zeile &y)
+{
+    return x.werte == y.werte && x.stoerungen == y.stoerungen && x.regel == y.regel && x.gruppe == y.gruppe;
+}
+
+} // namespace
+
+Stunde::Antwort Stunde::datei_oeffnen(std::string_view datei, const FieldTexts &felder, std::string_view messwerte_text)
+{
+    const std::array<Datei, 1> eine{Datei{{}, std::string(datei)}};
+    return dateien_oeffnen(eine, felder, messwerte_text);
+}
+
+Stunde::Antwort Stunde::dateien_oeffnen(std::span<const Datei> dateien, const FieldTexts &felder,
+                                        std::string_view messwerte_text)
+{
+    StundenStand jetzt = stand(felder, messwerte_text);
+    std::string vorher = stunde_als_datei(jetzt);
+    std::optional<StundenStand> zuletzt;
+    std::string meldung;
+    std::size_t neue_zeilen = 0, alte_zeilen = 0, geoeffnet = 0;
+    for (const Datei &datei : dateien) {
+        auto gelesen = stunde_aus_datei(datei.text);
+        const auto melden = [&](const std::string &text) {
+            meldung.append(meldung.empty() ? "" : " ").append(datei.name.empty() ? "" : "„" + datei.name + "“: ").append(text);
+        };
+        if (auto *fehler = std::get_if<std::string>(&gelesen)) {
+            melden(*fehler);
+            continue;
+        }
+        StundenStand neu = std::get<StundenStand>(std::move(gelesen));
+        const bool schon = !neu.zeilen.empty()
+            && std::search(jetzt.zeilen.begin(), jetzt.zeilen.end(), neu.zeilen.begin(), neu.zeilen.end(), gleiche_zeile)
+                != jetzt.zeilen.end();
+        if (!schon && jetzt.zeilen.size() + neu.zeilen.size() > stunde_datei_zeilen) {
+            melden("Mit dieser Datei hätte die Messreihe mehr als " + std::to_string(stunde_datei_zeilen)
+                   + " Zeilen. Bitte zuerst Zeilen entfernen oder die Datei in einer neuen Stunde öffnen.");
+            continue;
+        }
+        ++geoeffnet;
+        (schon ? alte_zeilen : neue_zeilen) += neu.zeilen.size();
+        if (!schon)
+            jetzt.zeilen.insert(jetzt.zeilen.end(), neu.zeilen.begin(), neu.zeilen.end());
+        for (std::string &aufgabe : neu.aufgaben) {
+            if (std::find(jetzt.aufgaben.begin(), jetzt.aufgaben.end(), aufgabe) == jetzt.aufgaben.end())
+                jetzt.aufgaben.push_back(std::move(aufgabe));
+        }
+        neu.zeilen.clear();
+        neu.aufgaben.clear();
+        zuletzt = std::move(neu);
+    }
+    if (!zuletzt)
+        return {std::move(meldung), nichts};
+    // The last file's fields and the rest, the rows and links of them all.
+    StundenStand neu = std::move(*zuletzt);
+    neu.zeilen = std::move(jetzt.zeilen);
+    neu.aufgaben = std::move(jetzt.aufgaben);
+    if (neu.aufgaben.size() > max_aufgaben)
+        neu.aufgaben.erase(neu.aufgaben.begin(), neu.aufgaben.end() - std::ptrdiff_t(max_aufgaben));
+    const std::array<std::string, 5> texte = neu.felder;
+    Antwort antwort = stand_setzen(std::move(neu));
+    antwort.meldung = std::move(meldung);
+    vorher_ = std::move(vorher);
+    nachher_ = als_datei({texte[0], texte[1], texte[2], texte[3], texte[4]}, messwerte_text_);
+    const std::string was = geoeffnet == 1 ? std::string("Die Datei ist geöffnet")
+                                           : std::to_string(geoeffnet) + " Dateien sind geöffnet";
+    if (neue_zeilen > 0)
+        stunde_worte_ = was + ": " + zeilen_in_worten(neue_zeilen) + " in die Messreihe.";
+    else if (alte_zeilen == 1)
+        stunde_worte_ = was + "; ihre Zeile ist schon in der Messreihe.";
+    else if (alte_zeilen > 0)
+        stunde_worte_ = was + "; ihre " + zeilen_in_worten(alte_zeilen) + " sind schon in der Messreihe.";
+    else
+        stunde_worte_ = was + ".";
+    return antwort;
+}
+
+Stunde::Antwort Stunde::neu_beginnen(const FieldTexts &felder, std::string_view messwerte_text)
+{
+    std::string vorher = als_datei(felder, messwerte_text);
+    Antwort antwort = stand_setzen(StundenStand{});
+    const std::array<std::string, 5> leer = StundenStand{}.felder;
+    vorher_ = std::move(vorher);
+    nachher_ = als_datei({leer[0], leer[1], leer[2], leer[3], leer[4]}, {});
+    stunde_worte_ = "Die Stunde beginnt neu. „Rückgängig“ holt die Arbeit zurück, bis hier etwas geändert wird.";
+    return antwort;
+}
+
+bool Stunde::zuruecknehmbar(const FieldTexts &felder, std::string_view messwerte_text) const
+{
+    return !vorher_.empty() && als_datei(felder, messwerte_text) == nachher_;
+}
+
+Stunde::Antwort Stunde::zuruecknehmen(const FieldTexts &felder, std::string_view messwerte_text)
+{
+    if (!zuruecknehmbar(felder, messwerte_text))
+        return {};
+    auto gelesen = stunde_aus_datei(vorher_);
+    vorher_.clear();
+    nachher_.clear();
+    Antwort antwort = stand_setzen(std::get<StundenStand>(std::move(gelesen)));
+    stunde_worte_ = "Die Arbeit ist wieder wie vorher: " + zeilen_in_worten(messreihe_.zeilen()) + " in der Messreihe.";
+    return antwort;
 }

@@ -11,6 +11,7 @@
 #include "model_fit.h"
 #include "protokoll.h"
 #include "simulation.h"
+#include "stunde_datei.h"
 #include "task_link.h"
 
 #include <array>
@@ -31,6 +32,8 @@
 class Stunde
 {
 public:
+    // How many task links a lesson remembers as applied: the newest.
+    static constexpr std::size_t max_aufgaben = 1000;
     // What an action changed.
     enum Teil : unsigned {
         nichts = 0,
@@ -47,7 +50,7 @@ public:
     };
 
     // The five texts of a disturbance's fields, as typed.
-    using StoerungFelder = std::array<std::string, 5>;
+    using StoerungFelder = ::StoerungFelder;
 
     // The answer to an action: a message to show (empty when none), and
     // what changed.
@@ -108,7 +111,8 @@ public:
     // typed run would refuse stays out, and the message names it and why.
     Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen = {},
-                               std::span<const Regel> regeln = {}, const std::string &gruppe = {});
+                               std::span<const Regel> regeln = {}, const std::string &gruppe = {},
+                               const std::string &herkunft = {});
     // "Ergebnisse sammeln": every link in the text (links_im_text), in its
     // order, adds its rows to the Messreihe under its group's name, or
     // "Link n" where it names none; the same link again, now or later, adds
@@ -153,6 +157,45 @@ public:
     // The fit goes once it no longer belongs to the values drawn and to the
     // area's text.
     Antwort anpassung_pruefen(std::string_view text);
+
+    // The whole lesson, with the fields' texts and the "Messwerte" area's
+    // text that the front end holds: as it is kept on the device after
+    // every change, and as "Speichern" writes it (stunde_als_datei).
+    StundenStand stand(const FieldTexts &felder, std::string_view messwerte_text) const;
+    std::string als_datei(const FieldTexts &felder, std::string_view messwerte_text) const;
+    // The lesson kept on the device, brought back at the start: the fields'
+    // texts (feldtexte()), the area's text (messwerte_text()) and the rest
+    // as they were. Where it cannot be read, the lesson stays empty and the
+    // message says so. stunde_in_worten() says what came back; empty where
+    // the lesson kept was an empty one.
+    Antwort wiederherstellen(std::string_view datei);
+    // "Öffnen": the file's rows join the Messreihe (none where they are in
+    // it already, in their order), and its fields, disturbances, rule, view,
+    // measured values, fit and run shown replace the lesson's. One
+    // zuruecknehmen() takes it back. A file that cannot be read changes
+    // nothing and the message says why.
+    Antwort datei_oeffnen(std::string_view datei, const FieldTexts &felder, std::string_view messwerte_text);
+    // Several files in one step, in order (thirty groups' files): the rows
+    // of each join, the last readable one's fields and the rest replace the
+    // lesson's, one zuruecknehmen() takes them all back, and the message
+    // names each file that cannot be read by its name.
+    struct Datei
+    {
+        std::string name;
+        std::string text;
+    };
+    Antwort dateien_oeffnen(std::span<const Datei> dateien, const FieldTexts &felder, std::string_view messwerte_text);
+    // "Neu beginnen": an empty lesson, its fields as at the start; the task
+    // links applied before may be applied again.
+    Antwort neu_beginnen(const FieldTexts &felder, std::string_view messwerte_text);
+    // Takes the last "Neu beginnen" or file opened back, while nothing has
+    // changed since.
+    bool zuruecknehmbar(const FieldTexts &felder, std::string_view messwerte_text) const;
+    Antwort zuruecknehmen(const FieldTexts &felder, std::string_view messwerte_text);
+    // What the last of those did, in one line to show and to hear.
+    const std::string &stunde_in_worten() const { return stunde_worte_; }
+    // The text the "Messwerte" area gets where messwerte_gesetzt changed.
+    const std::string &messwerte_text() const { return messwerte_text_; }
 
     bool hat_lauf() const { return werte_.has_value(); }
     // The run shown; before the first, the model as it starts.
@@ -218,6 +261,12 @@ public:
 
 private:
     Antwort reihe_geaendert(unsigned geaendert);
+    // The run from these texts, disturbances and rule, shown; nothing
+    // changes where it is refused, and the message says why.
+    std::optional<std::string> lauf_rechnen(const FieldTexts &texte, std::vector<StoerungFelder> stoerungen, Regel regel);
+    // Replaces the whole lesson; tells everything changed.
+    Antwort stand_setzen(StundenStand stand);
+    bool link_in_reihe(std::string_view link) const { return messreihe_.hat_herkunft(link); }
     std::vector<StoerungTexts> stoerungstexte() const;
     // The counts' curves, the compared runs and the values in words.
     std::string anzahlen_in_worten() const;
@@ -248,7 +297,15 @@ private:
                       unsigned &geaendert);
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;
-    std::set<std::string> links_mit_zeilen_; // fragments whose rows joined
+    std::vector<std::string> aufgaben_; // the task links applied (their fragments), each once
+    std::array<std::string, 5> lauf_texte_;               // the texts the run shown was read from
+    std::vector<StoerungFelder> lauf_stoerungsfelder_;    // and its disturbances as typed
+    std::string messwerte_text_;
+    // The lesson before the last "Neu beginnen" or file opened, and the
+    // lesson right after it: it can be taken back while nothing changed.
+    std::string vorher_;
+    std::string nachher_;
+    std::string stunde_worte_;
     Messreihe messreihe_;
     std::vector<Verlauf> verglichen_;
     std::vector<Messung> verglichene_werte_; // the rows they were computed from

@@ -322,10 +322,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
         fragment.append("&gruppe=").append(form_encoded(gruppe));
     }
     const auto append_stoerung = [&fragment](std::string_view piece, const Stoerung &s) {
-        const std::array<std::string, 5> teile = stoerung_als_texte(s);
-        fragment.append(piece).append(teile[0]);
-        for (std::size_t i = 1; i < teile.size(); ++i)
-            fragment.append("_").append(teile[i]);
+        fragment.append(piece).append(stoerung_als_piece(s));
     };
     for (const Stoerung &s : stoerungen)
         append_stoerung("&s=", s);
@@ -351,10 +348,47 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     for (const Messwert &wert : messwerte) {
         if ((wert.a && !std::isfinite(*wert.a)) || (wert.b && !std::isfinite(*wert.b)))
             return {};
-        fragment.append("&w=").append(std::to_string(wert.spielzug)).append("_")
-            .append(wert.a ? zahl_im_link(*wert.a) : "").append("_").append(wert.b ? zahl_im_link(*wert.b) : "");
+        fragment.append("&w=").append(messwert_als_piece(wert));
     }
     if (fragment.size() > aufgabe_link_bytes)
         return {};
     return fragment;
+}
+
+std::string stoerung_als_piece(const Stoerung &stoerung)
+{
+    const std::array<std::string, 5> teile = stoerung_als_texte(stoerung);
+    std::string piece = teile[0];
+    for (std::size_t i = 1; i < teile.size(); ++i)
+        piece.append("_").append(teile[i]);
+    return piece;
+}
+
+std::string messwert_als_piece(const Messwert &wert)
+{
+    return std::to_string(wert.spielzug) + "_" + (wert.a ? zahl_im_link(*wert.a) : "") + "_"
+        + (wert.b ? zahl_im_link(*wert.b) : "");
+}
+
+std::optional<std::array<double, 5>> zeile_aus_piece(std::string_view value)
+{
+    return row_of(value);
+}
+
+std::optional<Messwert> messwert_aus_piece(std::string_view value)
+{
+    return measured_of(value);
+}
+
+std::optional<Stoerung> stoerung_aus_piece(std::string_view value)
+{
+    return stoerung_of(value);
+}
+
+bool zahl_aus_link(std::string_view text, double &zahl)
+{
+    if (!is_number(text))
+        return false;
+    zahl = text_zu_zahl(text);
+    return true;
 }

@@ -127,6 +127,18 @@ std::string zahl_im_link(double x);
 // fields empty. A link's piece `s` joins them with "_".
 std::array<std::string, 5> stoerung_als_texte(const Stoerung &stoerung);
 
+// The pieces of a link as they are written and read: a disturbance as in
+// "s" ("20_20___"), a measured value as in "w" ("5_81_"), a row's numbers as
+// in "m"; none where the value is not of that form.
+std::string stoerung_als_piece(const Stoerung &stoerung);
+std::string messwert_als_piece(const Messwert &wert);
+std::optional<std::array<double, 5>> zeile_aus_piece(std::string_view value);
+std::optional<Messwert> messwert_aus_piece(std::string_view value);
+std::optional<Stoerung> stoerung_aus_piece(std::string_view value);
+// A number as zahl_im_link writes it, read into `zahl`; false where the
+// text is not one.
+bool zahl_aus_link(std::string_view text, double &zahl);
+
 // What the window and the page say about a link they cannot read.
 inline constexpr std::string_view aufgabe_unlesbar =
     "Dieser Link enthält keine Aufgabe, die sich lesen lässt. "

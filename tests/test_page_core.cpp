@@ -126,13 +126,13 @@ void TestPageCore::a_link_over_typed_fields_then_back_and_forward()
     QCOMPARE(core_line_count(), 2 + 20 + 1);
     QCOMPARE(std::string(core_shown_line(7)), "Störung nach Spielzug 5: A + 10 → A 192, B 18");
     QCOMPARE(core_messreihe_rows(), rows + 2);
-    // Back to another link, and Forward again: its row joins no more, and
-    // its run, the same again, adds none.
+    // Another link, then Back to the first: applied once, it changes
+    // nothing again, and its row joins no more.
     apply("#a=100", {"200", "0", "0.1", "0.5", "20"});
     QCOMPARE(core_has_run(), 0);
     QCOMPARE(core_line_count(), 0);
-    QCOMPARE(apply(link, {"100", "0", "0.1", "0.5", "20"}) & Stunde::reihe, 0);
-    QCOMPARE(core_line_count(), 2 + 20 + 1);
+    QCOMPARE(apply(link, {"100", "0", "0.1", "0.5", "20"}), int(Stunde::nichts));
+    QCOMPARE(core_line_count(), 0);
     QCOMPARE(core_messreihe_rows(), rows + 2);
     core_stoerungen_leeren();
 }

@@ -310,8 +310,9 @@ void TestStunde::a_task_comes_in()
     QCOMPARE(stunde.hat_lauf(), run);
 }
 
-// Back and Forward, or the same link pasted again, add no row: a link's
-// rows join once, whether given whole or as its fragment.
+// A reload, Back and Forward, or the same link opened again, apply it no
+// more: its fields are as typed since, and its rows joined once, whether
+// given whole or as its fragment, also after they were removed.
 void TestStunde::a_link_s_rows_join_once()
 {
     Stunde stunde;
@@ -319,10 +320,14 @@ void TestStunde::a_link_s_rows_join_once()
     QCOMPARE(stunde.aufgabe_anwenden(fragment, {}).geaendert, unsigned(Stunde::felder_gesetzt | Stunde::reihe));
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
     QCOMPARE(stunde.aufgabe_anwenden("file:///home/klasse/dornavel.html" + fragment, {}).geaendert,
-             unsigned(Stunde::felder_gesetzt));
-    stunde.aufgabe_anwenden("#a=50", {});
+             unsigned(Stunde::nichts));
+    QCOMPARE(stunde.aufgabe_anwenden("#a=50", {}).geaendert, unsigned(Stunde::felder_gesetzt));
     stunde.aufgabe_anwenden(fragment, {});
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
+    stunde.leeren();
+    QCOMPARE(stunde.aufgabe_anwenden(fragment, {}).geaendert, unsigned(Stunde::nichts));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(0));
+    stunde.rueckgaengig();
     // Another link with the same rows is another class's: its rows join.
     stunde.aufgabe_anwenden(fragment + "&b=0", {});
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(4));

@@ -1,0 +1,429 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "stunde_datei.h"
+
+#include "compute_command.h"
+#include "form_encoding.h"
+#include "task_link.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> stoerung_namen = {"n", "a", "b", "k1", "k2"};
+
+std::string zahl(double x)
+{
+    return std::isnan(x) ? "nan" : zahl_im_link(x);
+}
+
+std::string wahr(bool x)
+{
+    return x ? "1" : "0";
+}
+
+// Pieces name=value joined by "&", each as a web form encodes it.
+std::string pieces(std::initializer_list<std::pair<std::string_view, std::string>> teile)
+{
+    std::string text;
+    for (const auto &[name, wert] : teile)
+        text.append(text.empty() ? "" : "&").append(name).append("=").append(wert);
+    return text;
+}
+
+std::string texte_als_pieces(std::span<const std::string_view> namen, std::span<const std::string> texte)
+{
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        text.append(i ? "&" : "").append(namen[i]).append("=").append(form_encoded(texte[i]));
+    return text;
+}
+
+struct Fehler
+{
+    std::string grund;
+};
+
+using Teile = std::vector<std::pair<std::string, std::string>>;
+
+Teile teile_von(std::string_view wert)
+{
+    Teile teile;
+    std::size_t start = 0;
+    while (start <= wert.size()) {
+        const std::size_t end = std::min(wert.find('&', start), wert.size());
+        const std::string_view teil = wert.substr(start, end - start);
+        start = end + 1;
+        if (teil.empty())
+            throw Fehler{"ein leeres Stück"};
+        const std::size_t gleich = teil.find('=');
+        if (gleich == std::string_view::npos)
+            throw Fehler{"ein Stück ohne „=“"};
+        const auto name = form_decoded(teil.substr(0, gleich));
+        const auto text = form_decoded(teil.substr(gleich + 1));
+        if (!name || !text)
+            throw Fehler{"ein „%“ ohne zwei Ziffern dahinter"};
+        teile.emplace_back(*name, *text);
+    }
+    return teile;
+}
+
+std::string text_von(std::string_view wert, std::size_t hoechstens = stunde_datei_text_bytes)
+{
+    const auto text = form_decoded(wert);
+    if (!text)
+        throw Fehler{"ein „%“ ohne zwei Ziffern dahinter"};
+    if (text->size() > hoechstens)
+        throw Fehler{"ein zu langer Text"};
+    return *text;
+}
+
+// The texts of the named pieces, each exactly once, in any order.
+template<std::size_t N> std::array<std::string, N> texte_von(std::string_view wert, const std::array<std::string_view, N> &namen)
+{
+    std::array<std::string, N> texte;
+    std::array<bool, N> da{};
+    for (auto &[name, text] : teile_von(wert)) {
+        std::size_t i = 0;
+        while (i < N && namen[i] != name)
+            ++i;
+        if (i == N || da[i])
+            throw Fehler{i == N ? "ein unbekanntes Stück „" + name + "“" : "das Stück „" + name + "“ zweimal"};
+        if (text.size() > stunde_datei_text_bytes)
+            throw Fehler{"ein zu langer Text"};
+        da[i] = true;
+        texte[i] = std::move(text);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!da[i])
+            throw Fehler{"das Stück „" + std::string(namen[i]) + "“ fehlt"};
+    }
+    return texte;
+}
+
+double zahl_von(std::string_view text)
+{
+    double x = 0.0;
+    if (text == "nan")
+        return std::nan("");
+    if (!zahl_aus_link(text, x))
+        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ ist keine Zahl"};
+    return x;
+}
+
+int ganzzahl_von(std::string_view text, int hoechstens)
+{
+    int x = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (ec != std::errc() || end != text.data() + text.size() || x < 0 || x > hoechstens)
+        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ ist keine passende ganze Zahl"};
+    return x;
+}
+
+bool wahr_von(std::string_view text)
+{
+    if (text != "0" && text != "1")
+        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ statt 0 oder 1"};
+    return text == "1";
+}
+
+Stoerung stoerung_von(std::string_view text, const std::vector<Stoerung> &davor)
+{
+    const std::optional<Stoerung> stoerung = stoerung_aus_piece(text);
+    if (!stoerung)
+        throw Fehler{"eine Störung, die sich nicht lesen lässt"};
+    if (davor.size() == max_stoerungen || (!davor.empty() && stoerung->nach_spielzug <= davor.back().nach_spielzug))
+        throw Fehler{"mehr als drei Störungen oder eine vor der davor"};
+    return *stoerung;
+}
+
+StundenStand::Zeile zeile_von(std::string_view wert)
+{
+    StundenStand::Zeile zeile;
+    bool werte = false;
+    for (const auto &[name, text] : teile_von(wert)) {
+        if (name == "m" && !werte) {
+            const auto gelesen = zeile_aus_piece(text);
+            if (!gelesen)
+                throw Fehler{"eine Zeile der Messreihe ohne ihre fünf Zahlen"};
+            zeile.werte = *gelesen;
+            werte = true;
+        } else if (name == "g") {
+            zeile.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
+        } else if (name == "d") {
+            zeile.im_diagramm = wahr_von(text);
+        } else if (name == "gruppe") {
+            const auto zeichen = utf8_characters(text);
+            if (!zeichen || *zeichen > aufgabe_gruppe_zeichen)
+                throw Fehler{"der Name einer Gruppe, der zu lang ist oder ein Steuerzeichen enthält"};
+            zeile.gruppe = text;
+        } else if (name == "s") {
+            zeile.stoerungen.push_back(stoerung_von(text, zeile.stoerungen));
+        } else if (name == "link") {
+            if (text.size() > aufgabe_link_bytes)
+                throw Fehler{"ein zu langer Link"};
+            zeile.herkunft = text;
+        } else {
+            throw Fehler{"ein unbekanntes oder doppeltes Stück „" + name + "“"};
+        }
+    }
+    if (!werte)
+        throw Fehler{"eine Zeile der Messreihe ohne ihre fünf Zahlen"};
+    if (const auto grund = lauf_abgelehnt(zeile.werte, zeile.stoerungen, zeile.regel))
+        throw Fehler{"eine Zeile der Messreihe, die sich nicht berechnen lässt"};
+    return zeile;
+}
+
+Anpassung anpassung_von(std::string_view wert)
+{
+    Anpassung anpassung;
+    const std::array<std::string_view, 11> namen = {"k1", "k2", "k1g", "k2g", "a", "b", "z", "q", "n", "schlecht", "felder"};
+    std::array<std::string, 11> texte;
+    std::array<bool, 11> da{};
+    for (auto &[name, text] : teile_von(wert)) {
+        if (name == "g") {
+            anpassung.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
+            continue;
+        }
+        if (name == "s") {
+            anpassung.stoerungen.push_back(stoerung_von(text, anpassung.stoerungen));
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < namen.size() && namen[i] != name)
+            ++i;
+        if (i == namen.size() || da[i])
+            throw Fehler{"ein unbekanntes oder doppeltes Stück „" + name + "“"};
+        da[i] = true;
+        texte[i] = std::move(text);
+    }
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (!da[i])
+            throw Fehler{"das Stück „" + std::string(namen[i]) + "“ fehlt"};
+    }
+    anpassung.k1 = zahl_von(texte[0]);
+    anpassung.k2 = zahl_von(texte[1]);
+    anpassung.k1_genau = zahl_von(texte[2]);
+    anpassung.k2_genau = zahl_von(texte[3]);
+    anpassung.a = zahl_von(texte[4]);
+    anpassung.b = zahl_von(texte[5]);
+    anpassung.spielzuege = ganzzahl_von(texte[6], max_spielzuege);
+    anpassung.abweichung = zahl_von(texte[7]);
+    anpassung.anzahl = std::size_t(ganzzahl_von(texte[8], 2 * (max_spielzuege + 1)));
+    anpassung.schlecht = wahr_von(texte[9]);
+    anpassung.anfang_aus_feldern = wahr_von(texte[10]);
+    return anpassung;
+}
+
+std::string ohne_steuerzeichen(std::string text)
+{
+    for (char &c : text) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return text;
+}
+
+} // namespace
+
+std::string stunde_dateiname(std::string_view datum, std::string_view gruppe)
+{
+    std::string name = "Messreihe " + std::string(datum);
+    if (!gruppe.empty())
+        name.append(std::string_view(gruppe).starts_with("Gruppe ") ? " " : " Gruppe ").append(gruppe);
+    // What Windows and the desktops refuse in a file's name.
+    for (char &c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return name.append(stunde_datei_endung);
+}
+
+std::string stunde_als_datei(const StundenStand &stand)
+{
+    std::vector<std::string> zeilen;
+    const auto satz = [&zeilen](std::string_view wort, std::string wert) {
+        zeilen.push_back(std::string(wort) + " " + std::move(wert));
+    };
+    satz(stunde_datei_kopf, std::to_string(stunde_datei_version));
+    satz("felder", texte_als_pieces(aufgabe_namen, stand.felder));
+    for (const StoerungFelder &s : stand.stoerungen)
+        satz("stoerung", texte_als_pieces(stoerung_namen, s));
+    satz("regel", stand.regel == Regel::gleichzeitig ? "gleichzeitig" : "nacheinander");
+    satz("uebergaenge", wahr(stand.uebergaenge));
+    if (stand.lauf) {
+        std::string lauf = texte_als_pieces(aufgabe_namen, stand.lauf->texte);
+        if (stand.lauf->regel == Regel::gleichzeitig)
+            lauf += "&g=1";
+        satz("lauf", std::move(lauf));
+        for (const StoerungFelder &s : stand.lauf->stoerungen)
+            satz("laufstoerung", texte_als_pieces(stoerung_namen, s));
+    }
+    for (const StundenStand::Zeile &zeile : stand.zeilen) {
+        std::string m;
+        for (std::size_t i = 0; i < zeile.werte.size(); ++i)
+            m.append(i ? "_" : "").append(zahl_im_link(zeile.werte[i]));
+        std::string wert = "m=" + m;
+        if (zeile.regel == Regel::gleichzeitig)
+            wert += "&g=1";
+        if (zeile.im_diagramm)
+            wert += "&d=1";
+        if (!zeile.gruppe.empty())
+            wert.append("&gruppe=").append(form_encoded(zeile.gruppe));
+        for (const Stoerung &s : zeile.stoerungen)
+            wert.append("&s=").append(stoerung_als_piece(s));
+        if (!zeile.herkunft.empty())
+            wert.append("&link=").append(form_encoded(zeile.herkunft));
+        satz("zeile", std::move(wert));
+    }
+    if (!stand.messwerte_text.empty())
+        satz("messwerte", form_encoded(stand.messwerte_text));
+    for (const Messwert &wert : stand.messwerte)
+        satz("wert", messwert_als_piece(wert));
+    if (const auto &a = stand.anpassung) {
+        std::string wert = pieces({{"k1", zahl(a->k1)}, {"k2", zahl(a->k2)}, {"k1g", zahl(a->k1_genau)},
+                                   {"k2g", zahl(a->k2_genau)}, {"a", zahl(a->a)}, {"b", zahl(a->b)},
+                                   {"z", std::to_string(a->spielzuege)}, {"q", zahl(a->abweichung)},
+                                   {"n", std::to_string(a->anzahl)}, {"schlecht", wahr(a->schlecht)},
+                                   {"felder", wahr(a->anfang_aus_feldern)}});
+        if (a->regel == Regel::gleichzeitig)
+            wert += "&g=1";
+        for (const Stoerung &s : a->stoerungen)
+            wert.append("&s=").append(stoerung_als_piece(s));
+        satz("anpassung", std::move(wert));
+    }
+    for (const std::string &aufgabe : stand.aufgaben)
+        satz("aufgabe", form_encoded(aufgabe));
+    satz("ende", std::to_string(zeilen.size()));
+    std::string text;
+    for (const std::string &zeile : zeilen)
+        text.append(zeile).append("\n");
+    return text;
+}
+
+std::variant<StundenStand, std::string> stunde_aus_datei(std::string_view text)
+{
+    const std::string keine =
+        "Diese Datei ist keine Stunde von Dornavel. Bitte eine Datei öffnen, die Dornavel mit „Speichern“ "
+        "geschrieben hat (ihr Name endet auf „.dornavel“).";
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const std::string kopf = std::string(stunde_datei_kopf) + " ";
+    if (!text.starts_with(kopf))
+        return keine;
+    if (text.size() > stunde_datei_bytes)
+        return "Diese Datei ist zu groß für eine Stunde (höchstens 2 MB). Bitte eine Datei öffnen, die Dornavel "
+               "mit „Speichern“ geschrieben hat.";
+    std::vector<std::string_view> zeilen;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view zeile = text.substr(start, end - start);
+        if (zeile.ends_with('\r'))
+            zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        start = end + 1;
+    }
+    {
+        const std::string_view version = zeilen.front().substr(kopf.size());
+        int nummer = 0;
+        const auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), nummer);
+        if (ec != std::errc() || end != version.data() + version.size() || nummer < 1)
+            return keine;
+        if (nummer > stunde_datei_version)
+            return "Diese Datei hat eine neuere Version von Dornavel geschrieben (Format " + std::to_string(nummer)
+                + "). Bitte sie mit der neueren Version öffnen oder Dornavel erneuern.";
+    }
+    const auto abgeschnitten =
+        "Diese Datei ist nicht vollständig: ihr Ende fehlt. Bitte die Stunde noch einmal speichern oder eine "
+        "andere Kopie der Datei öffnen.";
+    while (zeilen.size() > 1 && zeilen.back().empty())
+        zeilen.pop_back();
+    if (zeilen.size() < 2 || !zeilen.back().starts_with("ende ") || zeilen.back() != "ende " + std::to_string(zeilen.size() - 1))
+        return abgeschnitten;
+    zeilen.pop_back();
+
+    StundenStand stand;
+    bool felder = false;
+    std::size_t nummer = 1;
+    try {
+        for (; nummer < zeilen.size(); ++nummer) {
+            const std::string_view zeile = zeilen[nummer];
+            const std::size_t blank = zeile.find(' ');
+            if (blank == std::string_view::npos)
+                throw Fehler{"ein Satz ohne Wert"};
+            const std::string_view wort = zeile.substr(0, blank), wert = zeile.substr(blank + 1);
+            const auto einmal = [&](bool schon) {
+                if (schon)
+                    throw Fehler{"„" + std::string(wort) + "“ zweimal"};
+            };
+            if (wort == "felder") {
+                einmal(felder);
+                felder = true;
+                stand.felder = texte_von(wert, aufgabe_namen);
+            } else if (wort == "stoerung") {
+                if (stand.stoerungen.size() == max_stoerungen)
+                    throw Fehler{"mehr als drei Störungen"};
+                stand.stoerungen.push_back(texte_von(wert, stoerung_namen));
+            } else if (wort == "regel") {
+                if (wert != "nacheinander" && wert != "gleichzeitig")
+                    throw Fehler{"eine unbekannte Regel"};
+                stand.regel = wert == "gleichzeitig" ? Regel::gleichzeitig : Regel::nacheinander;
+            } else if (wort == "uebergaenge") {
+                stand.uebergaenge = wahr_von(wert);
+            } else if (wort == "lauf") {
+                einmal(stand.lauf.has_value());
+                StundenStand::Lauf lauf;
+                const std::array<std::string_view, 6> namen = {"a", "b", "k1", "k2", "z", "g"};
+                const std::string mit_regel = std::string(wert) + (wert.find("&g=") == std::string_view::npos ? "&g=0" : "");
+                const auto texte = texte_von(mit_regel, namen);
+                std::copy(texte.begin(), texte.begin() + 5, lauf.texte.begin());
+                lauf.regel = wahr_von(texte[5]) ? Regel::gleichzeitig : Regel::nacheinander;
+                stand.lauf = std::move(lauf);
+            } else if (wort == "laufstoerung") {
+                if (!stand.lauf)
+                    throw Fehler{"eine Störung des Laufs ohne den Lauf davor"};
+                if (stand.lauf->stoerungen.size() == max_stoerungen)
+                    throw Fehler{"mehr als drei Störungen"};
+                stand.lauf->stoerungen.push_back(texte_von(wert, stoerung_namen));
+            } else if (wort == "zeile") {
+                if (stand.zeilen.size() == stunde_datei_zeilen)
+                    throw Fehler{"mehr als " + std::to_string(stunde_datei_zeilen) + " Zeilen der Messreihe"};
+                stand.zeilen.push_back(zeile_von(wert));
+            } else if (wort == "messwerte") {
+                einmal(!stand.messwerte_text.empty());
+                stand.messwerte_text = text_von(wert, messwerte_bytes);
+            } else if (wort == "wert") {
+                const auto gelesen = messwert_aus_piece(wert);
+                if (!gelesen)
+                    throw Fehler{"ein Messwert, der sich nicht lesen lässt"};
+                if (!stand.messwerte.empty() && gelesen->spielzug <= stand.messwerte.back().spielzug)
+                    throw Fehler{"ein Messwert vor dem davor"};
+                stand.messwerte.push_back(*gelesen);
+            } else if (wort == "anpassung") {
+                einmal(stand.anpassung.has_value());
+                stand.anpassung = anpassung_von(wert);
+                stand.anpassung->werte = {};
+            } else if (wort == "aufgabe") {
+                if (stand.aufgaben.size() == stunde_datei_zeilen)
+                    throw Fehler{"zu viele Links"};
+                stand.aufgaben.push_back(text_von(wert, aufgabe_link_bytes));
+            } else {
+                throw Fehler{"der unbekannte Satz „" + ohne_steuerzeichen(std::string(wort.substr(0, 30))) + "“"};
+            }
+        }
+    } catch (const Fehler &fehler) {
+        return "Diese Datei ist beschädigt: ihre Zeile " + std::to_string(nummer + 1) + " enthält "
+            + ohne_steuerzeichen(fehler.grund)
+            + ". Bitte eine andere Kopie der Datei öffnen; an der Stunde hat sich nichts geändert.";
+    }
+    if (!felder)
+        return "Diese Datei ist beschädigt: ihr fehlen die Texte der Felder. Bitte eine andere Kopie der Datei "
+               "öffnen; an der Stunde hat sich nichts geändert.";
+    // The fit belongs to the values drawn.
+    if (stand.anpassung)
+        stand.anpassung->werte = stand.messwerte;
+    return stand;
+}
