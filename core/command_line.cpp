@@ -3,6 +3,14 @@
 
 #include "command_line.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view stunde_endung = ".dornavel";
+
+} // namespace
+
 Befehlszeile befehlszeile_lesen(const std::vector<std::string_view> &argumente)
 {
     Befehlszeile befehlszeile;
@@ -12,13 +20,17 @@ Befehlszeile befehlszeile_lesen(const std::vector<std::string_view> &argumente)
         if (options && argument == "--") {
             options = false;
         } else if (options && (argument == "-h" || argument == "--help")) {
-            return {Befehlszeile::Aktion::hilfe, {}, {}};
+            return {Befehlszeile::Aktion::hilfe, {}, {}, {}};
         } else if (options && argument == "--version") {
-            return {Befehlszeile::Aktion::version, {}, {}};
+            return {Befehlszeile::Aktion::version, {}, {}, {}};
         } else if (options && argument.size() > 1 && argument.front() == '-') {
-            return {Befehlszeile::Aktion::fehler, {}, "dornavel: unbekannte Option \u201e" + std::string(argument) + "\u201c"};
+            return {Befehlszeile::Aktion::fehler, {}, "dornavel: unbekannte Option \u201e" + std::string(argument) + "\u201c", {}};
+        } else if (argument.find('#') == std::string_view::npos && argument.size() > stunde_endung.size()
+                   && std::equal(stunde_endung.rbegin(), stunde_endung.rend(), argument.rbegin(),
+                                 [](char e, char c) { return e == (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c); })) {
+            befehlszeile.dateien.emplace_back(argument);
         } else if (have_link) {
-            return {Befehlszeile::Aktion::fehler, {}, "dornavel: nur ein Aufgabenlink ist m\u00f6glich"};
+            return {Befehlszeile::Aktion::fehler, {}, "dornavel: nur ein Aufgabenlink ist m\u00f6glich", {}};
         } else {
             have_link = true;
             const std::size_t hash = argument.find('#');
@@ -31,7 +43,7 @@ Befehlszeile befehlszeile_lesen(const std::vector<std::string_view> &argumente)
 
 std::string befehlszeile_hilfe()
 {
-    return "Aufruf: dornavel [AUFGABENLINK]\n"
+    return "Aufruf: dornavel [AUFGABENLINK] [DATEI.dornavel ...]\n"
            "Lernprogramm: wie sich zwei Teilchensorten A und B Spielzug f\u00fcr Spielzug\n"
            "ineinander umwandeln, bis sie im Gleichgewicht sind.\n"
            "\n"
@@ -52,6 +64,9 @@ std::string befehlszeile_hilfe()
            "  mg=Zeile              die Zeile (ab 1) der Messreihe nach der Regel \u201egleichzeitig\u201c\n"
            "  gruppe=Name           die Gruppe der Zeilen (h\u00f6chstens 40 Zeichen)\n"
            "Unbekannte Teile werden \u00fcbergangen.\n"
+           "\n"
+           "Eine Datei, deren Name auf .dornavel endet, \u00f6ffnet eine gespeicherte Stunde;\n"
+           "ihre Zeilen kommen in die Messreihe (mehrere Dateien m\u00f6glich).\n"
            "\n"
            "  -h, --help     diese Hilfe zeigen\n"
            "      --version  die Version zeigen\n"

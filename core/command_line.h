@@ -18,11 +18,14 @@ struct Befehlszeile
     std::string link;
     // What is wrong, in one line, with Aktion::fehler.
     std::string fehler;
+    // Saved lessons to open, in order: the arguments whose names end in
+    // ".dornavel" and hold no "#".
+    std::vector<std::string> dateien;
 };
 
 // The arguments after the program's name. Options: -h or --help, --version,
-// and -- before a link that begins with a hyphen. One further argument is
-// the task link; an empty one, or one whose part after "#" is empty, is
+// and -- before a link that begins with a hyphen. Files of saved lessons
+// (dateien); one further argument is the task link; an empty one, or one whose part after "#" is empty, is
 // passed over as the page passes over an empty fragment.
 Befehlszeile befehlszeile_lesen(const std::vector<std::string_view> &argumente);
 

@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 19> shared{{
+constexpr std::array<SharedText, 26> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -73,6 +73,14 @@ constexpr std::array<SharedText, 19> shared{{
     {"regel_nacheinander", "nacheinander: k2 vom vermehrten B"},
     {"regel_gleichzeitig", "gleichzeitig: wie mit zwei Glasrohren"},
     {"regel_hinweis", "Die Regel gilt ab der nächsten Berechnung."},
+    {"oeffnen", "Öffnen…"},
+    {"speichern", "Speichern…"},
+    {"neu_beginnen", "Neu beginnen"},
+    {"stunde_zuruecknehmen", "Rückgängig"},
+    {"ergebnisse_sammeln", "Ergebnisse sammeln…"},
+    {"beenden", "Beenden"},
+    {"stunde_nicht_aufbewahrt", "Die Arbeit wird auf diesem Gerät nicht aufbewahrt: Nach dem Schließen ist sie fort. "
+                                "„Speichern“ hebt sie in einer Datei auf."},
 }};
 
 } // namespace

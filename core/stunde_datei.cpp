@@ -242,6 +242,12 @@ std::string stunde_dateiname(std::string_view datum, std::string_view gruppe)
     return name.append(stunde_datei_endung);
 }
 
+std::string gespeichert_in_worten(std::string_view dateiname, std::size_t zeilen)
+{
+    return "Gespeichert als „" + std::string(dateiname) + "“ mit "
+        + (zeilen == 1 ? std::string("1 Zeile") : std::to_string(zeilen) + " Zeilen") + " der Messreihe.";
+}
+
 std::string stunde_als_datei(const StundenStand &stand)
 {
     std::vector<std::string> zeilen;

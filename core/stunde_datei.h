@@ -119,6 +119,9 @@ inline constexpr std::size_t stunde_datei_text_bytes = stunde_datei_bytes;
 std::string stunde_dateiname(std::string_view datum, std::string_view gruppe);
 inline constexpr std::string_view stunde_datei_endung = ".dornavel";
 
+// What the line says after "Speichern" wrote the file.
+std::string gespeichert_in_worten(std::string_view dateiname, std::size_t zeilen);
+
 std::string stunde_als_datei(const StundenStand &stand);
 // The lesson in a file's text, or the message that says why it cannot be
 // read and what to do.

@@ -10,6 +10,7 @@
 #include "conversions.h"
 #include "curve_plot.h"
 #include "form_texts.h"
+#include "lesson_store.h"
 #include "message_box.h"
 #include "messreihe_model.h"
 #include "messreihe_window.h"
@@ -23,9 +24,24 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +69,25 @@ QString text_of(const char *name)
     return from_view(control_text(name).text);
 }
 
+QString shared(const char *name)
+{
+    return from_view(shared_text(name));
+}
+
+// The files a drop brings: local files only.
+QStringList dropped_files(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -63,7 +98,43 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dornavel"));
     setFont(program_font(8));
-    resize(twips(0, 0, 7455, 6720).size());
+    setAcceptDrops(true);
+    // The area keeps its size and its controls their places, whatever the
+    // window's size; the menu bar is above it, the line of the kept lesson
+    // under it.
+    bereich_ = new QWidget(this);
+    bereich_->setObjectName(QStringLiteral("bereich"));
+    bereich_->setFixedSize(twips(0, 0, 7455, 6720).size());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menue"));
+    layout->setMenuBar(bar);
+    layout->addWidget(bereich_, 0, Qt::AlignLeft | Qt::AlignTop);
+    zeile_ = new QWidget(this);
+    zeile_->setObjectName(QStringLiteral("stunde"));
+    auto *zeile_layout = new QHBoxLayout(zeile_);
+    zeile_layout->setContentsMargins(twips(240, 0, 0, 0).width(), 2, twips(240, 0, 0, 0).width(), 4);
+    stunde_zeile_ = new QLabel(zeile_);
+    stunde_zeile_->setObjectName(QStringLiteral("stunde_zeile"));
+    stunde_zeile_->setWordWrap(true);
+    stunde_zeile_->setTextFormat(Qt::PlainText);
+    zeile_layout->addWidget(stunde_zeile_, 1);
+    neu_beginnen_ = new QPushButton(shared("neu_beginnen"), zeile_);
+    neu_beginnen_->setObjectName(QStringLiteral("neu_beginnen"));
+    zuruecknehmen_ = new QPushButton(shared("stunde_zuruecknehmen"), zeile_);
+    zuruecknehmen_->setObjectName(QStringLiteral("stunde_zuruecknehmen"));
+    for (QPushButton *button : {neu_beginnen_, zuruecknehmen_}) {
+        button->setAutoDefault(false);
+        zeile_layout->addWidget(button, 0, Qt::AlignTop);
+    }
+    connect(neu_beginnen_, &QPushButton::clicked, this, &Form1::neu_beginnen);
+    connect(zuruecknehmen_, &QPushButton::clicked, this, &Form1::stunde_zuruecknehmen);
+    zuruecknehmen_->hide();
+    zeile_->hide();
+    layout->addWidget(zeile_);
+    layout->addStretch(1);
 
     add_label("Label1", twips(1320, 120, 4575, 375))->setFont(program_font(13.5));
     hilfe = add_button("hilfe", twips(6720, 120, 495, 375));
@@ -81,9 +152,9 @@ Form1::Form1(QWidget *parent)
     berechnung->setFont(program_font(12));
     add_label("Label7", twips(360, 2400, 3615, 255));
 
-    diagramm = new CurvePlot(this);
+    diagramm = new CurvePlot(bereich_);
     place(diagramm, "diagramm", twips(240, 2760, 4215, 3855));
-    list_ausgabe = new TurnList(this);
+    list_ausgabe = new TurnList(bereich_);
     place(list_ausgabe, "list_ausgabe", twips(4560, 2760, 2535, 3765));
     announcer = new Announcer(this);
     announcer->setObjectName(QStringLiteral("announcer"));
@@ -128,9 +199,53 @@ Form1::Form1(QWidget *parent)
 
     connect(berechnung, &QPushButton::clicked, this, &Form1::berechnung_Click);
     connect(hilfe, &QPushButton::clicked, this, &Form1::hilfe_Click);
+    add_menus(bar);
 
     set_focus_order();
+    resize(sizeHint());
     text_a->setFocus();
+}
+
+// The menus reach what the context menus and the keys reach, each entry
+// with its keys.
+void Form1::add_menus(QMenuBar *bar)
+{
+    const auto action = [this](QMenu *menu, const QString &text, const char *name, const QKeySequence &keys,
+                               auto slot) {
+        QAction *added = menu->addAction(text, this, slot);
+        added->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty()) {
+            added->setShortcut(keys);
+            added->setShortcutContext(Qt::WindowShortcut);
+            addAction(added);
+        }
+        return added;
+    };
+    const auto named = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
+    QMenu *datei = bar->addMenu(QStringLiteral("&Datei"));
+    action(datei, shared("oeffnen"), "oeffnen", QKeySequence::Open, &Form1::oeffnen);
+    action(datei, shared("speichern"), "speichern", QKeySequence::Save, &Form1::speichern);
+    action(datei, shared("neu_beginnen"), "menue_neu_beginnen", {}, &Form1::neu_beginnen);
+    datei->addSeparator();
+    datei->addAction(named("protokoll_drucken"));
+    datei->addSeparator();
+    action(datei, shared("beenden"), "beenden", QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    QMenu *messreihe = bar->addMenu(QStringLiteral("&Messreihe"));
+    messreihe->addAction(named("messreihe_zeigen"));
+    action(messreihe, shared("ergebnisse_sammeln"), "menue_ergebnisse_sammeln", {}, &Form1::sammeln_zeigen);
+    QMenu *stoerungen = bar->addMenu(QStringLiteral("&Störungen"));
+    stoerungen->addAction(named("stoerungen_zeigen"));
+    QMenu *ansicht = bar->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->addAction(uebergaenge_);
+    QMenu *regel = bar->addMenu(QStringLiteral("&Regel"));
+    regel->addAction(regel_nacheinander_);
+    regel->addAction(regel_gleichzeitig_);
+    regel->addSeparator();
+    QAction *umschalten = named("regel_umschalten");
+    umschalten->setText(QStringLiteral("Regel wechseln"));
+    regel->addAction(umschalten);
+    QMenu *hilfe_menue = bar->addMenu(QStringLiteral("&Hilfe"));
+    action(hilfe_menue, text_of("hilfe"), "menue_hilfe", QKeySequence::HelpContents, &Form1::hilfe_Click);
 }
 
 // An action from anywhere in the window by its keys, and in the list's and
@@ -164,7 +279,7 @@ void Form1::place(QWidget *control, const char *name, const QRect &geometry)
 
 QLabel *Form1::add_label(const char *name, const QRect &geometry)
 {
-    auto *label = new QLabel(text_of(name), this);
+    auto *label = new QLabel(text_of(name), bereich_);
     place(label, name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -172,7 +287,7 @@ QLabel *Form1::add_label(const char *name, const QRect &geometry)
 
 QLineEdit *Form1::add_field(const char *name, const QRect &geometry, QLabel *label)
 {
-    auto *field = new QLineEdit(text_of(name), this);
+    auto *field = new QLineEdit(text_of(name), bereich_);
     place(field, name, geometry);
     field->setMaxLength(std::numeric_limits<int>::max());
     label->setBuddy(field);
@@ -181,7 +296,7 @@ QLineEdit *Form1::add_field(const char *name, const QRect &geometry, QLabel *lab
 
 QPushButton *Form1::add_button(const char *name, const QRect &geometry)
 {
-    auto *button = new QPushButton(text_of(name), this);
+    auto *button = new QPushButton(text_of(name), bereich_);
     place(button, name, geometry);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -191,8 +306,8 @@ QPushButton *Form1::add_button(const char *name, const QRect &geometry)
 
 void Form1::set_focus_order()
 {
-    const std::array<QWidget *, 9> order{text_a,       text_b, text_k1,  text_k2, berechnung,
-                                         list_ausgabe, text_z, diagramm, hilfe};
+    const std::array<QWidget *, 11> order{text_a, text_b, text_k1,  text_k2, berechnung,   list_ausgabe,
+                                          text_z, diagramm, hilfe, neu_beginnen_, zuruecknehmen_};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -218,6 +333,7 @@ MessreiheWindow *Form1::fenster()
         messreihe_fenster_ = new MessreiheWindow(messreihe_, this);
         connect(messreihe_fenster_, &MessreiheWindow::einzeichnen_verlangt, this, &Form1::einzeichnen_Click);
         connect(messreihe_fenster_, &MessreiheWindow::messwerte_geaendert, this, &Form1::anpassung_pruefen);
+        connect(messreihe_fenster_, &MessreiheWindow::messwerte_geaendert, this, &Form1::aufbewahren);
         connect(messreihe_fenster_, &MessreiheWindow::anpassen_verlangt, this, &Form1::modell_anpassen);
         connect(messreihe_fenster_, &MessreiheWindow::uebernehmen_verlangt, this, &Form1::anpassung_uebernehmen);
         connect(messreihe_fenster_, &MessreiheWindow::sammeln_verlangt, this, &Form1::sammeln_zeigen);
@@ -235,7 +351,10 @@ StoerungWindow *Form1::stoerungen()
     if (!stoerungen_fenster_) {
         stoerungen_fenster_ = new StoerungWindow(this);
         connect(stoerungen_fenster_, &StoerungWindow::texte_geaendert, this,
-                [this] { stunde_.stoerungen_tippen(stoerungen_fenster_->texte()); });
+                [this] {
+                    stunde_.stoerungen_tippen(stoerungen_fenster_->texte());
+                    aufbewahren();
+                });
         stoerungen_fenster_->regel_setzen(stunde_.regel() == Regel::gleichzeitig);
         connect(stoerungen_fenster_, &StoerungWindow::regel_gewaehlt, this, [this](bool gleichzeitig) {
             regel_waehlen(gleichzeitig ? Regel::gleichzeitig : Regel::nacheinander);
@@ -264,7 +383,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     if (geaendert & Stunde::stoerungen_gesetzt)
         stoerungen()->setzen(stunde_.stoerungsfelder());
     if (geaendert & Stunde::messwerte_gesetzt)
-        fenster()->messwerte_setzen(QString::fromStdString(messwerte_als_text(stunde_.messwerte())));
+        fenster()->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
     if ((geaendert & Stunde::lauf) && !stunde_.hat_lauf())
         list_ausgabe->clear();
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf()) {
@@ -295,6 +414,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     // A blind student hears that the run is done without leaving "Berechnung".
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
         announcer->announce(QString::fromStdString(stunde_.ansage()));
+    aufbewahren();
     if (!antwort.meldung.empty()) {
         zeige_meldung(ueber ? ueber : fenster(), QString::fromStdString(antwort.meldung));
         return false;
@@ -426,4 +546,191 @@ void Form1::berechnung_Click()
     list_ausgabe->clear();
     const std::array<std::string, 5> texte = feldtexte();
     zeigen(stunde_.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
+}
+
+FieldTexts Form1::felder(const std::array<std::string, 5> &texte) const
+{
+    return {texte[0], texte[1], texte[2], texte[3], texte[4]};
+}
+
+std::string Form1::messwerte_feld() const
+{
+    return messreihe_fenster_ ? messreihe_fenster_->messwerte_text().toStdString() : stunde_.messwerte_text();
+}
+
+// Something may have changed: it is kept, and "Rückgängig" of the line
+// goes once it can no longer take the last step back.
+void Form1::aufbewahren()
+{
+    if (store_)
+        store_->changed();
+    if (zuruecknehmen_->isVisibleTo(this)) {
+        const std::array<std::string, 5> texte = feldtexte();
+        if (!stunde_.zuruecknehmbar(felder(texte), messwerte_feld()))
+            zuruecknehmen_->hide();
+    }
+}
+
+void Form1::aufbewahren_in(LessonStore *store)
+{
+    if (const std::optional<QByteArray> kept = store->read()) {
+        const Stunde::Antwort antwort =
+            messreihe_->anwenden([this, &kept] { return stunde_.wiederherstellen(kept->toStdString()); });
+        if (!antwort.meldung.empty()) {
+            // Put aside before anything overwrites it.
+            store->keep_aside_before_writing();
+            zeile_zeigen(QString::fromStdString(antwort.meldung) + QStringLiteral(" Sie kommt dann nach „%1“.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(store->aside_path()).absolutePath())));
+        } else {
+            stunde_zeigen(antwort);
+        }
+    }
+    store_ = store;
+    store->set_source([this] {
+        const std::array<std::string, 5> texte = feldtexte();
+        return stunde_.als_datei(felder(texte), messwerte_feld());
+    });
+    connect(store, &LessonStore::cannot_keep, this, [this, store] {
+        zeile_zeigen(shared("stunde_nicht_aufbewahrt")
+                     + QStringLiteral(" (Der Ordner „%1“ lässt sich nicht beschreiben.)")
+                           .arg(QDir::toNativeSeparators(QFileInfo(store->path()).absolutePath())));
+    });
+    for (QLineEdit *field : {text_a, text_b, text_k1, text_k2, text_z})
+        connect(field, &QLineEdit::textChanged, this, &Form1::aufbewahren);
+    connect(messreihe_, &QAbstractItemModel::dataChanged, this, &Form1::aufbewahren);
+    connect(messreihe_, &QAbstractItemModel::rowsInserted, this, &Form1::aufbewahren);
+    connect(messreihe_, &QAbstractItemModel::rowsRemoved, this, &Form1::aufbewahren);
+    connect(messreihe_, &QAbstractItemModel::modelReset, this, &Form1::aufbewahren);
+    connect(qApp, &QCoreApplication::aboutToQuit, store, &LessonStore::write_now);
+}
+
+void Form1::zeile_zeigen(const QString &text)
+{
+    stunde_zeile_->setText(text);
+    zeile_->show();
+    resize(width(), std::max(height(), sizeHint().height()));
+    announcer->announce(text);
+}
+
+QString Form1::stunde_zeile() const
+{
+    return zeile_->isVisibleTo(this) ? stunde_zeile_->text() : QString();
+}
+
+void Form1::stunde_zeigen(const Stunde::Antwort &antwort)
+{
+    zeigen({antwort.meldung, antwort.geaendert & ~unsigned(Stunde::reihe)}, this);
+    if (stunde_.anpassung())
+        fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
+    else if (messreihe_fenster_)
+        messreihe_fenster_->anpassung_vergessen();
+    if (stunde_.stunde_in_worten().empty())
+        return;
+    const std::array<std::string, 5> texte = feldtexte();
+    zuruecknehmen_->setVisible(stunde_.zuruecknehmbar(felder(texte), messwerte_feld()));
+    zeile_zeigen(QString::fromStdString(stunde_.stunde_in_worten()));
+}
+
+void Form1::neu_beginnen()
+{
+    const std::array<std::string, 5> texte = feldtexte();
+    const std::string text = messwerte_feld();
+    stunde_zeigen(messreihe_->anwenden([&] { return stunde_.neu_beginnen(felder(texte), text); }));
+    text_a->setFocus();
+}
+
+void Form1::stunde_zuruecknehmen()
+{
+    const std::array<std::string, 5> texte = feldtexte();
+    const std::string text = messwerte_feld();
+    if (!stunde_.zuruecknehmbar(felder(texte), text))
+        return;
+    stunde_zeigen(messreihe_->anwenden([&] { return stunde_.zuruecknehmen(felder(texte), text); }));
+    neu_beginnen_->setFocus();
+}
+
+void Form1::oeffnen()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Öffnen"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("Stunden von Dornavel (*.dornavel);;Alle Dateien (*)"));
+    if (!paths.isEmpty())
+        dateien_oeffnen(paths);
+}
+
+void Form1::dateien_oeffnen(const QStringList &paths)
+{
+    std::vector<Stunde::Datei> dateien;
+    QStringList unreadable;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            unreadable.append(QStringLiteral("„%1“ lässt sich nicht lesen: %2.").arg(QFileInfo(path).fileName(),
+                                                                                     file.errorString()));
+            continue;
+        }
+        dateien.push_back({QFileInfo(path).fileName().toStdString(),
+                           file.read(qint64(stunde_datei_bytes) + 1).toStdString()});
+    }
+    const std::array<std::string, 5> texte = feldtexte();
+    const std::string text = messwerte_feld();
+    Stunde::Antwort antwort;
+    if (!dateien.empty())
+        antwort = messreihe_->anwenden([&] { return stunde_.dateien_oeffnen(dateien, felder(texte), text); });
+    if (!unreadable.isEmpty())
+        antwort.meldung = (unreadable.join(QLatin1Char(' ')) + QStringLiteral(" Bitte die Datei prüfen.")
+                           + (antwort.meldung.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(antwort.meldung)))
+                              .toStdString();
+    stunde_zeigen(antwort);
+}
+
+void Form1::speichern()
+{
+    const QDate today = QDate::currentDate();
+    const QString name = QString::fromStdString(stunde_dateiname(today.toString(Qt::ISODate).toStdString(), {}));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Speichern"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name),
+        QStringLiteral("Stunden von Dornavel (*.dornavel)"));
+    if (!path.isEmpty())
+        speichern_unter(path);
+}
+
+bool Form1::speichern_unter(const QString &path)
+{
+    const std::array<std::string, 5> texte = feldtexte();
+    const std::string text = stunde_.als_datei(felder(texte), messwerte_feld());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !file.commit()) {
+        zeige_meldung(this, QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben (%2). Bitte einen anderen Ort "
+                                           "wählen.")
+                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    zeile_zeigen(QString::fromStdString(gespeichert_in_worten(QFileInfo(path).fileName().toStdString(),
+                                                              stunde_.messreihe().zeilen())));
+    return true;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!dropped_files(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = dropped_files(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    dateien_oeffnen(paths);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (store_)
+        store_->write_now();
+    QWidget::closeEvent(event);
 }

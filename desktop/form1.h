@@ -11,6 +11,7 @@
 
 class Announcer;
 class CurvePlot;
+class LessonStore;
 class MessreiheModel;
 class MessreiheWindow;
 class SammelnDialog;
@@ -18,6 +19,7 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPagedPaintDevice;
 class QPushButton;
 class StoerungWindow;
@@ -49,6 +51,23 @@ public:
     void stoerungen_zeigen();
     StoerungWindow *stoerungen_fenster() const { return stoerungen_fenster_; }
 
+    // Keeps the lesson in the store from now on, after what it kept has
+    // come back; the line under the window's area says so.
+    void aufbewahren_in(LessonStore *store);
+    // "Öffnen" of these files in one step: from the dialog (Ctrl+O), the
+    // command line or a drop.
+    void dateien_oeffnen(const QStringList &paths);
+    void oeffnen();
+    // "Speichern" (Ctrl+S): the whole lesson into a file the dialog names.
+    void speichern();
+    bool speichern_unter(const QString &path);
+    // "Neu beginnen", and the step that takes it or an opened file back.
+    void neu_beginnen();
+    void stunde_zuruecknehmen();
+    // The line under the window's area: what came back, was opened or is
+    // not kept; empty while it is hidden.
+    QString stunde_zeile() const;
+
     // The Versuchsprotokoll through the system's print dialog (Ctrl+P, or
     // the list's and the plot's context menus).
     void protokoll_drucken();
@@ -56,11 +75,24 @@ public:
     // device without a dialog.
     void protokoll_schreiben(QPagedPaintDevice &device) const;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void berechnung_Click();
     void hilfe_Click();
 
 private:
+    void add_menus(QMenuBar *bar);
+    FieldTexts felder(const std::array<std::string, 5> &texte) const;
+    // The "Messwerte" area's text, where the Messreihe's window holds it.
+    std::string messwerte_feld() const;
+    // Shows what replaced the whole lesson (kept, opened, begun anew).
+    void stunde_zeigen(const Stunde::Antwort &antwort);
+    void zeile_zeigen(const QString &text);
+    void aufbewahren();
     MessreiheWindow *fenster();
     StoerungWindow *stoerungen();
     std::array<std::string, 5> feldtexte() const;
@@ -88,6 +120,12 @@ private:
     void set_focus_order();
 
     Stunde stunde_; // the run, the Messreihe, the measured values and the fit
+    LessonStore *store_ = nullptr;
+    QWidget *bereich_; // the area of the fields, the buttons, the list and the plot
+    QWidget *zeile_;   // the line under it
+    QLabel *stunde_zeile_;
+    QPushButton *neu_beginnen_;
+    QPushButton *zuruecknehmen_;
     QLineEdit *text_a;
     QLineEdit *text_b;
     QLineEdit *text_k1;

@@ -4,6 +4,7 @@
 #include "application_style.h"
 #include "command_line.h"
 #include "form1.h"
+#include "lesson_store.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -124,6 +125,8 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qt_texts);
 
     Form1 form;
+    LessonStore store(LessonStore::standard_folder());
+    form.aufbewahren_in(&store);
     form.show();
     // A task handed out as a link, from a shortcut, a Start-menu entry or
     // "open with": taken once the window is up, so that a message about it
@@ -132,8 +135,13 @@ int main(int argc, char *argv[])
     std::vector<std::string> arguments;
     for (const QString &argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
-    const std::string link = befehlszeile_lesen({arguments.begin(), arguments.end()}).link;
-    if (!link.empty())
-        QTimer::singleShot(0, &form, [&form, link] { form.aufgabe_einsetzen(link); });
+    const Befehlszeile gelesen = befehlszeile_lesen({arguments.begin(), arguments.end()});
+    QStringList dateien;
+    for (const std::string &datei : gelesen.dateien)
+        dateien.append(QString::fromStdString(datei));
+    if (!dateien.isEmpty())
+        QTimer::singleShot(0, &form, [&form, dateien] { form.dateien_oeffnen(dateien); });
+    if (!gelesen.link.empty())
+        QTimer::singleShot(0, &form, [&form, link = gelesen.link] { form.aufgabe_einsetzen(link); });
     return application.exec();
 }

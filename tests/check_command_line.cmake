@@ -26,7 +26,7 @@ function(expect status out_pattern err_pattern)
     endif()
 endfunction()
 
-set(usage "^Aufruf: dornavel \\[AUFGABENLINK\\]\n.*dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'.*--version")
+set(usage "^Aufruf: dornavel \\[AUFGABENLINK\\] \\[DATEI\\.dornavel \\.\\.\\.\\]\n.*dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'.*--version")
 expect(0 "${usage}" "^$" --help)
 expect(0 "${usage}" "^$" -h)
 expect(0 "^dornavel [0-9]+\\.[0-9]+\n" "^$" --version)

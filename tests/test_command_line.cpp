@@ -14,6 +14,7 @@ class TestCommandLine : public QObject
 private slots:
     void reads_data();
     void reads();
+    void files_of_saved_lessons();
     void help_names_the_link();
 };
 
@@ -61,10 +62,25 @@ void TestCommandLine::reads()
     QCOMPARE(QString::fromStdString(befehlszeile.fehler), fehler);
 }
 
+// Saved lessons beside a link, as "open with" and a double click hand them
+// over: by their names' ending, whatever the case; a name with "#" is a
+// link.
+void TestCommandLine::files_of_saved_lessons()
+{
+    const Befehlszeile befehlszeile = befehlszeile_lesen(
+        {"/home/lehrer/Messreihe 2027-01-04 Gruppe Rot.dornavel", "#a=1", "C:\\Stunde.DORNAVEL", "x#y.dornavel"});
+    QCOMPARE(int(befehlszeile.aktion), int(Befehlszeile::Aktion::fehler));
+    const Befehlszeile zwei = befehlszeile_lesen({"a.dornavel", "#a=1", "b.Dornavel"});
+    QCOMPARE(int(zwei.aktion), int(Befehlszeile::Aktion::starten));
+    QCOMPARE(zwei.link, std::string("#a=1"));
+    QCOMPARE(zwei.dateien, (std::vector<std::string>{"a.dornavel", "b.Dornavel"}));
+    QCOMPARE(befehlszeile_lesen({".dornavel"}).link, std::string(".dornavel"));
+}
+
 void TestCommandLine::help_names_the_link()
 {
     const QString hilfe = QString::fromStdString(befehlszeile_hilfe());
-    QVERIFY(hilfe.startsWith("Aufruf: dornavel [AUFGABENLINK]\n"));
+    QVERIFY(hilfe.startsWith("Aufruf: dornavel [AUFGABENLINK] [DATEI.dornavel ...]\n"));
     QVERIFY(hilfe.contains("dornavel '#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1'"));
     QVERIFY(hilfe.contains("--version"));
     for (const char *piece : {"berechnung=1", "u=1", "m=A_B_k1_k2_Z", "w=Spielzug_A_B", "s=Spielzug_A_B_k1_k2",

@@ -219,7 +219,11 @@ QList<ModalBoxWatcher::Seen> TestForm1::click_berechnung()
 void TestForm1::starts_with_b_zero_and_focus_in_a()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Dornavel"));
-    QCOMPARE(form->size(), QSize(497, 448));
+    // The area as laid out, under the menu bar; the window is no larger.
+    auto *bereich = control<QWidget>("bereich");
+    QCOMPARE(bereich->size(), QSize(497, 448));
+    QCOMPARE(bereich->geometry().top(), control<QWidget>("menue")->geometry().bottom() + 1);
+    QCOMPARE(form->size(), QSize(497, bereich->geometry().bottom() + 1));
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("text_a"));
     QCOMPARE(control<QLineEdit>("text_b")->text(), QStringLiteral("0"));
     for (const char *name : {"text_a", "text_k1", "text_k2", "text_z"})
@@ -694,7 +698,7 @@ void TestForm1::plot_is_sharp_at_the_screen_scale()
     // Registered once at scale 1 and once with QT_SCALE_FACTOR=2.
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
     QCOMPARE(form->devicePixelRatio(), scale);
-    QCOMPARE(form->grab().size(), QSize(497, 448) * scale);
+    QCOMPARE(control<QWidget>("bereich")->grab().size(), QSize(497, 448) * scale);
 
     // B stays at half of A: a horizontal line across the middle.
     type("80", "40", "0", "0", "5");
