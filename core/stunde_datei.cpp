@@ -42,181 +42,277 @@ std::string texte_als_pieces(std::span<const std::string_view> namen, std::span<
     return text;
 }
 
-struct Fehler
+// Reads the records of one line; the first fault it meets is kept in
+// `fehler`, as what the line holds ("ein leeres Stück"), and every read
+// after it gives nothing. Built without exceptions: the page's core has
+// none.
+struct Leser
 {
-    std::string grund;
-};
+    std::string fehler;
 
-using Teile = std::vector<std::pair<std::string, std::string>>;
-
-Teile teile_von(std::string_view wert)
-{
-    Teile teile;
-    std::size_t start = 0;
-    while (start <= wert.size()) {
-        const std::size_t end = std::min(wert.find('&', start), wert.size());
-        const std::string_view teil = wert.substr(start, end - start);
-        start = end + 1;
-        if (teil.empty())
-            throw Fehler{"ein leeres Stück"};
-        const std::size_t gleich = teil.find('=');
-        if (gleich == std::string_view::npos)
-            throw Fehler{"ein Stück ohne „=“"};
-        const auto name = form_decoded(teil.substr(0, gleich));
-        const auto text = form_decoded(teil.substr(gleich + 1));
-        if (!name || !text)
-            throw Fehler{"ein „%“ ohne zwei Ziffern dahinter"};
-        teile.emplace_back(*name, *text);
+    bool falsch(std::string grund)
+    {
+        if (fehler.empty())
+            fehler = std::move(grund);
+        return false;
     }
-    return teile;
-}
 
-std::string text_von(std::string_view wert, std::size_t hoechstens = stunde_datei_text_bytes)
-{
-    const auto text = form_decoded(wert);
-    if (!text)
-        throw Fehler{"ein „%“ ohne zwei Ziffern dahinter"};
-    if (text->size() > hoechstens)
-        throw Fehler{"ein zu langer Text"};
-    return *text;
-}
+    using Teile = std::vector<std::pair<std::string, std::string>>;
 
-// The texts of the named pieces, each exactly once, in any order.
-template<std::size_t N> std::array<std::string, N> texte_von(std::string_view wert, const std::array<std::string_view, N> &namen)
-{
-    std::array<std::string, N> texte;
-    std::array<bool, N> da{};
-    for (auto &[name, text] : teile_von(wert)) {
-        std::size_t i = 0;
-        while (i < N && namen[i] != name)
-            ++i;
-        if (i == N || da[i])
-            throw Fehler{i == N ? "ein unbekanntes Stück „" + name + "“" : "das Stück „" + name + "“ zweimal"};
-        if (text.size() > stunde_datei_text_bytes)
-            throw Fehler{"ein zu langer Text"};
-        da[i] = true;
-        texte[i] = std::move(text);
+    std::optional<Teile> teile_von(std::string_view wert)
+    {
+        Teile teile;
+        std::size_t start = 0;
+        while (start <= wert.size()) {
+            const std::size_t end = std::min(wert.find('&', start), wert.size());
+            const std::string_view teil = wert.substr(start, end - start);
+            start = end + 1;
+            const std::size_t gleich = teil.find('=');
+            if (teil.empty() || gleich == std::string_view::npos)
+                return falsch("ein Stück ohne „=“"), std::nullopt;
+            auto name = form_decoded(teil.substr(0, gleich));
+            auto text = form_decoded(teil.substr(gleich + 1));
+            if (!name || !text)
+                return falsch("ein „%“ ohne zwei Ziffern dahinter"), std::nullopt;
+            teile.emplace_back(std::move(*name), std::move(*text));
+        }
+        return teile;
     }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!da[i])
-            throw Fehler{"das Stück „" + std::string(namen[i]) + "“ fehlt"};
+
+    std::optional<std::string> text_von(std::string_view wert, std::size_t hoechstens = stunde_datei_text_bytes)
+    {
+        auto text = form_decoded(wert);
+        if (!text)
+            return falsch("ein „%“ ohne zwei Ziffern dahinter"), std::nullopt;
+        if (text->size() > hoechstens)
+            return falsch("einen zu langen Text"), std::nullopt;
+        return text;
     }
-    return texte;
-}
 
-double zahl_von(std::string_view text)
-{
-    double x = 0.0;
-    if (text == "nan")
-        return std::nan("");
-    if (!zahl_aus_link(text, x))
-        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ ist keine Zahl"};
-    return x;
-}
+    // The texts of the named pieces, each exactly once, in any order.
+    template<std::size_t N>
+    std::optional<std::array<std::string, N>> texte_von(std::string_view wert, const std::array<std::string_view, N> &namen)
+    {
+        auto teile = teile_von(wert);
+        if (!teile)
+            return std::nullopt;
+        std::array<std::string, N> texte;
+        std::array<bool, N> da{};
+        for (auto &[name, text] : *teile) {
+            std::size_t i = 0;
+            while (i < N && namen[i] != name)
+                ++i;
+            if (i == N || da[i])
+                return falsch("ein unbekanntes oder doppeltes Stück „" + name.substr(0, 20) + "“"), std::nullopt;
+            da[i] = true;
+            texte[i] = std::move(text);
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!da[i])
+                return falsch("kein Stück „" + std::string(namen[i]) + "“"), std::nullopt;
+        }
+        return texte;
+    }
 
-int ganzzahl_von(std::string_view text, int hoechstens)
-{
-    int x = -1;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
-    if (ec != std::errc() || end != text.data() + text.size() || x < 0 || x > hoechstens)
-        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ ist keine passende ganze Zahl"};
-    return x;
-}
+    double zahl_von(std::string_view text)
+    {
+        double x = 0.0;
+        if (text == "nan")
+            return std::nan("");
+        if (!zahl_aus_link(text, x))
+            falsch("„" + std::string(text.substr(0, 20)) + "“, das keine Zahl ist");
+        return x;
+    }
 
-bool wahr_von(std::string_view text)
-{
-    if (text != "0" && text != "1")
-        throw Fehler{"„" + std::string(text.substr(0, 20)) + "“ statt 0 oder 1"};
-    return text == "1";
-}
+    int ganzzahl_von(std::string_view text, int hoechstens)
+    {
+        int x = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
+        if (ec != std::errc() || end != text.data() + text.size() || x < 0 || x > hoechstens)
+            falsch("„" + std::string(text.substr(0, 20)) + "“, das keine passende ganze Zahl ist");
+        return x;
+    }
 
-Stoerung stoerung_von(std::string_view text, const std::vector<Stoerung> &davor)
-{
-    const std::optional<Stoerung> stoerung = stoerung_aus_piece(text);
-    if (!stoerung)
-        throw Fehler{"eine Störung, die sich nicht lesen lässt"};
-    if (davor.size() == max_stoerungen || (!davor.empty() && stoerung->nach_spielzug <= davor.back().nach_spielzug))
-        throw Fehler{"mehr als drei Störungen oder eine vor der davor"};
-    return *stoerung;
-}
+    bool wahr_von(std::string_view text)
+    {
+        if (text != "0" && text != "1")
+            falsch("„" + std::string(text.substr(0, 20)) + "“ statt 0 oder 1");
+        return text == "1";
+    }
 
-StundenStand::Zeile zeile_von(std::string_view wert)
-{
-    StundenStand::Zeile zeile;
-    bool werte = false;
-    for (const auto &[name, text] : teile_von(wert)) {
-        if (name == "m" && !werte) {
-            const auto gelesen = zeile_aus_piece(text);
+    bool stoerung_dazu(std::string_view text, std::vector<Stoerung> &liste)
+    {
+        const std::optional<Stoerung> stoerung = stoerung_aus_piece(text);
+        if (!stoerung)
+            return falsch("eine Störung, die sich nicht lesen lässt");
+        if (liste.size() == max_stoerungen || (!liste.empty() && stoerung->nach_spielzug <= liste.back().nach_spielzug))
+            return falsch("mehr als drei Störungen oder eine vor der davor");
+        liste.push_back(*stoerung);
+        return true;
+    }
+
+    std::optional<StundenStand::Zeile> zeile_von(std::string_view wert)
+    {
+        auto teile = teile_von(wert);
+        if (!teile)
+            return std::nullopt;
+        StundenStand::Zeile zeile;
+        bool werte = false;
+        for (auto &[name, text] : *teile) {
+            if (name == "m" && !werte) {
+                const auto gelesen = zeile_aus_piece(text);
+                if (!gelesen)
+                    break;
+                zeile.werte = *gelesen;
+                werte = true;
+            } else if (name == "g") {
+                zeile.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
+            } else if (name == "d") {
+                zeile.im_diagramm = wahr_von(text);
+            } else if (name == "gruppe") {
+                const auto zeichen = utf8_characters(text);
+                if (!zeichen || *zeichen > aufgabe_gruppe_zeichen)
+                    return falsch("den Namen einer Gruppe, der zu lang ist oder ein Steuerzeichen enthält"),
+                           std::nullopt;
+                zeile.gruppe = std::move(text);
+            } else if (name == "s") {
+                stoerung_dazu(text, zeile.stoerungen);
+            } else if (name == "link" && text.size() <= aufgabe_link_bytes) {
+                zeile.herkunft = std::move(text);
+            } else {
+                return falsch("ein unbekanntes oder doppeltes Stück „" + name.substr(0, 20) + "“"), std::nullopt;
+            }
+        }
+        if (!werte)
+            return falsch("eine Zeile der Messreihe ohne ihre fünf Zahlen"), std::nullopt;
+        if (lauf_abgelehnt(zeile.werte, zeile.stoerungen, zeile.regel))
+            return falsch("eine Zeile der Messreihe, die sich nicht berechnen lässt"), std::nullopt;
+        return zeile;
+    }
+
+    std::optional<Anpassung> anpassung_von(std::string_view wert)
+    {
+        auto teile = teile_von(wert);
+        if (!teile)
+            return std::nullopt;
+        Anpassung anpassung;
+        std::string rest;
+        for (auto &[name, text] : *teile) {
+            if (name == "g")
+                anpassung.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
+            else if (name == "s")
+                stoerung_dazu(text, anpassung.stoerungen);
+            else
+                rest.append(rest.empty() ? "" : "&").append(form_encoded(name)).append("=").append(form_encoded(text));
+        }
+        const std::array<std::string_view, 11> namen = {"k1", "k2", "k1g", "k2g", "a", "b", "z", "q", "n", "schlecht",
+                                                        "felder"};
+        const auto texte = texte_von(rest, namen);
+        if (!texte)
+            return std::nullopt;
+        const auto &t = *texte;
+        anpassung.k1 = zahl_von(t[0]);
+        anpassung.k2 = zahl_von(t[1]);
+        anpassung.k1_genau = zahl_von(t[2]);
+        anpassung.k2_genau = zahl_von(t[3]);
+        anpassung.a = zahl_von(t[4]);
+        anpassung.b = zahl_von(t[5]);
+        anpassung.spielzuege = ganzzahl_von(t[6], max_spielzuege);
+        anpassung.abweichung = zahl_von(t[7]);
+        anpassung.anzahl = std::size_t(ganzzahl_von(t[8], 2 * (max_spielzuege + 1)));
+        anpassung.schlecht = wahr_von(t[9]);
+        anpassung.anfang_aus_feldern = wahr_von(t[10]);
+        return anpassung;
+    }
+
+    // One record into the lesson; false where it cannot be read.
+    bool satz(std::string_view wort, std::string_view wert, StundenStand &stand, bool &felder)
+    {
+        const auto einmal = [&](bool schon) { return !schon || falsch("„" + std::string(wort) + "“ zweimal"); };
+        const auto setzen = [&](auto &ziel, auto gelesen) {
+            if (gelesen)
+                ziel = std::move(*gelesen);
+            return fehler.empty();
+        };
+        if (wort == "felder") {
+            if (!einmal(felder))
+                return false;
+            felder = true;
+            return setzen(stand.felder, texte_von(wert, aufgabe_namen));
+        }
+        if (wort == "stoerung" || wort == "laufstoerung") {
+            if (wort == "laufstoerung" && !stand.lauf)
+                return falsch("eine Störung des Laufs ohne den Lauf davor");
+            std::vector<StoerungFelder> &liste = wort == "stoerung" ? stand.stoerungen : stand.lauf->stoerungen;
+            if (liste.size() == max_stoerungen)
+                return falsch("mehr als drei Störungen");
+            liste.emplace_back();
+            return setzen(liste.back(), texte_von(wert, stoerung_namen));
+        }
+        if (wort == "regel") {
+            if (wert != "nacheinander" && wert != "gleichzeitig")
+                return falsch("eine unbekannte Regel");
+            stand.regel = wert == "gleichzeitig" ? Regel::gleichzeitig : Regel::nacheinander;
+            return true;
+        }
+        if (wort == "uebergaenge") {
+            stand.uebergaenge = wahr_von(wert);
+            return fehler.empty();
+        }
+        if (wort == "lauf") {
+            if (!einmal(stand.lauf.has_value()))
+                return false;
+            const std::string mit_regel = std::string(wert) + (wert.find("&g=") == std::string_view::npos ? "&g=0" : "");
+            const auto texte = texte_von(mit_regel, std::array<std::string_view, 6>{"a", "b", "k1", "k2", "z", "g"});
+            if (!texte)
+                return false;
+            StundenStand::Lauf lauf;
+            std::copy(texte->begin(), texte->begin() + 5, lauf.texte.begin());
+            lauf.regel = wahr_von((*texte)[5]) ? Regel::gleichzeitig : Regel::nacheinander;
+            stand.lauf = std::move(lauf);
+            return fehler.empty();
+        }
+        if (wort == "zeile") {
+            if (stand.zeilen.size() == stunde_datei_zeilen)
+                return falsch("mehr als " + std::to_string(stunde_datei_zeilen) + " Zeilen der Messreihe");
+            auto zeile = zeile_von(wert);
+            if (zeile && fehler.empty())
+                stand.zeilen.push_back(std::move(*zeile));
+            return fehler.empty();
+        }
+        if (wort == "messwerte") {
+            if (!einmal(!stand.messwerte_text.empty()))
+                return false;
+            return setzen(stand.messwerte_text, text_von(wert));
+        }
+        if (wort == "wert") {
+            const auto gelesen = messwert_aus_piece(wert);
             if (!gelesen)
-                throw Fehler{"eine Zeile der Messreihe ohne ihre fünf Zahlen"};
-            zeile.werte = *gelesen;
-            werte = true;
-        } else if (name == "g") {
-            zeile.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
-        } else if (name == "d") {
-            zeile.im_diagramm = wahr_von(text);
-        } else if (name == "gruppe") {
-            const auto zeichen = utf8_characters(text);
-            if (!zeichen || *zeichen > aufgabe_gruppe_zeichen)
-                throw Fehler{"der Name einer Gruppe, der zu lang ist oder ein Steuerzeichen enthält"};
-            zeile.gruppe = text;
-        } else if (name == "s") {
-            zeile.stoerungen.push_back(stoerung_von(text, zeile.stoerungen));
-        } else if (name == "link") {
-            if (text.size() > aufgabe_link_bytes)
-                throw Fehler{"ein zu langer Link"};
-            zeile.herkunft = text;
-        } else {
-            throw Fehler{"ein unbekanntes oder doppeltes Stück „" + name + "“"};
+                return falsch("einen Messwert, der sich nicht lesen lässt");
+            if (!stand.messwerte.empty() && gelesen->spielzug <= stand.messwerte.back().spielzug)
+                return falsch("einen Messwert vor dem davor");
+            stand.messwerte.push_back(*gelesen);
+            return true;
         }
-    }
-    if (!werte)
-        throw Fehler{"eine Zeile der Messreihe ohne ihre fünf Zahlen"};
-    if (const auto grund = lauf_abgelehnt(zeile.werte, zeile.stoerungen, zeile.regel))
-        throw Fehler{"eine Zeile der Messreihe, die sich nicht berechnen lässt"};
-    return zeile;
-}
-
-Anpassung anpassung_von(std::string_view wert)
-{
-    Anpassung anpassung;
-    const std::array<std::string_view, 11> namen = {"k1", "k2", "k1g", "k2g", "a", "b", "z", "q", "n", "schlecht", "felder"};
-    std::array<std::string, 11> texte;
-    std::array<bool, 11> da{};
-    for (auto &[name, text] : teile_von(wert)) {
-        if (name == "g") {
-            anpassung.regel = wahr_von(text) ? Regel::gleichzeitig : Regel::nacheinander;
-            continue;
+        if (wort == "anpassung") {
+            if (!einmal(stand.anpassung.has_value()))
+                return false;
+            auto anpassung = anpassung_von(wert);
+            if (anpassung && fehler.empty())
+                stand.anpassung = std::move(*anpassung);
+            return fehler.empty();
         }
-        if (name == "s") {
-            anpassung.stoerungen.push_back(stoerung_von(text, anpassung.stoerungen));
-            continue;
+        if (wort == "aufgabe") {
+            if (stand.aufgaben.size() == stunde_datei_zeilen)
+                return falsch("zu viele Links");
+            auto aufgabe = text_von(wert, aufgabe_link_bytes);
+            if (aufgabe)
+                stand.aufgaben.push_back(std::move(*aufgabe));
+            return fehler.empty();
         }
-        std::size_t i = 0;
-        while (i < namen.size() && namen[i] != name)
-            ++i;
-        if (i == namen.size() || da[i])
-            throw Fehler{"ein unbekanntes oder doppeltes Stück „" + name + "“"};
-        da[i] = true;
-        texte[i] = std::move(text);
+        return falsch("den unbekannten Satz „" + std::string(wort.substr(0, 30)) + "“");
     }
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (!da[i])
-            throw Fehler{"das Stück „" + std::string(namen[i]) + "“ fehlt"};
-    }
-    anpassung.k1 = zahl_von(texte[0]);
-    anpassung.k2 = zahl_von(texte[1]);
-    anpassung.k1_genau = zahl_von(texte[2]);
-    anpassung.k2_genau = zahl_von(texte[3]);
-    anpassung.a = zahl_von(texte[4]);
-    anpassung.b = zahl_von(texte[5]);
-    anpassung.spielzuege = ganzzahl_von(texte[6], max_spielzuege);
-    anpassung.abweichung = zahl_von(texte[7]);
-    anpassung.anzahl = std::size_t(ganzzahl_von(texte[8], 2 * (max_spielzuege + 1)));
-    anpassung.schlecht = wahr_von(texte[9]);
-    anpassung.anfang_aus_feldern = wahr_von(texte[10]);
-    return anpassung;
-}
+};
 
 std::string ohne_steuerzeichen(std::string text)
 {
@@ -353,77 +449,18 @@ std::variant<StundenStand, std::string> stunde_aus_datei(std::string_view text)
 
     StundenStand stand;
     bool felder = false;
-    std::size_t nummer = 1;
-    try {
-        for (; nummer < zeilen.size(); ++nummer) {
-            const std::string_view zeile = zeilen[nummer];
-            const std::size_t blank = zeile.find(' ');
-            if (blank == std::string_view::npos)
-                throw Fehler{"ein Satz ohne Wert"};
-            const std::string_view wort = zeile.substr(0, blank), wert = zeile.substr(blank + 1);
-            const auto einmal = [&](bool schon) {
-                if (schon)
-                    throw Fehler{"„" + std::string(wort) + "“ zweimal"};
-            };
-            if (wort == "felder") {
-                einmal(felder);
-                felder = true;
-                stand.felder = texte_von(wert, aufgabe_namen);
-            } else if (wort == "stoerung") {
-                if (stand.stoerungen.size() == max_stoerungen)
-                    throw Fehler{"mehr als drei Störungen"};
-                stand.stoerungen.push_back(texte_von(wert, stoerung_namen));
-            } else if (wort == "regel") {
-                if (wert != "nacheinander" && wert != "gleichzeitig")
-                    throw Fehler{"eine unbekannte Regel"};
-                stand.regel = wert == "gleichzeitig" ? Regel::gleichzeitig : Regel::nacheinander;
-            } else if (wort == "uebergaenge") {
-                stand.uebergaenge = wahr_von(wert);
-            } else if (wort == "lauf") {
-                einmal(stand.lauf.has_value());
-                StundenStand::Lauf lauf;
-                const std::array<std::string_view, 6> namen = {"a", "b", "k1", "k2", "z", "g"};
-                const std::string mit_regel = std::string(wert) + (wert.find("&g=") == std::string_view::npos ? "&g=0" : "");
-                const auto texte = texte_von(mit_regel, namen);
-                std::copy(texte.begin(), texte.begin() + 5, lauf.texte.begin());
-                lauf.regel = wahr_von(texte[5]) ? Regel::gleichzeitig : Regel::nacheinander;
-                stand.lauf = std::move(lauf);
-            } else if (wort == "laufstoerung") {
-                if (!stand.lauf)
-                    throw Fehler{"eine Störung des Laufs ohne den Lauf davor"};
-                if (stand.lauf->stoerungen.size() == max_stoerungen)
-                    throw Fehler{"mehr als drei Störungen"};
-                stand.lauf->stoerungen.push_back(texte_von(wert, stoerung_namen));
-            } else if (wort == "zeile") {
-                if (stand.zeilen.size() == stunde_datei_zeilen)
-                    throw Fehler{"mehr als " + std::to_string(stunde_datei_zeilen) + " Zeilen der Messreihe"};
-                stand.zeilen.push_back(zeile_von(wert));
-            } else if (wort == "messwerte") {
-                einmal(!stand.messwerte_text.empty());
-                stand.messwerte_text = text_von(wert, messwerte_bytes);
-            } else if (wort == "wert") {
-                const auto gelesen = messwert_aus_piece(wert);
-                if (!gelesen)
-                    throw Fehler{"ein Messwert, der sich nicht lesen lässt"};
-                if (!stand.messwerte.empty() && gelesen->spielzug <= stand.messwerte.back().spielzug)
-                    throw Fehler{"ein Messwert vor dem davor"};
-                stand.messwerte.push_back(*gelesen);
-            } else if (wort == "anpassung") {
-                einmal(stand.anpassung.has_value());
-                stand.anpassung = anpassung_von(wert);
-                stand.anpassung->werte = {};
-            } else if (wort == "aufgabe") {
-                if (stand.aufgaben.size() == stunde_datei_zeilen)
-                    throw Fehler{"zu viele Links"};
-                stand.aufgaben.push_back(text_von(wert, aufgabe_link_bytes));
-            } else {
-                throw Fehler{"der unbekannte Satz „" + ohne_steuerzeichen(std::string(wort.substr(0, 30))) + "“"};
-            }
-        }
-    } catch (const Fehler &fehler) {
-        return "Diese Datei ist beschädigt: ihre Zeile " + std::to_string(nummer + 1) + " enthält "
-            + ohne_steuerzeichen(fehler.grund)
-            + ". Bitte eine andere Kopie der Datei öffnen; an der Stunde hat sich nichts geändert.";
+    Leser leser;
+    for (std::size_t nummer = 1; nummer < zeilen.size(); ++nummer) {
+        const std::string_view zeile = zeilen[nummer];
+        const std::size_t blank = zeile.find(' ');
+        if (blank == std::string_view::npos)
+            leser.falsch("einen Satz ohne Wert");
+        else
+            leser.satz(zeile.substr(0, blank), zeile.substr(blank + 1), stand, felder);
+        if (!leser.fehler.empty())
+            return "Diese Datei ist beschädigt: ihre Zeile " + std::to_string(nummer + 1) + " enthält "
+                + ohne_steuerzeichen(leser.fehler)
+                + ". Bitte eine andere Kopie der Datei öffnen; an der Stunde hat sich nichts geändert.";
     }
     if (!felder)
         return "Diese Datei ist beschädigt: ihr fehlen die Texte der Felder. Bitte eine andere Kopie der Datei "

@@ -130,6 +130,57 @@ export class Core {
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + m._core_stoerung_count());
     }
 
+    // The whole lesson with the fields' and the "Messwerte" area's texts, as
+    // it is kept and saved.
+    lesson(texts, measured) {
+        return this.module.UTF8ToString(this.withTexts([...texts, measured], this.module._core_lesson));
+    }
+
+    // The lesson kept, brought back; lessonWords() says what came back.
+    restoreLesson(text) {
+        return this.answer(this.withTexts([text], this.module._core_lesson_restore));
+    }
+
+    lessonWords() {
+        return this.module.UTF8ToString(this.module._core_lesson_words());
+    }
+
+    // Files ({name, text}) opened in one step over the lesson.
+    openFiles(files, texts, measured) {
+        for (const { name, text } of files)
+            this.withTexts([name, text], this.module._core_files_add);
+        return this.answer(this.withTexts([...texts, measured], this.module._core_files_open));
+    }
+
+    beginAnew(texts, measured) {
+        return this.answer(this.withTexts([...texts, measured], this.module._core_begin_anew));
+    }
+
+    lessonUndoable(texts, measured) {
+        return this.withTexts([...texts, measured], this.module._core_lesson_undoable) === 1;
+    }
+
+    undoLesson(texts, measured) {
+        return this.answer(this.withTexts([...texts, measured], this.module._core_lesson_undo));
+    }
+
+    lessonFileName(day, group) {
+        return this.module.UTF8ToString(this.withTexts([day, group], this.module._core_lesson_file_name));
+    }
+
+    savedWords(name) {
+        return this.module.UTF8ToString(this.withTexts([name], this.module._core_saved_words));
+    }
+
+    // The fit the core holds: its sentence and the fields' texts, or null.
+    currentFit() {
+        const m = this.module;
+        if (m._core_has_fit() === 0)
+            return null;
+        return { sentence: m.UTF8ToString(m._core_fit_sentence()),
+            texts: [0, 1, 2, 3, 4].map((field) => m.UTF8ToString(m._core_fit_text(field))) };
+    }
+
     // The measured values drawn, as the text for the "Messwerte" area.
     measuredText() {
         return this.module.UTF8ToString(this.module._core_measured_text());

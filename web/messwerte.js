@@ -113,6 +113,21 @@ export class MesswerteArea {
         this.plotChanged();
     }
 
+    // The area as a kept or opened lesson holds it, with its fit.
+    fromLesson(text) {
+        this.forgetReplaced();
+        this.forget();
+        this.text.value = text;
+        this.status.textContent = "";
+        const fit = this.core.currentFit();
+        if (fit) {
+            this.texts = fit.texts;
+            this.result.textContent = fit.sentence;
+            this.take.hidden = false;
+        }
+        this.plotChanged();
+    }
+
     forgetReplaced() {
         if (this.replaced === null)
             return;

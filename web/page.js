@@ -13,6 +13,7 @@ import { MessreiheTable } from "./messreihe.js";
 import { Stoerungen } from "./stoerungen.js";
 import { MesswerteArea } from "./messwerte.js";
 import { Protokoll } from "./protokoll.js";
+import { LessonKeeper } from "./lesson_keeper.js";
 import { Sammeln } from "./sammeln.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
@@ -155,6 +156,41 @@ uebergaenge.addEventListener("click", uebergaenge_Click);
 for (const choice of [regelNacheinander, regelGleichzeitig])
     choice.addEventListener("change", () => zeigen(core.chooseRule(regelGleichzeitig.checked)));
 const teilen = new TaskShare(core, fields);
+// The whole lesson replaced (kept, opened, begun anew): the Messreihe and
+// the "Messwerte" area as it holds them, the rest as any action's.
+const keeper = new LessonKeeper(core, fields, () => byId("messwerte").value, (answer) => {
+    zeigen({ ...answer, changed: answer.changed & ~(Teil.messwerte | Teil.reihe) });
+    messreihe.show(0);
+    messwerte.fromLesson(core.measuredText());
+    teilen.felderGeaendert();
+});
+const dateiOeffnen = byId("datei_oeffnen");
+byId("speichern").addEventListener("click", () => keeper.save(byId("teilen_gruppe").value.trim()));
+byId("oeffnen").addEventListener("click", () => dateiOeffnen.click());
+dateiOeffnen.addEventListener("change", async () => {
+    await keeper.open(dateiOeffnen.files);
+    dateiOeffnen.value = "";
+});
+// Files dropped anywhere on the page open as "Öffnen" opens them.
+addEventListener("dragover", (event) => {
+    if (event.dataTransfer?.types.includes("Files"))
+        event.preventDefault();
+});
+addEventListener("drop", (event) => {
+    if (!event.dataTransfer?.files.length)
+        return;
+    event.preventDefault();
+    keeper.open(event.dataTransfer.files);
+});
+addEventListener("keydown", (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || document.querySelector("dialog[open]"))
+        return;
+    const key = event.key.toLowerCase();
+    if (key === "s" || key === "o") {
+        event.preventDefault();
+        byId(key === "s" ? "speichern" : "oeffnen").click();
+    }
+});
 new Sammeln(core, messreihe, zeigen);
 byId("aufgabe_teilen").addEventListener("click", () => teilen.open());
 // The browser's own Print (Ctrl+P, its menu) prints the same page.
@@ -202,10 +238,13 @@ if (location.protocol === "https:" || location.protocol === "http:") {
         link.href = href;
         document.head.append(link);
     }
-    navigator.serviceWorker?.register("service-worker.js");
+    // Refused where the site's data is blocked: the page works as before, and
+    // says that the work is not kept.
+    navigator.serviceWorker?.register("service-worker.js").catch(() => {});
 }
 
 await nextTask();
+await keeper.start();
 focusFirstField();
 aufgabeAusLink();
 for (const id of ["berechnung", "hilfe"])

@@ -42,12 +42,23 @@ std::string no_link_why; // of the last fragment asked for
 std::vector<double> segments;
 QrModules code;
 std::vector<double> marks;
+std::vector<Stunde::Datei> files; // to open in one step
+
 
 // What an action changed, its message kept for core_message().
 int answered(Stunde::Antwort antwort)
 {
     message = std::move(antwort.meldung);
     return int(antwort.geaendert);
+}
+
+// The list's lines after the whole lesson changed.
+int lesson_answered(Stunde::Antwort antwort)
+{
+    const int changed = answered(std::move(antwort));
+    if (changed & Stunde::lauf)
+        lines = stunde.hat_lauf() ? turn_lines(stunde.simulation()) : std::vector<TurnLine>();
+    return changed;
 }
 
 std::string_view text_of(const char *text, int length)
@@ -293,7 +304,7 @@ EMSCRIPTEN_KEEPALIVE const char *core_field_text(int field)
 // The measured values drawn, as the text for the "Messwerte" area.
 EMSCRIPTEN_KEEPALIVE const char *core_measured_text()
 {
-    return hand_out(messwerte_als_text(stunde.messwerte()));
+    return hand_out(stunde.messwerte_text());
 }
 
 // The fragment of the share link for these texts, with the disturbances
@@ -564,6 +575,89 @@ EMSCRIPTEN_KEEPALIVE const char *core_protokoll(const char *address, int address
     const Protokoll protokoll = stunde.versuchsprotokoll(std::string_view(address, std::size_t(address_length)),
                                                          datum_deutsch(day, month, year));
     return hand_out(protokoll_als_json(protokoll));
+}
+
+} // extern "C"
+
+extern "C" {
+
+// The whole lesson, with the five fields' texts and the "Messwerte" area's
+// text, as it is kept in the browser's storage and saved as a file.
+EMSCRIPTEN_KEEPALIVE const char *core_lesson(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                             int k1_length, const char *k2, int k2_length, const char *z, int z_length,
+                                             const char *text, int length)
+{
+    return hand_out(stunde.als_datei(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length),
+                                     text_of(text, length)));
+}
+
+// The lesson kept, brought back at the page's start: the fields' texts
+// (core_field_text), the area's (core_measured_text) and the rest;
+// core_lesson_words() says what came back.
+EMSCRIPTEN_KEEPALIVE int core_lesson_restore(const char *text, int length)
+{
+    return lesson_answered(stunde.wiederherstellen(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_lesson_words()
+{
+    return hand_out(stunde.stunde_in_worten());
+}
+
+// Files to open in one step: core_files_add() for each, then
+// core_files_open() over the fields' and the area's texts.
+EMSCRIPTEN_KEEPALIVE void core_files_add(const char *name, int name_length, const char *text, int length)
+{
+    files.push_back({std::string(text_of(name, name_length)), std::string(text_of(text, length))});
+}
+
+EMSCRIPTEN_KEEPALIVE int core_files_open(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                         int k1_length, const char *k2, int k2_length, const char *z, int z_length,
+                                         const char *text, int length)
+{
+    std::vector<Stunde::Datei> opened;
+    opened.swap(files);
+    return lesson_answered(stunde.dateien_oeffnen(
+        opened, field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length), text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_begin_anew(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                         int k1_length, const char *k2, int k2_length, const char *z, int z_length,
+                                         const char *text, int length)
+{
+    return lesson_answered(stunde.neu_beginnen(
+        field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length), text_of(text, length)));
+}
+
+// 1 while the last "Neu beginnen" or file opened can be taken back.
+EMSCRIPTEN_KEEPALIVE int core_lesson_undoable(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                              int k1_length, const char *k2, int k2_length, const char *z,
+                                              int z_length, const char *text, int length)
+{
+    return stunde.zuruecknehmbar(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length),
+                                 text_of(text, length))
+        ? 1
+        : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_lesson_undo(const char *a, int a_length, const char *b, int b_length, const char *k1,
+                                          int k1_length, const char *k2, int k2_length, const char *z, int z_length,
+                                          const char *text, int length)
+{
+    return lesson_answered(stunde.zuruecknehmen(
+        field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length), text_of(text, length)));
+}
+
+// The file's name for a lesson saved on the day ("2027-01-04") by the group.
+EMSCRIPTEN_KEEPALIVE const char *core_lesson_file_name(const char *day, int day_length, const char *group,
+                                                       int group_length)
+{
+    return hand_out(stunde_dateiname(text_of(day, day_length), text_of(group, group_length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_saved_words(const char *name, int name_length)
+{
+    return hand_out(gespeichert_in_worten(text_of(name, name_length), stunde.messreihe().zeilen()));
 }
 
 } // extern "C"

@@ -174,6 +174,14 @@ class PageTest(unittest.TestCase):
         browser.open(PAGE.as_uri())
         browser.js(WATCH_COPIES)
 
+    def tearDown(self):
+        # The page keeps its lesson: the next test begins with none. The page
+        # writes on leaving only what changed since, which is nothing.
+        try:
+            browser.js("localStorage.clear()")
+        except Exception:
+            pass
+
     def shot(self, name):
         browser.screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
 
