@@ -50,10 +50,10 @@ struct Leser
 {
     std::string fehler;
 
-    bool falsch(std::string grund)
+    bool falsch(std::string_view grund)
     {
         if (fehler.empty())
-            fehler = std::move(grund);
+            fehler = grund;
         return false;
     }
 
@@ -103,13 +103,13 @@ struct Leser
             while (i < N && namen[i] != name)
                 ++i;
             if (i == N || da[i])
-                return falsch("ein unbekanntes oder doppeltes Stück „" + name.substr(0, 20) + "“"), std::nullopt;
+                return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
             da[i] = true;
             texte[i] = std::move(text);
         }
         for (std::size_t i = 0; i < N; ++i) {
             if (!da[i])
-                return falsch("kein Stück „" + std::string(namen[i]) + "“"), std::nullopt;
+                return falsch("zu wenige Stücke"), std::nullopt;
         }
         return texte;
     }
@@ -120,7 +120,7 @@ struct Leser
         if (text == "nan")
             return std::nan("");
         if (!zahl_aus_link(text, x))
-            falsch("„" + std::string(text.substr(0, 20)) + "“, das keine Zahl ist");
+            falsch("eine Zahl, die sich nicht lesen lässt");
         return x;
     }
 
@@ -129,14 +129,14 @@ struct Leser
         int x = -1;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
         if (ec != std::errc() || end != text.data() + text.size() || x < 0 || x > hoechstens)
-            falsch("„" + std::string(text.substr(0, 20)) + "“, das keine passende ganze Zahl ist");
+            falsch("eine ganze Zahl, die nicht passt");
         return x;
     }
 
     bool wahr_von(std::string_view text)
     {
         if (text != "0" && text != "1")
-            falsch("„" + std::string(text.substr(0, 20)) + "“ statt 0 oder 1");
+            falsch("etwas anderes als 0 oder 1");
         return text == "1";
     }
 
@@ -180,7 +180,7 @@ struct Leser
             } else if (name == "link" && text.size() <= aufgabe_link_bytes) {
                 zeile.herkunft = std::move(text);
             } else {
-                return falsch("ein unbekanntes oder doppeltes Stück „" + name.substr(0, 20) + "“"), std::nullopt;
+                return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
             }
         }
         if (!werte)
@@ -228,7 +228,7 @@ struct Leser
     // One record into the lesson; false where it cannot be read.
     bool satz(std::string_view wort, std::string_view wert, StundenStand &stand, bool &felder)
     {
-        const auto einmal = [&](bool schon) { return !schon || falsch("„" + std::string(wort) + "“ zweimal"); };
+        const auto einmal = [&](bool schon) { return !schon || falsch("einen Satz zum zweiten Mal"); };
         const auto setzen = [&](auto &ziel, auto gelesen) {
             if (gelesen)
                 ziel = std::move(*gelesen);
@@ -274,7 +274,7 @@ struct Leser
         }
         if (wort == "zeile") {
             if (stand.zeilen.size() == stunde_datei_zeilen)
-                return falsch("mehr als " + std::to_string(stunde_datei_zeilen) + " Zeilen der Messreihe");
+                return falsch("mehr als 10000 Zeilen der Messreihe");
             auto zeile = zeile_von(wert);
             if (zeile && fehler.empty())
                 stand.zeilen.push_back(std::move(*zeile));
@@ -310,18 +310,9 @@ struct Leser
                 stand.aufgaben.push_back(std::move(*aufgabe));
             return fehler.empty();
         }
-        return falsch("den unbekannten Satz „" + std::string(wort.substr(0, 30)) + "“");
+        return falsch("einen unbekannten Satz");
     }
 };
-
-std::string ohne_steuerzeichen(std::string text)
-{
-    for (char &c : text) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    }
-    return text;
-}
 
 } // namespace
 
@@ -459,7 +450,7 @@ std::variant<StundenStand, std::string> stunde_aus_datei(std::string_view text)
             leser.satz(zeile.substr(0, blank), zeile.substr(blank + 1), stand, felder);
         if (!leser.fehler.empty())
             return "Diese Datei ist beschädigt: ihre Zeile " + std::to_string(nummer + 1) + " enthält "
-                + ohne_steuerzeichen(leser.fehler)
+                + leser.fehler
                 + ". Bitte eine andere Kopie der Datei öffnen; an der Stunde hat sich nichts geändert.";
     }
     if (!felder)

@@ -65,6 +65,9 @@ export class LessonKeeper {
             return;
         }
         this.restore();
+        // What the page starts with is not written until something changes:
+        // a kept lesson that cannot be read stays as it is until then.
+        this.written ??= this.core.lesson(this.texts(), this.measured());
         if (!navigator.locks) {
             this.keeping = true;
             return;

@@ -62,6 +62,8 @@ const regelNacheinander = byId("regel_nacheinander");
 const regelGleichzeitig = byId("regel_gleichzeitig");
 const listeLeer = byId("liste_leer");
 
+let keeper = null;
+
 // Draws what an action of the core changed, and shows its message.
 function zeigen({ changed, message }) {
     if (changed & Teil.felder)
@@ -106,6 +108,8 @@ function zeigen({ changed, message }) {
         announcer.clear();
     if (message)
         messages.zeigeMeldung(message);
+    // Kept at once, whatever brought the change: a click, a link, a code.
+    keeper?.changed();
 }
 
 const fieldValues = () => fields.map((field) => field.value);
@@ -158,7 +162,7 @@ for (const choice of [regelNacheinander, regelGleichzeitig])
 const teilen = new TaskShare(core, fields);
 // The whole lesson replaced (kept, opened, begun anew): the Messreihe and
 // the "Messwerte" area as it holds them, the rest as any action's.
-const keeper = new LessonKeeper(core, fields, () => byId("messwerte").value, (answer) => {
+keeper = new LessonKeeper(core, fields, () => byId("messwerte").value, (answer) => {
     zeigen({ ...answer, changed: answer.changed & ~(Teil.messwerte | Teil.reihe) });
     messreihe.show(0);
     messwerte.fromLesson(core.measuredText());

@@ -29,7 +29,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import bench_lighthouse  # noqa: E402
 import camera_video  # noqa: E402
 import cases  # noqa: E402
-from browser import engine_from_environment, open_browser, temporary_folder  # noqa: E402
+from browser import READY, engine_from_environment, open_browser, temporary_folder  # noqa: E402
 
 ENGINE = engine_from_environment()
 PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
@@ -171,8 +171,26 @@ def read_qr(name):
 class PageTest(unittest.TestCase):
     def setUp(self):
         browser.set_viewport(1280, 900)
-        browser.open(PAGE.as_uri())
+        self.open_fresh(PAGE.as_uri())
         browser.js(WATCH_COPIES)
+
+    @staticmethod
+    def history(step, fragment):
+        """Back or Forward to the address whose fragment begins so, once the
+        page has handled it."""
+        browser.js(f"history.{step}()")
+        browser.wait_for(f"location.hash.startsWith('#{fragment}')")
+        browser.js_async("requestAnimationFrame(() => setTimeout(arguments[arguments.length - 1]))")
+
+    def open_fresh(self, url):
+        """The page at this address opened anew, as on another device: with no
+        lesson kept from before."""
+        browser.navigate("about:blank")
+        browser.open(url)
+        if browser.js("return !document.getElementById('stunde').hidden"):
+            browser.js("localStorage.clear()")
+            browser.navigate("about:blank")
+            browser.open(url)
 
     def tearDown(self):
         # The page keeps its lesson: the next test begins with none. The page
@@ -246,8 +264,8 @@ class Session(PageTest):
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
                  "hilfe", "uebergaenge", "regel_nacheinander", "stoerung_hinzufuegen", "messreihe_kopieren",
-                 "messreihe_leeren", "ergebnisse_sammeln", "messwerte",
-                 "messwerte_zeichnen", "modell_anpassen", "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
+                 "messreihe_leeren", "ergebnisse_sammeln", "messwerte", "messwerte_zeichnen", "modell_anpassen",
+                 "speichern", "oeffnen", "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
         for expected in order[1:]:
             browser.keys(Keys.TAB)
@@ -793,8 +811,8 @@ class TaskLinks(PageTest):
         self.assertEqual(copied, link)
         browser.click("teilen_ok")
         self.assertEqual(browser.focused(), "aufgabe_teilen")
-        browser.navigate("about:blank")  # the link opened anew, not as a change of the fragment
-        browser.open(copied)
+        # The link opened anew on another device, not as a change of the fragment.
+        self.open_fresh(copied)
         self.assertEqual(self.fields(), ["f ü+%&#=", "0", "0.1", "0.05", "60"])
         self.assertEqual(self.list_state()["setsize"], 62)
 
@@ -879,17 +897,14 @@ class OrdersOfActions(PageTest):
         self.assertTrue(self.shared_link().endswith("#" + self.SECOND), self.shared_link())
         browser.click("teilen_kopieren")
         browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
-        browser.js("history.back()")
-        browser.wait_for("document.getElementById('text_z').value === '60'")
-        first = self.shared_link()
-        self.assertTrue(first.endswith("#a=100&b=0&k1=0.1&k2=0.05&z=60"), first)
-        self.assertEqual(browser.js("return document.getElementById('teilen_status').textContent"), "")
-        self.assertEqual(self.read_code("teilen-zurueck"), first)
-        # The first task's run, shown behind the dialog.
-        self.assertEqual(self.list_state()["setsize"], 62)
+        # Back and Forward apply no task again: the dialog shows the link of
+        # the fields as they stand, and its code reads back as that link.
+        self.history("back", self.FIRST[:8])
+        self.assertEqual(browser.value("text_z"), "30")
+        self.assertTrue(self.shared_link().endswith("#" + self.SECOND), self.shared_link())
+        self.assertEqual(self.read_code("teilen-zurueck"), self.shared_link())
         self.assert_on_top("teilen", "teilen_kopieren")
-        browser.js("history.forward()")
-        browser.wait_for("document.getElementById('text_z').value === '30'")
+        self.history("forward", self.SECOND[:8])
         self.assertTrue(self.shared_link().endswith("#" + self.SECOND), self.shared_link())
         self.assertEqual(self.read_code("teilen-vor"), self.shared_link())
         browser.click("teilen_ok")
@@ -1497,8 +1512,7 @@ class Messreihe(PageTest):
         browser.wait_for("document.getElementById('teilen_status').textContent.length > 0")
         copied = browser.clipboard_text("text/plain")
         self.assertEqual(copied, link)
-        browser.navigate("about:blank")
-        browser.open(copied)
+        self.open_fresh(copied)
         self.assertEqual(self.rows(), [self.WORKED, ["2", "0", "100", "0,5", "0,5", "3", "keine", "66", "34",
                                                       "0,52", "0,50", "noch nicht"]])
         self.assertEqual(self.list_state()["elements"], 0)
@@ -1544,9 +1558,12 @@ class Messreihe(PageTest):
                          "standen.")
         browser.navigate(f"{PAGE.as_uri()}#a=7&b=0&k1=0.1&k2=0.05&z=5")
         browser.wait_for("document.getElementById('text_a').value === '7'")
-        for step in ("back", "forward", "back"):
-            browser.js(f"history.{step}()")
-            browser.wait_for(f"document.getElementById('text_a').value === '{'100' if step == 'back' else '7'}'")
+        browser.type_into("text_z", "6")
+        # Applied once: Back and Forward keep the lesson as it is, with what
+        # was typed since.
+        for step, fragment in (("back", "a=100"), ("forward", "a=7"), ("back", "a=100")):
+            self.history(step, fragment)
+            self.assertEqual([browser.value("text_a"), browser.value("text_z")], ["7", "6"], step)
         self.assertEqual(len(self.rows()), 4)
         browser.click("messwerte_rueckgaengig")
         self.assertEqual(browser.value("messwerte"), "0;1;2")
@@ -1770,8 +1787,7 @@ class Messwerte(PageTest):
         link = browser.value("teilen_link")
         self.assertTrue(link.endswith("&w=0_100_0&w=5_50.5_&w=10__35"), link)
         browser.click("teilen_ok")
-        browser.navigate("about:blank")
-        browser.open(link)
+        self.open_fresh(link)
         self.assertEqual(browser.value("messwerte"), "0\t100\t0\n5\t50,5\t\n10\t\t35\n")
         self.assertIn("4 Messwerte als Punkte eingezeichnet",
                       browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
@@ -2202,9 +2218,9 @@ class Uebergaenge(PageTest):
         browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=30&berechnung=1")
         self.assertEqual(self.pressed(), "false")
         self.assertTrue(browser.js(self.WORDS).startswith("Zwei Kurven über 30 Spielzüge."))
-        browser.js("history.back()")
-        browser.wait_for("document.getElementById('text_z').value === '60'")
-        self.assertEqual(self.pressed(), "true")
+        # Back applies the first link no more: the view stays as it is.
+        self.history("back", "a=100&b=0&k1=0.1&k2=0.05&z=60")
+        self.assertEqual(self.pressed(), "false")
 
     def test_printed_with_its_own_figure(self):
         """The Versuchsprotokoll with the view on: a second figure of the
@@ -2269,8 +2285,7 @@ class Regel(PageTest):
         browser.click("teilen_ok")
         self.assertIn("&g=1", link)
         self.assertIn("&mg=2", link)
-        browser.navigate("about:blank")
-        browser.open(link)
+        self.open_fresh(link)
         self.assertTrue(browser.js(self.CHOSEN))
         self.assertEqual([r[6] for r in browser.js(self.ROWS)], ["keine", "gleichzeitig; keine"])
 
@@ -2292,12 +2307,9 @@ class Regel(PageTest):
         self.assertTrue(browser.js(self.CHOSEN))
         browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=40&berechnung=1")
         self.assertFalse(browser.js(self.CHOSEN))
-        browser.js("history.back()")
-        browser.wait_for("document.getElementById('text_z').value === '30'")
-        self.assertTrue(browser.js(self.CHOSEN))
-        self.assertIn("Regel gleichzeitig", browser.js(Uebergaenge.WORDS))
-        browser.js("history.forward()")
-        browser.wait_for("document.getElementById('text_z').value === '40'")
+        # Back applies the first link no more: the rule stays as chosen.
+        self.history("back", "a=100&b=0&k1=0.1&k2=0.05&z=30")
+        self.assertEqual(browser.value("text_z"), "40")
         self.assertFalse(browser.js(self.CHOSEN))
 
     def test_axe_finds_nothing_with_the_choice(self):
@@ -2587,6 +2599,220 @@ class Kamera(PageTest):
                 self.assertTrue(browser.js("return document.getElementById('sammeln_fertig').hidden"))
                 self.assertTrue(browser.js("return document.getElementById('sammeln_kamerabild').hidden"))
                 self.assertEqual(browser.focused(), "sammeln_kamera")
+
+
+class Aufbewahren(PageTest):
+    """The lesson kept in the browser's storage: a reload, a new browser with
+    the same profile, the task link reloaded, two tabs, storage refused,
+    damaged or later data; saved as a file and opened again (a drop by a
+    script's DataTransfer in every engine)."""
+
+    LINE = "return document.getElementById('stunde').hidden ? null : document.getElementById('stunde_zeile').textContent"
+    fields = TaskLinks.fields
+
+    @staticmethod
+    def rows():
+        return browser.js("return [...document.querySelectorAll('#messreihe tbody tr:not(.geht)')].map((tr) => tr.cells[1].textContent)")
+
+    @staticmethod
+    def reload():
+        browser.js("window.dornavelVorher = true; setTimeout(() => location.reload())")
+        browser.wait_for(READY + " && !window.dornavelVorher")
+
+    def make_a_lesson(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("regel_gleichzeitig")
+        browser.click("berechnung")
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.js("document.querySelector('#messreihe tbody input[type=checkbox]').click()")
+        browser.type_into("messwerte", "0;100;0")
+        browser.type_into("text_a", "250")
+
+    def assert_the_lesson(self):
+        self.assertEqual(self.fields(), ["250", "0", "0.5", "0.5", "3"])
+        self.assertEqual(len(self.rows()), 2)
+        self.assertTrue(browser.js("return document.getElementById('regel_gleichzeitig').checked"))
+        self.assertEqual(browser.value("messwerte"), "0;100;0")
+        self.assertEqual(self.list_state()["setsize"], 5)
+        self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody input:checked').length"), 1)
+
+    def test_a_reload_brings_it_back_and_neu_beginnen_clears_it(self):
+        self.make_a_lesson()
+        self.reload()
+        self.assert_the_lesson()
+        self.assertEqual(browser.js(self.LINE), "Die Arbeit von vorhin ist wieder da: 2 Zeilen in der Messreihe.")
+        self.shot("wieder-da")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the lesson back): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+        browser.click("neu_beginnen")
+        self.assertEqual(self.fields(), ["", "0", "", "", ""])
+        self.assertEqual(len(self.rows()), 0)
+        self.assertEqual(browser.focused(), "text_a")
+        # Undone until the next change; then kept as it is.
+        browser.click("stunde_zuruecknehmen")
+        self.assert_the_lesson()
+        self.assertTrue(browser.js("return document.getElementById('stunde_zuruecknehmen').hidden"))
+        browser.click("neu_beginnen")
+        browser.type_into("text_a", "5")
+        self.assertTrue(browser.js("return document.getElementById('stunde_zuruecknehmen').hidden"))
+        self.reload()
+        self.assertEqual(self.fields(), ["5", "0", "", "", ""])
+
+    def test_on_a_phone_the_line_fits(self):
+        self.make_a_lesson()
+        browser.set_viewport(360, 740)
+        self.reload()
+        browser.js("document.getElementById('stunde').scrollIntoView({ block: 'center' })")
+        self.shot("wieder-da-360")
+        self.assertEqual(browser.js("return document.documentElement.scrollWidth"), 360)
+
+    def test_the_task_link_reloaded_adds_its_rows_once(self):
+        link = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&m=1_0_0.5_0.5_3&m=2_0_0.5_0.5_3"
+        self.open_fresh(link)
+        self.assertEqual(len(self.rows()), 2)
+        browser.type_into("text_z", "30")
+        browser.js("document.querySelector('#messreihe tbody button').click()")
+        browser.wait_for("document.querySelectorAll('#messreihe tbody tr:not(.geht)').length === 1")
+        for step in ("reload", "reload"):
+            self.reload()
+            self.assertEqual(browser.value("text_z"), "30", step)
+            self.assertEqual(len(self.rows()), 1, step)
+        # A link not yet applied, over the kept lesson: its rows join.
+        browser.navigate(f"{PAGE.as_uri()}#a=7&m=3_0_0.5_0.5_3")
+        browser.wait_for("document.getElementById('text_a').value === '7'")
+        self.assertEqual(len(self.rows()), 2)
+
+    def test_damaged_and_later_data_start_empty_and_are_kept_aside(self):
+        for kept, words in (("Dornavel-Stunde 1\nfelder a=1", "lässt sich nicht lesen"),
+                            ("Dornavel-Stunde 9\nfelder a=1&b=&k1=&k2=&z=\nende 2\n", "lässt sich nicht lesen")):
+            browser.js("localStorage.setItem('dornavel-stunde', arguments[0])", kept)
+            self.reload()
+            self.assertIn(words, browser.js(self.LINE))
+            self.assertEqual(self.fields(), ["", "0", "", "", ""])
+            self.reload()
+            self.assertEqual(browser.js("return localStorage.getItem('dornavel-stunde')"), kept)
+            browser.type_into("text_a", "3")
+            self.assertEqual(browser.js("return localStorage.getItem('dornavel-stunde-unlesbar')"), kept)
+            self.assertTrue(browser.js("return localStorage.getItem('dornavel-stunde').includes('felder a=3&')"))
+
+    def saved(self):
+        """The file "Speichern" hands to the browser's downloads: its name and text."""
+        browser.js("""window.gespeichert = null;
+            const make = window.URL.createObjectURL;
+            window.URL.createObjectURL = (blob) => { window.gespeichertesBlob = blob; return make(blob); };
+            HTMLAnchorElement.prototype.click = function () { window.gespeichert = this.download; };""")
+        browser.click("speichern")
+        name = browser.js("return window.gespeichert")
+        text = browser.js_async("window.gespeichertesBlob.text().then(arguments[arguments.length - 1])")
+        return name, text
+
+    def drop(self, files):
+        browser.js_async("""const [files, done] = arguments;
+            const data = new DataTransfer();
+            for (const [name, text] of files)
+                data.items.add(new File([text], name, { type: 'text/plain' }));
+            document.getElementById('diagramm').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+            setTimeout(done, 200);""", files)
+
+    def test_saved_as_a_file_and_opened_again(self):
+        self.make_a_lesson()
+        name, text = self.saved()
+        self.assertRegex(name, r"^Messreihe \d{4}-\d\d-\d\d\.dornavel$")
+        self.assertTrue(text.startswith("Dornavel-Stunde 1\n"), text)
+        self.assertRegex(browser.js(self.LINE), r"^Gespeichert als „Messreihe .*“ mit 2 Zeilen der Messreihe\.$")
+        # Opened in an empty lesson: the same lesson, and saved again the same bytes.
+        self.open_fresh(PAGE.as_uri())
+        self.drop([[name, text]])
+        self.assert_the_lesson()
+        self.assertEqual(self.saved()[1], text)
+        # Opened again over it: the rows are in already; two files at once
+        # join both, one undo takes them back.
+        self.drop([[name, text]])
+        self.assertEqual(len(self.rows()), 2)
+        other = text.replace("zeile m=100_0_0.5_0.5_3", "zeile m=100_0_0.5_0.5_4")
+        self.drop([["a.dornavel", other], ["b.dornavel", "keine Stunde"]])
+        self.assertEqual(len(self.rows()), 4)
+        self.assertIn("„b.dornavel“: Diese Datei ist keine Stunde von Dornavel.", self.message()[1])
+        browser.keys(Keys.ENTER)
+        browser.click("stunde_zuruecknehmen")
+        self.assertEqual(len(self.rows()), 2)
+
+    def test_the_file_input_opens_several_files(self):
+        if ENGINE != "chromium":
+            self.skipTest("only chromedriver hands a file to an input that is hidden")
+        folder = pathlib.Path(temporary_folder("dornavel-datei-"))
+        self.fill("100", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        text = self.saved()[1]
+        paths = []
+        for group in ("Rot", "Blau"):
+            path = folder / f"Messreihe 2027-01-04 Gruppe {group}.dornavel"
+            path.write_text(text.replace("m=100_0_0.5_0.5_3", f"m=100_0_0.5_0.5_3&gruppe={group}"), encoding="utf-8")
+            paths.append(str(path))
+        self.open_fresh(PAGE.as_uri())
+        browser.element("datei_oeffnen").send_keys("\n".join(paths))
+        browser.wait_for("document.querySelectorAll('#messreihe tbody tr').length === 2")
+        self.assertEqual(browser.js(Sammeln.GROUPS), ["Rot", "Blau"])
+        self.assertEqual(browser.js(self.LINE), "2 Dateien sind geöffnet: 2 Zeilen in die Messreihe.")
+
+    def test_a_new_browser_with_the_same_profile(self):
+        global browser
+        if ENGINE != "chromium":
+            self.skipTest("the profile of the other engines' drivers is their own")
+        profile = temporary_folder("dornavel-profil-")
+        first = browser
+        try:
+            browser = open_browser("chromium", [f"--user-data-dir={profile}"])
+            self.setUp()
+            self.make_a_lesson()
+            browser.quit()
+            browser = open_browser("chromium", [f"--user-data-dir={profile}"])
+            browser.set_viewport(1280, 900)
+            browser.open(PAGE.as_uri())
+            self.assert_the_lesson()
+        finally:
+            browser.quit()
+            browser = first
+
+    def test_two_tabs_lose_nothing(self):
+        if ENGINE != "chromium":
+            self.skipTest("tabs through the driver: Chromium")
+        self.make_a_lesson()
+        first = browser.driver.current_window_handle
+        browser.driver.switch_to.new_window("tab")
+        browser.open(PAGE.as_uri())
+        self.assertIn("schon in einem anderen Tab offen", browser.js(self.LINE))
+        browser.type_into("text_a", "999")
+        browser.driver.switch_to.window(first)
+        self.assertIn("felder a=250&", browser.js("return localStorage.getItem('dornavel-stunde')"))
+        browser.driver.switch_to.window(browser.driver.window_handles[-1])
+        browser.click("hier_weiterarbeiten")
+        browser.wait_for("!document.getElementById('hier_weiterarbeiten').checkVisibility()")
+        self.assert_the_lesson()
+        browser.type_into("text_a", "251")
+        self.assertIn("felder a=251&", browser.js("return localStorage.getItem('dornavel-stunde')"))
+        browser.driver.close()
+        browser.driver.switch_to.window(first)
+        browser.wait_for("document.getElementById('stunde_zeile').textContent.includes('in einem anderen Tab weiter')")
+        self.assertFalse(browser.js("return document.getElementById('hier_weiterarbeiten').hidden"))
+
+    def test_storage_refused(self):
+        if ENGINE != "chromium":
+            self.skipTest("a storage that refuses, made by a script before the page's own: Chromium")
+        script = browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });"""})["identifier"]
+        try:
+            browser.navigate("about:blank")
+            browser.open(PAGE.as_uri())
+            self.assertEqual(browser.js(self.LINE), "Die Arbeit wird auf diesem Gerät nicht aufbewahrt: Nach dem "
+                                                    "Schließen ist sie fort. „Speichern“ hebt sie in einer Datei auf.")
+            self.fill("100", "0", "0.5", "0.5", "3")
+            browser.click("berechnung")
+            self.assertEqual(self.list_state()["setsize"], 5)
+        finally:
+            browser.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
