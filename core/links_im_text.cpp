@@ -25,6 +25,38 @@ bool schliesst(char c)
         || c == '\'';
 }
 
+// What word processors and German chats put around or beside a link: the
+// no-break spaces and the quotation marks, each a few bytes of UTF-8.
+constexpr std::array<std::string_view, 13> zeichen_davor_und_danach{
+    "\u00a0", "\u202f", "\u2007", "\u201e", "\u201c", "\u201d", "\u201a", "\u2018", "\u2019",
+    "\u00ab", "\u00bb", "\u2039", "\u203a"};
+
+// How many bytes the character at `i` takes where it ends a link; 0 where
+// the link goes on.
+std::size_t trenner_an(std::string_view text, std::size_t i)
+{
+    if (trennt(text[i]))
+        return 1;
+    for (const std::string_view zeichen : zeichen_davor_und_danach) {
+        if (text.substr(i).starts_with(zeichen))
+            return zeichen.size();
+    }
+    return 0;
+}
+
+// Whether a link may begin at `i`: at the start, or after a blank, a
+// bracket or a quotation mark.
+bool davor_offen(std::string_view text, std::size_t i)
+{
+    if (i == 0 || oeffnet(text[i - 1]))
+        return true;
+    for (const std::string_view zeichen : zeichen_davor_und_danach) {
+        if (text.substr(0, i).ends_with(zeichen))
+            return true;
+    }
+    return false;
+}
+
 bool beginnt_mit(std::string_view text, std::string_view anfang)
 {
     if (text.size() < anfang.size())
@@ -57,13 +89,13 @@ std::vector<std::string> links_im_text(std::string_view text)
     std::vector<std::string> links;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t anfang = i > 0 && !oeffnet(text[i - 1]) ? 0 : link_anfang(text.substr(i));
+        const std::size_t anfang = davor_offen(text, i) ? link_anfang(text.substr(i)) : 0;
         if (anfang == 0) {
             ++i;
             continue;
         }
         std::size_t ende = i;
-        while (ende < text.size() && !trennt(text[ende]))
+        while (ende < text.size() && trenner_an(text, ende) == 0)
             ++ende;
         // A sentence's punctuation after the link, but never its start.
         std::size_t kern = ende;

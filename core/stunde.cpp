@@ -11,6 +11,7 @@
 #include "uebergaenge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -117,8 +118,11 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
     Sammlung gesammelt{vorher, 0, {}};
     std::size_t mit_zeilen = 0;
     unsigned geaendert = nichts;
+    // A link without a group's name is named by its place, after those
+    // that joined before.
+    const std::size_t vor = links_vorher();
     for (std::size_t i = 0; i < links.size(); ++i) {
-        if (link_sammeln(links[i], "Link " + std::to_string(i + 1), gesammelt, meldung, geaendert))
+        if (link_sammeln(links[i], "Link " + std::to_string(vor + i + 1), gesammelt, meldung, geaendert))
             ++mit_zeilen;
     }
     const std::size_t neu = messreihe_.zeilen() - vorher;
@@ -135,10 +139,14 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
 bool Stunde::link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung,
                           std::string &meldung, unsigned &geaendert)
 {
-    const auto melden = [&meldung, &name](std::string_view text) {
-        meldung.append(meldung.empty() ? "" : " ").append(name).append(": ").append(text);
-    };
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
+    // A link that names its group is named so in the messages.
+    const std::string genannt = aufgabe && aufgabe->gruppe && !aufgabe->gruppe->empty()
+        ? (aufgabe->gruppe->starts_with("Gruppe ") ? *aufgabe->gruppe : "Gruppe " + *aufgabe->gruppe)
+        : name;
+    const auto melden = [&meldung, &genannt](std::string_view text) {
+        meldung.append(meldung.empty() ? "" : " ").append(genannt).append(": ").append(text);
+    };
     if (!aufgabe) {
         melden(aufgabe_unlesbar_grund(link));
         return false;
@@ -175,8 +183,9 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
     const bool neue_sammlung = kamera_neu_ || gesammelt_.ab + gesammelt_.zeilen != messreihe_.zeilen()
         || (gesammelt_.zeilen == 0 && gesammelt_.links.empty());
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
-    const std::string name = aufgabe && aufgabe->gruppe ? *aufgabe->gruppe
-                                                        : "Link " + std::to_string((neue_sammlung ? 0 : kamera_codes_) + 1);
+    const std::string name = aufgabe && aufgabe->gruppe
+        ? *aufgabe->gruppe
+        : "Link " + std::to_string((neue_sammlung ? links_vorher() : kamera_codes_) + 1);
     const std::string genannt = aufgabe && aufgabe->gruppe && !name.starts_with("Gruppe ") ? "Gruppe " + name : name;
     const std::size_t hash = link.find('#');
     if (link_in_reihe(hash == std::string::npos ? link : link.substr(hash + 1))) {
@@ -191,7 +200,7 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
         return {std::move(meldung), nichts};
     gesammelt_ = std::move(sammlung);
     kamera_neu_ = false;
-    kamera_codes_ = (neue_sammlung ? 0 : kamera_codes_) + 1;
+    kamera_codes_ = (neue_sammlung ? links_vorher() : kamera_codes_) + 1;
     const std::size_t neu = messreihe_.zeilen() - vorher;
     gesammelt_.zeilen += neu;
     code_worte_ = genannt + ": " + (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen");
@@ -284,7 +293,7 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     if (!fragment.empty())
         return {std::move(fragment), {}};
     return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_, regel_,
-                                  regeln)};
+                                  regeln, gruppe)};
 }
 
 Stunde::Antwort Stunde::im_diagramm_setzen(std::size_t zeile, bool gezeigt)
@@ -763,4 +772,19 @@ Stunde::Antwort Stunde::zuruecknehmen(const FieldTexts &felder, std::string_view
     Antwort antwort = stand_setzen(std::get<StundenStand>(std::move(gelesen)));
     stunde_worte_ = "Die Arbeit ist wieder wie vorher: " + zeilen_in_worten(messreihe_.zeilen()) + " in der Messreihe.";
     return antwort;
+}
+
+std::size_t Stunde::links_vorher() const
+{
+    std::size_t hoechste = 0;
+    for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+        const std::string &gruppe = messreihe_.messung(zeile).gruppe;
+        if (!gruppe.starts_with("Link "))
+            continue;
+        std::size_t nummer = 0;
+        const char *anfang = gruppe.data() + 5, *ende = gruppe.data() + gruppe.size();
+        if (std::from_chars(anfang, ende, nummer).ptr == ende)
+            hoechste = std::max(hoechste, nummer);
+    }
+    return hoechste;
 }

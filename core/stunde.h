@@ -267,6 +267,9 @@ private:
     // Replaces the whole lesson; tells everything changed.
     Antwort stand_setzen(StundenStand stand);
     bool link_in_reihe(std::string_view link) const { return messreihe_.hat_herkunft(link); }
+    // The highest n of the rows' groups named "Link n": links without a
+    // group's name go on from there.
+    std::size_t links_vorher() const;
     std::vector<StoerungTexts> stoerungstexte() const;
     // The counts' curves, the compared runs and the values in words.
     std::string anzahlen_in_worten() const;

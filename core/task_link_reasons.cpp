@@ -27,13 +27,16 @@ std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool
                               std::span<const std::array<double, 5>> messreihe, std::span<const Messwert> messwerte,
                               std::span<const Stoerung> stoerungen,
                               std::span<const std::vector<Stoerung>> reihe_stoerungen, bool uebergaenge,
-                              Regel regel, std::span<const Regel> reihe_regeln)
+                              Regel regel, std::span<const Regel> reihe_regeln, std::string_view gruppe)
 {
+    // The group goes with the rows, so the reason is judged on the same
+    // fragment as the link.
     const auto fragment = [&](bool rows, bool values) {
         return aufgabe_als_fragment(texte, berechnen, rows ? messreihe : std::span<const std::array<double, 5>>(),
                                     values ? messwerte : std::span<const Messwert>(), stoerungen,
                                     rows ? reihe_stoerungen : std::span<const std::vector<Stoerung>>(), uebergaenge,
-                                    regel, rows ? reihe_regeln : std::span<const Regel>());
+                                    regel, rows ? reihe_regeln : std::span<const Regel>(),
+                                    rows ? gruppe : std::string_view());
     };
     if (!fragment(true, true).empty())
         return {};

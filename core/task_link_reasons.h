@@ -20,7 +20,7 @@ std::string aufgabe_ohne_link(const std::array<std::string_view, 5> &texte, bool
                               std::span<const Messwert> messwerte = {}, std::span<const Stoerung> stoerungen = {},
                               std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                               bool uebergaenge = false, Regel regel = Regel::nacheinander,
-                              std::span<const Regel> reihe_regeln = {});
+                              std::span<const Regel> reihe_regeln = {}, std::string_view gruppe = {});
 
 // What the share dialog says where its link is too long for a QR code:
 // what helps, by what the link carries.

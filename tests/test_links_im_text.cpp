@@ -34,6 +34,11 @@ void TestLinksImText::finds_the_links_data()
     QTest::newRow("in brackets, quotes and angle brackets")
         << "(https://a.example/#m=1_0_0.5_0.5_3), \"#m=2_0_0.5_0.5_3\" <HTTP://b.example/#m=3_0_0.5_0.5_3>"
         << QStringList{"https://a.example/#m=1_0_0.5_0.5_3", "#m=2_0_0.5_0.5_3", "HTTP://b.example/#m=3_0_0.5_0.5_3"};
+    QTest::newRow("in German quotation marks, after a no-break space, as word processors write them")
+        << QString::fromUtf8("Unser Link: „https://a.example/#m=1_0_0.5_0.5_3“ und\u00a0#m=2_0_0.5_0.5_3, "
+                             "\u00bbfile:///d.html#m=3_0_0.5_0.5_3\u00ab ‚#m=4_0_0.5_0.5_3‘")
+        << QStringList{"https://a.example/#m=1_0_0.5_0.5_3", "#m=2_0_0.5_0.5_3", "file:///d.html#m=3_0_0.5_0.5_3",
+                       "#m=4_0_0.5_0.5_3"};
     QTest::newRow("not inside a word")
         << "abc#m=1_0_0.5_0.5_3 xhttps://a.example/ mailto:x@y.example" << QStringList{};
     QTest::newRow("a link without a task is still a link")

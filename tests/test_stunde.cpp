@@ -36,6 +36,7 @@ class TestStunde : public QObject
     Q_OBJECT
 
 private slots:
+    void a_group_s_link_too_long_says_why();
     void a_run_its_row_and_a_refusal();
     void compared_runs_follow_the_rows();
     void a_fit_belongs_to_the_values_drawn();
@@ -592,6 +593,28 @@ void TestStunde::the_rule_both_at_once()
     QVERIFY(anpassung_in_worten(*stunde.anpassung()).starts_with("Angepasst an 22 Messwerte (Regel gleichzeitig): "));
     QCOMPARE(stunde.regel_waehlen(Regel::nacheinander).geaendert, unsigned(Stunde::regel_gesetzt | Stunde::angepasst));
     QVERIFY(!stunde.anpassung());
+}
+
+// The rows fit a link without the group's name, not with it: the link is
+// refused, and the reason is judged on the same fragment, with the group.
+void TestStunde::a_group_s_link_too_long_says_why()
+{
+    Stunde stunde;
+    const std::string gruppe(40, 'x');
+    for (int row = 1; row < 400; ++row) {
+        const std::string a = std::to_string(row);
+        stunde.berechnen({a, "0", "0.1", "0.05", "3"});
+        const Stunde::Teilen ohne = stunde.teilen({a, "0", "0.1", "0.05", "3"}, false, true, false);
+        const Stunde::Teilen mit = stunde.teilen({a, "0", "0.1", "0.05", "3"}, false, true, false, gruppe);
+        if (ohne.fragment.empty())
+            QFAIL("no row count where only the group's name is too much");
+        if (mit.fragment.empty()) {
+            QVERIFY2(!mit.grund.empty(), "a link refused without a reason");
+            QVERIFY(QString::fromStdString(mit.grund).contains("Messreihe"));
+            return;
+        }
+    }
+    QFAIL("the link never grew too long");
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

@@ -141,6 +141,11 @@ export class Core {
         return this.answer(this.withTexts([text], this.module._core_lesson_restore));
     }
 
+    // The "Messwerte" area's text as the lesson kept or opened holds it.
+    lessonMeasuredText() {
+        return this.module.UTF8ToString(this.module._core_lesson_measured_text());
+    }
+
     lessonWords() {
         return this.module.UTF8ToString(this.module._core_lesson_words());
     }

@@ -165,7 +165,7 @@ const teilen = new TaskShare(core, fields);
 keeper = new LessonKeeper(core, fields, () => byId("messwerte").value, (answer) => {
     zeigen({ ...answer, changed: answer.changed & ~(Teil.messwerte | Teil.reihe) });
     messreihe.show(0);
-    messwerte.fromLesson(core.measuredText());
+    messwerte.fromLesson(core.lessonMeasuredText());
     teilen.felderGeaendert();
 });
 const dateiOeffnen = byId("datei_oeffnen");

@@ -304,6 +304,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_field_text(int field)
 // The measured values drawn, as the text for the "Messwerte" area.
 EMSCRIPTEN_KEEPALIVE const char *core_measured_text()
 {
+    return hand_out(messwerte_als_text(stunde.messwerte()));
+}
+
+// The "Messwerte" area's text as a lesson kept or opened holds it.
+EMSCRIPTEN_KEEPALIVE const char *core_lesson_measured_text()
+{
     return hand_out(stunde.messwerte_text());
 }
 

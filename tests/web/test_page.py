@@ -2661,9 +2661,12 @@ class Aufbewahren(PageTest):
         self.assertEqual(self.fields(), ["5", "0", "", "", ""])
 
     def test_on_a_phone_the_line_fits(self):
+        if ENGINE == "webkit":
+            self.skipTest("its window is never as narrow as a phone, and a page in a frame has a storage of its own")
         self.make_a_lesson()
         browser.set_viewport(360, 740)
         self.reload()
+        self.assertEqual(browser.js(self.LINE), "Die Arbeit von vorhin ist wieder da: 2 Zeilen in der Messreihe.")
         browser.js("document.getElementById('stunde').scrollIntoView({ block: 'center' })")
         self.shot("wieder-da-360")
         self.assertEqual(browser.js("return document.documentElement.scrollWidth"), 360)
