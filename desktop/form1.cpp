@@ -160,6 +160,8 @@ Form1::Form1(QWidget *parent)
     announcer->setObjectName(QStringLiteral("announcer"));
 
     messreihe_ = new MessreiheModel(stunde_, this);
+    connect(messreihe_, &QAbstractItemModel::rowsRemoved, this, &Form1::sammlung_pruefen);
+    connect(messreihe_, &QAbstractItemModel::modelReset, this, &Form1::sammlung_pruefen);
     connect(messreihe_, &MessreiheModel::vergleich_geaendert, this, [this] { diagramm->grafik(stunde_); });
     // In the list's and the plot's context menus, and from anywhere in the
     // window by its keys; the window's Tab order stays as it is.
@@ -411,6 +413,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
         messreihe_->aktualisieren(geaendert);
     if ((geaendert & Stunde::angepasst) && !stunde_.anpassung() && messreihe_fenster_)
         messreihe_fenster_->anpassung_vergessen();
+    sammlung_pruefen();
     // A blind student hears that the run is done without leaving "Berechnung".
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
         announcer->announce(QString::fromStdString(stunde_.ansage()));
@@ -506,6 +509,14 @@ void Form1::ergebnisse_sammeln()
     if (!worte.isEmpty())
         announcer->announce(worte);
     zeigen(antwort, sammeln_);
+}
+
+// "Rückgängig" of a collection is offered only while it can be done: a run,
+// a removal or an emptying since takes it away, and what it said with it.
+void Form1::sammlung_pruefen()
+{
+    if (sammeln_ && sammeln_->zuruecknehmbar() && !stunde_.sammlung_zuruecknehmbar())
+        sammeln_->stand_zeigen({}, false);
 }
 
 void Form1::sammlung_zuruecknehmen()

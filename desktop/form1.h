@@ -109,6 +109,7 @@ private:
     void sammeln_zeigen();
     void ergebnisse_sammeln();
     void sammlung_zuruecknehmen();
+    void sammlung_pruefen();
     // The rule of the next run, from the menus, Ctrl+G or the disturbances'
     // window.
     void regel_waehlen(Regel regel);

@@ -62,6 +62,11 @@ QString SammelnDialog::text() const
     return text_->toPlainText();
 }
 
+bool SammelnDialog::zuruecknehmbar() const
+{
+    return rueckgaengig_->isEnabled();
+}
+
 void SammelnDialog::stand_zeigen(const QString &worte, bool zuruecknehmbar)
 {
     status_->setText(worte);

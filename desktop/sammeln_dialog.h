@@ -22,6 +22,7 @@ public:
     QString text() const;
     // What joined, or that it went back, and whether "Rückgängig" can.
     void stand_zeigen(const QString &worte, bool zuruecknehmbar);
+    bool zuruecknehmbar() const;
 
 signals:
     void sammeln_verlangt();

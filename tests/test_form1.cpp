@@ -1415,6 +1415,20 @@ void TestForm1::a_class_s_results_collected()
     QVERIFY(table->isColumnHidden(MessreiheModel::gruppe_spalte_nr));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text(),
              QStringLiteral("Die gesammelten Zeilen sind wieder aus der Messreihe."));
+    // Collected again, then a run beside the open dialog: its undo is no
+    // longer offered, nor what it said. Pasted a second time, a link
+    // without a group's name goes on from the last "Link n".
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+    QTRY_COMPARE(watcher.seen().size(), 2);
+    auto *undo = dialog->findChild<QPushButton *>(QStringLiteral("sammeln_rueckgaengig"));
+    QVERIFY(undo->isEnabled());
+    type("2", "0", "0.5", "0.5", "3");
+    QVERIFY(click_berechnung().isEmpty());
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text(), QString());
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))->setPlainText(QStringLiteral("#m=7_0_0.5_0.5_3"));
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+    QCOMPARE(group(table->model()->rowCount() - 1), QStringLiteral("Link 4"));
 }
 
 void TestForm1::what_the_reading_rule_passed_over_is_heard()
