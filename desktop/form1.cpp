@@ -115,7 +115,7 @@ Form1::Form1(QWidget *parent)
     zeile_ = new QWidget(this);
     zeile_->setObjectName(QStringLiteral("stunde"));
     auto *zeile_layout = new QHBoxLayout(zeile_);
-    zeile_layout->setContentsMargins(twips(240, 0, 0, 0).width(), 2, twips(240, 0, 0, 0).width(), 4);
+    zeile_layout->setContentsMargins(twips(240, 0, 0, 0).left(), 2, twips(240, 0, 0, 0).left(), 4);
     stunde_zeile_ = new QLabel(zeile_);
     stunde_zeile_->setObjectName(QStringLiteral("stunde_zeile"));
     stunde_zeile_->setWordWrap(true);
