@@ -76,16 +76,24 @@ Messung messung_von(const std::array<double, 5> &werte, const Simulation &simula
             simulation.k2_ende(), false, simulation.regel(), std::move(gruppe), std::move(herkunft)};
 }
 
+// One model to compute rows again in, made once: a model holds the tables
+// of 10001 turns, which are cleared when made.
+Simulation &rechner()
+{
+    thread_local const auto simulation = std::make_unique<Simulation>();
+    return *simulation;
+}
+
 } // namespace
 
 bool Messreihe::einsetzen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
                           bool im_diagramm, std::string gruppe, std::string herkunft)
 {
-    const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
+    Simulation &simulation = rechner();
+    if (simulation.berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return false;
-    messungen_.push_back(messung_von(werte, *simulation, {stoerungen.begin(), stoerungen.end()}, std::move(gruppe),
+    messungen_.push_back(messung_von(werte, simulation, {stoerungen.begin(), stoerungen.end()}, std::move(gruppe),
                                      std::move(herkunft)));
     messungen_.back().im_diagramm = im_diagramm;
     return true;
@@ -112,11 +120,11 @@ bool Messreihe::hinzufuegen(const std::array<double, 5> &werte, const Simulation
 bool Messreihe::nachrechnen(const std::array<double, 5> &werte, std::span<const Stoerung> stoerungen, Regel regel,
                             std::string gruppe, std::string herkunft)
 {
-    const auto simulation = std::make_unique<Simulation>();
-    if (simulation->berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
+    Simulation &simulation = rechner();
+    if (simulation.berechne_spielzuege(werte[0], werte[1], werte[2], werte[3], werte[4], stoerungen, regel)
         != RunOutcome::computed)
         return false;
-    return hinzufuegen(werte, *simulation, std::move(gruppe), std::move(herkunft));
+    return hinzufuegen(werte, simulation, std::move(gruppe), std::move(herkunft));
 }
 
 void Messreihe::im_diagramm_setzen(std::size_t zeile, bool gezeigt)

@@ -339,6 +339,11 @@ MessreiheWindow *Form1::fenster()
         connect(messreihe_fenster_, &MessreiheWindow::anpassen_verlangt, this, &Form1::modell_anpassen);
         connect(messreihe_fenster_, &MessreiheWindow::uebernehmen_verlangt, this, &Form1::anpassung_uebernehmen);
         connect(messreihe_fenster_, &MessreiheWindow::sammeln_verlangt, this, &Form1::sammeln_zeigen);
+        // Made when first needed: what the lesson holds for it, so far kept
+        // in the core.
+        messreihe_fenster_->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
+        if (stunde_.anpassung())
+            messreihe_fenster_->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
     }
     return messreihe_fenster_;
 }
@@ -384,8 +389,8 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     }
     if (geaendert & Stunde::stoerungen_gesetzt)
         stoerungen()->setzen(stunde_.stoerungsfelder());
-    if (geaendert & Stunde::messwerte_gesetzt)
-        fenster()->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
+    if ((geaendert & Stunde::messwerte_gesetzt) && messreihe_fenster_)
+        messreihe_fenster_->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
     if ((geaendert & Stunde::lauf) && !stunde_.hat_lauf())
         list_ausgabe->clear();
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf()) {
@@ -618,6 +623,8 @@ void Form1::aufbewahren_in(LessonStore *store)
 void Form1::zeile_zeigen(const QString &text)
 {
     stunde_zeile_->setText(text);
+    // Heard with the button too, where the line is what it is about.
+    neu_beginnen_->setAccessibleDescription(text);
     zeile_->show();
     resize(width(), std::max(height(), sizeHint().height()));
     announcer->announce(text);
@@ -631,8 +638,8 @@ QString Form1::stunde_zeile() const
 void Form1::stunde_zeigen(const Stunde::Antwort &antwort)
 {
     zeigen({antwort.meldung, antwort.geaendert & ~unsigned(Stunde::reihe)}, this);
-    if (stunde_.anpassung())
-        fenster()->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
+    if (messreihe_fenster_ && stunde_.anpassung())
+        messreihe_fenster_->anpassung_zeigen(QString::fromStdString(anpassung_in_worten(*stunde_.anpassung())));
     else if (messreihe_fenster_)
         messreihe_fenster_->anpassung_vergessen();
     if (stunde_.stunde_in_worten().empty())

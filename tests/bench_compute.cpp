@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_compute -median 21
 #include "application_style.h"
 #include "form1.h"
+#include "lesson_store.h"
 #include "stoerung_window.h"
 #include "messreihe_window.h"
 #include "form_fields.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <QTemporaryDir>
 
 // Three disturbances, the last after turn 8000, as a task link sets them.
 constexpr std::string_view drei_stoerungen = "#s=2000_100___&s=5000__-50_0.2_&s=8000____0.1";
@@ -38,6 +40,8 @@ private slots:
     void click_until_painted();
     void switch_the_view();
     void collect_thirty_links();
+    void keep_save_and_open_150_rows_data();
+    void keep_save_and_open_150_rows();
     void copy_all_lines();
     void fit_hundred_turns();
 };
@@ -194,6 +198,67 @@ void BenchCompute::collect_thirty_links()
         form.messreihe_fenster()->repaint();
     }
     QCOMPARE(form.messreihe()->rowCount(), 150);
+}
+
+// A class's table of 150 rows with 200 measured values: kept after a
+// change (written 0.3 s after the click, not in it), saved as a file, and
+// that file opened into an empty window until its rows are painted.
+void BenchCompute::keep_save_and_open_150_rows_data()
+{
+    QTest::addColumn<int>("was");
+    QTest::newRow("kept") << 0;
+    QTest::newRow("saved") << 1;
+    QTest::newRow("opened") << 2;
+}
+
+void BenchCompute::keep_save_and_open_150_rows()
+{
+    QFETCH(int, was);
+    QTemporaryDir folder;
+    Form1 form;
+    LessonStore store(folder.filePath(QStringLiteral("dornavel_ab")));
+    form.aufbewahren_in(&store);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList links;
+    for (int g = 0; g < 30; ++g) {
+        QStringList rows;
+        for (int r = 0; r < 5; ++r)
+            rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
+        links << QStringLiteral("#%1&gruppe=Gruppe+%2").arg(rows.join('&')).arg(g);
+    }
+    form.messreihe_zeigen();
+    form.messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
+    QWidget *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))->setPlainText(links.join('\n'));
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+    dialog->close();
+    QString values;
+    for (int t = 0; t < 200; ++t)
+        values += QStringLiteral("%1\t%2\t%3\n").arg(t).arg(1000 - t).arg(t);
+    form.messreihe_fenster()->findChild<QPlainTextEdit *>()->setPlainText(values);
+    QCOMPARE(form.messreihe()->rowCount(), 150);
+    const QString file = folder.filePath(QStringLiteral("Messreihe.dornavel"));
+    QVERIFY(form.speichern_unter(file));
+    Form1 empty;
+    empty.show();
+    empty.messreihe_zeigen();
+    int round = 0;
+    QBENCHMARK {
+        if (was == 0) {
+            input_field(form, 0)->setText(QString::number(++round));
+            QVERIFY(store.write_now());
+        } else if (was == 1) {
+            QVERIFY(form.speichern_unter(file));
+        } else {
+            empty.neu_beginnen();
+            empty.dateien_oeffnen({file});
+            QCoreApplication::processEvents();
+            empty.messreihe_fenster()->repaint();
+        }
+    }
+    if (was == 2)
+        QCOMPARE(empty.messreihe()->rowCount(), 150);
 }
 
 void BenchCompute::copy_all_lines()

@@ -181,6 +181,7 @@ void TestLessonKept::saved_and_opened_as_a_file()
     other.dateien_oeffnen({path, path});
     QCOMPARE(other.stunde().messreihe().zeilen(), std::size_t(2));
     QCOMPARE(field_texts(other), (QStringList{"100", "0", "0.1", "0.05", "60"}));
+    other.messreihe_zeigen();
     QCOMPARE(other.messreihe_fenster()->messwerte_text(), QStringLiteral("0;100;0\n10;60;40\n"));
     Form1 empty;
     empty.dateien_oeffnen({path});

@@ -140,6 +140,8 @@ def steps(front_end):
         yield ("Escape: the dialog closed", ("key", "Escape"), [])
         yield from measured_values()
         yield ("Tab to In die Felder übernehmen", ("key", "Tab"), [r"In die Felder übernehmen.*button"])
+        yield ("Tab to Speichern", ("key", "Tab"), [r"Speichern.*button"])
+        yield ("Tab to Öffnen", ("key", "Tab"), [r"Öffnen.*button"])
         yield ("Tab to Aufgabe teilen", ("key", "Tab"), [r"Aufgabe teilen.*button"])
         yield ("Space: the dialog with the link", ("key", "space"), [SHARE])
         yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
@@ -369,12 +371,13 @@ class Orca:
 
 
 def launch(front_end, target, desktop, fragment):
-    """The program under test, in a window titled Dornavel: the title's pattern and the process."""
+    """The program under test, in a window titled Dornavel: the title's pattern and the process.
+    Started again, it finds the home folder or the browser's profile as it left them."""
     if front_end == "window":
-        return "^Dornavel$", desktop.start([str(target)])
+        return "^Dornavel$", desktop.start([str(target), *([fragment] if fragment else [])])
     url = target.resolve().as_uri() + fragment
     profile = desktop.work / f"{front_end}-profile"
-    profile.mkdir()
+    profile.mkdir(exist_ok=True)
     if front_end == "chromium":
         video = desktop.work / "codes.y4m"
         camera_video.write_video(video, camera_video.program_codes(QR_MODULES, CAMERA_CODES))
@@ -392,12 +395,36 @@ def launch(front_end, target, desktop, fragment):
     return "^Dornavel", desktop.start(["firefox-esr", "--no-remote", "--profile", str(profile), "--kiosk", url])
 
 
+# A lesson made by a task link with a row, kept, and the program started
+# again: the line that says so, "Neu beginnen" and its undo.
+KEPT_TASK = "#a=100&b=0&k1=0.5&k2=0.5&z=20&berechnung=1&m=50_0_0.5_0.5_3"
+BACK_AGAIN = r"Die Arbeit von vorhin ist wieder da: 2 Zeilen in der Messreihe\."
+
+
+def kept_lesson(front_end):
+    page = front_end != "window"
+    yield ("closed and started again", ("restart", "ctrl+w" if page else "ctrl+q"), [])
+    if page:
+        for field in range(10):
+            yield ("Tab on towards the line", ("key", "Tab"), [])
+        yield ("Tab to Neu beginnen, described by the line", ("key", "Tab"), [r"Neu beginnen.*button", BACK_AGAIN])
+        yield ("Space: begun anew, and said so", ("key", "space"), [r"Die Stunde beginnt neu\."])
+    else:
+        yield ("Shift+Tab to Neu beginnen, described by the line", ("key", "shift+Tab"),
+               [r"Neu beginnen.*button", BACK_AGAIN])
+        yield ("Space: begun anew, and said so", ("key", "space"), [r"Die Stunde beginnt neu\."])
+        yield ("Shift+Tab to Rückgängig", ("key", "shift+Tab"), [r"Rückgängig.*button"])
+        yield ("Space: the work back, and said so", ("key", "space"),
+               [r"Die Arbeit ist wieder wie vorher: 2 Zeilen in der Messreihe\."])
+
+
 def check(front_end, target, plan=steps, fragment=""):
     work = pathlib.Path(tempfile.mkdtemp(prefix=f"dornavel-speech-{front_end}-"))
     desktop = Desktop(work)
     failures = []
     try:
-        window = desktop.window(*launch(front_end, target, desktop, fragment))
+        title, program = launch(front_end, target, desktop, fragment)
+        window = desktop.window(title, program)
         orca = Orca(desktop)
         desktop.run(["xdotool", "windowactivate", "--sync", window])
         desktop.run(["xdotool", "windowfocus", "--sync", window])
@@ -410,6 +437,20 @@ def check(front_end, target, plan=steps, fragment=""):
                 desktop.run(["xdotool", "key", "--clearmodifiers", argument])
             elif kind == "type":
                 desktop.run(["xdotool", "type", "--delay", "120", argument])
+            elif kind == "restart":
+                # Closed as a person closes it, and started again without the
+                # link: what it kept comes back.
+                time.sleep(1.5)
+                desktop.run(["xdotool", "key", "--clearmodifiers", argument])
+                try:
+                    program.wait(20)
+                except subprocess.TimeoutExpired:
+                    program.terminate()
+                    program.wait(20)
+                title, program = launch(front_end, target, desktop, "")
+                window = desktop.window(title, program)
+                desktop.run(["xdotool", "windowactivate", "--sync", window])
+                desktop.run(["xdotool", "windowfocus", "--sync", window])
             elif kind == "activate":
                 found = desktop.run(["xdotool", "search", "--onlyvisible", "--name", argument]).stdout.split()
                 if found:
@@ -465,7 +506,7 @@ def main():
         os.execvp("dbus-run-session", ["dbus-run-session", "--", "env", "DORNAVEL_SPEECH_BUS=1",
                                        sys.executable, *sys.argv])
     front_end, target = sys.argv[1], pathlib.Path(sys.argv[2])
-    sessions = [(steps, "")]
+    sessions = [(steps, ""), (kept_lesson, KEPT_TASK)]
     if front_end != "window":
         # In the window a disturbance is typed into its own window; the page
         # gets one from a task link, in a session of its own.

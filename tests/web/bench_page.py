@@ -20,6 +20,9 @@ runs compared) and the clicks that switch the view on and off; with
 --regel only the 10000-turn click under each rule; with --sammeln only
 "In die Messreihe" for thirty groups' links of five rows each, pasted at
 once, until the table is painted (taken back between the rounds); with
+--aufbewahren only the kept lesson: the page opened with 150 rows and 200
+measured values kept, the 10000-turn click kept at once, and saving and
+opening that lesson as a file; with
 --kamera (Chromium) only the QR reader: a frame of Chromium's fake camera,
 a group's code of five rows held up, read as the page reads it where the
 browser has no reader of its own (drawn at most 800 pixels wide, made
@@ -143,6 +146,76 @@ def compared_clicks(browser, engine, page, rounds, uebergaenge):
           f"{within} of {len(times)} within a 60 Hz frame")
 
 
+def kept_lesson(rows, values):
+    """A lesson as the page keeps it: so many rows of 60 turns, so many
+    measured values typed and drawn, a run shown."""
+    lines = ["Dornavel-Stunde 1", "felder a=100&b=0&k1=0.1&k2=0.05&z=60", "regel nacheinander", "uebergaenge 0",
+             "lauf a=100&b=0&k1=0.1&k2=0.05&z=60"]
+    lines += [f"zeile m={100 + row}_0_0.1_0.05_60&gruppe=Gruppe+{row // 5}" for row in range(rows)]
+    text = "".join(f"{t}\t{1000 - t}\t{t}\n" for t in range(values))
+    lines.append("messwerte " + text.replace("\t", "%09").replace("\n", "%0A"))
+    lines += [f"wert {t}_{1000 - t}_{t}" for t in range(values)]
+    lines.append(f"ende {len(lines)}")
+    return "\n".join(lines) + "\n"
+
+
+def keeping_benchmark(browser, engine, page, rounds):
+    """Opening the page with a kept lesson of 150 rows and 200 measured values,
+    against an empty one; the 10000-turn click with three disturbances, ten
+    runs compared and 150 rows, kept after it (the page writes at once)."""
+    lesson = kept_lesson(150, 200)
+    for kept in (None, lesson):
+        starts = []
+        for _ in range(rounds):
+            browser.open(page.as_uri())
+            browser.js("localStorage.clear(); if (arguments[0]) localStorage.setItem('dornavel-stunde', arguments[0])",
+                       kept)
+            browser.navigate("about:blank")
+            browser.open(page.as_uri())
+            starts.append(browser.js("return performance.getEntriesByName('dornavel-bereit')[0].startTime"))
+        rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+        what = f"a kept lesson of {rows} rows and 200 measured values" if kept else "nothing kept"
+        print(f"{engine}: opening the file to a usable page, {what}: median {statistics.median(starts):.1f} ms, "
+              f"fastest {min(starts):.1f} ms")
+    browser.js(DISTURBED)
+    compared = browser.js(COMPARED)
+    rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
+    times = browser.js_async(CLICKS, rounds)
+    size = browser.js("return localStorage.getItem('dornavel-stunde').length")
+    print(f"{engine}: click on \"Berechnung\" until painted and kept, 10000 turns, three disturbances, {compared} "
+          f"runs compared, {rows} rows before: median {statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, "
+          f"slowest {max(times):.1f} ms, {sum(t <= 1000 / 60 for t in times)} of {len(times)} within a 60 Hz frame "
+          f"(the kept lesson {size} characters)")
+    # Saving: from the click on "Speichern" until the file is handed to the
+    # downloads. Opening: a file of it dropped onto an empty lesson until its
+    # rows are shown.
+    times = browser.js_async("""const [rounds, done] = arguments;
+        const make = window.URL.createObjectURL;
+        let saved = null, at = 0;
+        window.URL.createObjectURL = (blob) => { saved = blob; return make(blob); };
+        HTMLAnchorElement.prototype.click = function () { at = performance.now(); };
+        const times = [];
+        async function one() {
+            const start = performance.now();
+            document.getElementById('speichern').click();
+            const made = at - start;
+            const text = await saved.text();
+            document.getElementById('neu_beginnen').click();
+            const data = new DataTransfer();
+            data.items.add(new File([text], 'stunde.dornavel'));
+            const opened = performance.now();
+            document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+            const shown = () => document.querySelectorAll('#messreihe tbody tr').length > 0
+                ? (times.push([made, performance.now() - opened]), times.length < rounds ? setTimeout(one, 30) : done(times))
+                : requestAnimationFrame(shown);
+            requestAnimationFrame(shown);
+        }
+        one();""", rounds)
+    print(f"{engine}: saving {rows + len(times)} rows median {statistics.median(t[0] for t in times):.1f} ms; "
+          f"opening the file into an empty lesson until its rows are painted median "
+          f"{statistics.median(t[1] for t in times):.1f} ms")
+
+
 def uebergaenge_benchmark(browser, engine, page, rounds):
     compared_clicks(browser, engine, page, rounds, False)
     compared_clicks(browser, engine, page, rounds, True)
@@ -257,6 +330,9 @@ def main():
         browser = open_browser(engine, ("--disable-frame-rate-limit", "--disable-gpu-vsync") if unpaced else ())
     engine += ", unpaced" if unpaced else ""
     try:
+        if "--aufbewahren" in sys.argv:
+            keeping_benchmark(browser, engine, page, rounds)
+            return
         if "--rows" in sys.argv:
             rows_benchmark(browser, engine, page, rounds)
             return
