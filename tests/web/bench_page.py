@@ -178,7 +178,9 @@ def keeping_benchmark(browser, engine, page, rounds):
         print(f"{engine}: opening the file to a usable page, {what}: median {statistics.median(starts):.1f} ms, "
               f"fastest {min(starts):.1f} ms")
     browser.js(DISTURBED)
-    compared = browser.js(COMPARED)
+    # Ten runs compared, the kept rows beside them.
+    compared = browser.js(COMPARED.replace("document.querySelectorAll('#messreihe tbody input')",
+                                           "[...document.querySelectorAll('#messreihe tbody input')].slice(-10)"))
     rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
     times = browser.js_async(CLICKS, rounds)
     size = browser.js("return localStorage.getItem('dornavel-stunde').length")
