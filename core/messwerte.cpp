@@ -7,6 +7,7 @@
 #include "messreihe.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -124,6 +125,25 @@ std::optional<double> number_in(std::string_view cell)
     return std::isfinite(x) ? std::optional(x) : std::nullopt;
 }
 
+// "1.000", "25.500": what a thousands point writes, one to three digits
+// (not "0") before it and exactly three after it.
+bool three_after_a_point(std::string_view cell)
+{
+    if (cell.starts_with('-'))
+        cell.remove_prefix(1);
+    const std::size_t point = cell.find('.');
+    return point != std::string_view::npos && point >= 1 && point <= 3 && cell.front() != '0'
+        && cell.size() == point + 4 && cell.find_first_not_of("0123456789.") == std::string_view::npos
+        && cell.find('.', point + 1) == std::string_view::npos;
+}
+
+bool whole_without_point(std::string_view cell)
+{
+    if (cell.starts_with('-'))
+        cell.remove_prefix(1);
+    return !cell.empty() && cell.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string quoted(std::string_view cell)
 {
     constexpr std::size_t longest = 20;
@@ -145,6 +165,8 @@ std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_vie
         return "Die Messwerte sind zu lang: höchstens 10001 Zeilen mit je einem Spielzug, A und B.";
     const bool decimal_comma = with_decimal_comma(text);
     std::vector<Messwert> werte;
+    // Each value's cells and line, for what only a whole column shows.
+    std::vector<std::pair<std::size_t, std::array<std::string, 3>>> gelesen;
     bool first_line = true;
     for (std::size_t number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find('\n');
@@ -194,6 +216,30 @@ std::variant<std::vector<Messwert>, std::string> messwerte_lesen(std::string_vie
         if (!werte.empty() && wert.spielzug <= werte.back().spielzug)
             return where + "die Spielzüge müssen von Zeile zu Zeile größer werden.";
         werte.push_back(wert);
+        std::array<std::string, 3> zellen;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            zellen[i] = std::string(cells[i]);
+        gelesen.emplace_back(number, std::move(zellen));
+    }
+    // "1.000" among whole numbers written without a point is a thousands
+    // point, as a German spreadsheet copies it, not one with three decimals.
+    for (std::size_t spalte = 0; spalte < 3 && !decimal_comma; ++spalte) {
+        const auto tausend = std::find_if(gelesen.begin(), gelesen.end(),
+                                          [spalte](const auto &z) { return three_after_a_point(z.second[spalte]); });
+        if (tausend == gelesen.end())
+            continue;
+        bool ganze = false, andere = false;
+        for (const auto &[nummer, zellen] : gelesen) {
+            const std::string &zelle = zellen[spalte];
+            if (zelle.empty() || three_after_a_point(zelle))
+                continue;
+            (whole_without_point(zelle) ? ganze : andere) = true;
+        }
+        if (ganze && !andere)
+            return "Messwerte, Zeile " + std::to_string(tausend->first) + ": " + quoted(tausend->second[spalte])
+                + " steht zwischen ganzen Zahlen ohne Punkt: Der Punkt trennt wohl Tausender. Bitte ohne Punkt "
+                  "schreiben (1000 statt 1.000); ist eine Dezimalzahl gemeint, ohne die Nullen am Ende (1 statt "
+                  "1.000).";
     }
     if (werte.empty())
         return std::string("Keine Messwerte: Bitte je Zeile Spielzug, A und B eingeben oder aus einer Tabelle einfügen.");

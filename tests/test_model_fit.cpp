@@ -106,6 +106,8 @@ void TestModelFit::reads_measured_values_data()
     QTest::newRow("no-break spaces as blanks") << "0\u00A050\u202F0\n1\u00A0\u00A040,5 9,5\n2\t\u00A035\u00A0\t15"
                                                << std::vector{wert(0, 50, 0), wert(1, 40.5, 9.5), wert(2, 35, 15)};
     QTest::newRow("points alone are decimal points") << "0;1.000;0" << std::vector{wert(0, 1, 0)};
+    QTest::newRow("a column with three decimals") << "0\t1.000\t0\n1\t0.667\t0.333"
+                                                  << std::vector{wert(0, 1, 0), wert(1, 0.667, 0.333)};
 }
 
 void TestModelFit::reads_measured_values()
@@ -146,6 +148,10 @@ void TestModelFit::refuses_with_the_line_and_the_fault_data()
     QTest::newRow("the turn missing further down") << "0\t50\t0\n\t47\t53\n2\t45\t5"
         << "Messwerte, Zeile 2: der Spielzug fehlt";
     QTest::newRow("a turn alone, with tabs") << "0\t50\t0\n2\t\t" << "Messwerte, Zeile 2: weder A noch B angegeben.";
+    QTest::newRow("a thousands point among whole numbers, as a spreadsheet copies it")
+        << "0\t1.000\t0\n1\t900\t100"
+        << "Messwerte, Zeile 1: „1.000“ steht zwischen ganzen Zahlen ohne Punkt: Der Punkt trennt wohl Tausender. "
+           "Bitte ohne Punkt schreiben (1000 statt 1.000)";
     QTest::newRow("a thousands point among decimal commas") << "0\t1.000\t0\n1\t990,5\t9,5"
         << "Messwerte, Zeile 1: „1.000“: Diese Messwerte haben ein Dezimalkomma. Bitte Tausender ohne Punkt schreiben "
            "(1000 statt 1.000) und Dezimalstellen mit Komma (2,5 statt 2.5).";
