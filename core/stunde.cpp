@@ -420,7 +420,7 @@ Stunde::Antwort Stunde::anpassen(std::string_view text, std::string_view feld_a,
 
 Stunde::Antwort Stunde::anpassung_pruefen(std::string_view text)
 {
-    if (!anpassung_ || anpassung_gilt(*anpassung_, messwerte_, text))
+    if (!anpassung_ || (anpassung_gilt(*anpassung_, messwerte_, text) && stoerungen_der_anpassung()))
         return {};
     anpassung_.reset();
     return {{}, angepasst};
@@ -787,4 +787,13 @@ std::size_t Stunde::links_vorher() const
             hoechste = std::max(hoechste, nummer);
     }
     return hoechste;
+}
+
+bool Stunde::stoerungen_der_anpassung() const
+{
+    if (stoerungsfelder_.empty())
+        return anpassung_->stoerungen.empty();
+    const auto gelesen = stoerungen_fuer_anpassung(stoerungstexte(), anpassung_->spielzuege);
+    const auto *stoerungen = std::get_if<std::vector<Stoerung>>(&gelesen);
+    return stoerungen && *stoerungen == anpassung_->stoerungen;
 }

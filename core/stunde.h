@@ -154,8 +154,8 @@ public:
     // where turn 0 is not measured, and the disturbances typed, as the
     // class made them. A fit made before goes in any case.
     Antwort anpassen(std::string_view text, std::string_view feld_a, std::string_view feld_b);
-    // The fit goes once it no longer belongs to the values drawn and to the
-    // area's text.
+    // The fit goes once it no longer belongs to the values drawn, to the
+    // area's text and to the disturbances typed.
     Antwort anpassung_pruefen(std::string_view text);
 
     // The whole lesson, with the fields' texts and the "Messwerte" area's
@@ -267,6 +267,8 @@ private:
     // Replaces the whole lesson; tells everything changed.
     Antwort stand_setzen(StundenStand stand);
     bool link_in_reihe(std::string_view link) const { return messreihe_.hat_herkunft(link); }
+    // Whether the disturbances typed are those the fit was made with.
+    bool stoerungen_der_anpassung() const;
     // The highest n of the rows' groups named "Link n": links without a
     // group's name go on from there.
     std::size_t links_vorher() const;

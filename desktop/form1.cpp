@@ -360,6 +360,8 @@ StoerungWindow *Form1::stoerungen()
         connect(stoerungen_fenster_, &StoerungWindow::texte_geaendert, this,
                 [this] {
                     stunde_.stoerungen_tippen(stoerungen_fenster_->texte());
+                    // A fit made under other disturbances is no longer taken over.
+                    anpassung_pruefen();
                     aufbewahren();
                 });
         stoerungen_fenster_->regel_setzen(stunde_.regel() == Regel::gleichzeitig);
@@ -438,7 +440,7 @@ void Form1::einzeichnen_Click()
 
 void Form1::anpassung_pruefen()
 {
-    zeigen(stunde_.anpassung_pruefen(fenster()->messwerte_text().toStdString()));
+    zeigen(stunde_.anpassung_pruefen(messwerte_feld()));
 }
 
 void Form1::modell_anpassen()

@@ -36,6 +36,7 @@ class TestStunde : public QObject
     Q_OBJECT
 
 private slots:
+    void a_fit_goes_with_its_disturbances();
     void a_group_s_link_too_long_says_why();
     void a_run_its_row_and_a_refusal();
     void compared_runs_follow_the_rows();
@@ -593,6 +594,27 @@ void TestStunde::the_rule_both_at_once()
     QVERIFY(anpassung_in_worten(*stunde.anpassung()).starts_with("Angepasst an 22 Messwerte (Regel gleichzeitig): "));
     QCOMPARE(stunde.regel_waehlen(Regel::nacheinander).geaendert, unsigned(Stunde::regel_gesetzt | Stunde::angepasst));
     QVERIFY(!stunde.anpassung());
+}
+
+// Fitted under a disturbance, then the disturbance edited: the fit would
+// take its constants over under another run, so it goes.
+void TestStunde::a_fit_goes_with_its_disturbances()
+{
+    Stunde stunde;
+    const std::string text = "0;100;0\n5;70;30\n10;60;40\n20;45;75\n30;50;70\n";
+    stunde.stoerungen_tippen({{"15", "", "50", "", ""}});
+    QCOMPARE(stunde.anpassen(text, "100", "0").meldung, std::string());
+    QVERIFY(stunde.anpassung());
+    QCOMPARE(stunde.anpassung_pruefen(text).geaendert, unsigned(Stunde::nichts));
+    stunde.stoerungen_tippen({{"15", "", "40", "", ""}});
+    QCOMPARE(stunde.anpassung_pruefen(text).geaendert, unsigned(Stunde::angepasst));
+    QVERIFY(!stunde.anpassung());
+    // Without disturbances, a fit made without any stays.
+    stunde.stoerungen_tippen({});
+    QCOMPARE(stunde.anpassen(text, "100", "0").meldung, std::string());
+    QCOMPARE(stunde.anpassung_pruefen(text).geaendert, unsigned(Stunde::nichts));
+    stunde.stoerungen_tippen({{"15", "", "40", "", ""}});
+    QCOMPARE(stunde.anpassung_pruefen(text).geaendert, unsigned(Stunde::angepasst));
 }
 
 // The rows fit a link without the group's name, not with it: the link is

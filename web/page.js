@@ -55,6 +55,8 @@ await nextTask();
 const stoerungen = new Stoerungen(byId("stoerungen"), core);
 const messreihe = new MessreiheTable(byId("messreihe"), core, () => diagramm.grafik());
 const messwerte = new MesswerteArea(core, fields, messages, announcer, () => diagramm.grafik(), () => berechnung_Click());
+// A fit made under other disturbances is no longer taken over.
+stoerungen.changed = () => messwerte.checkFit();
 
 const lesehinweis = byId("lesehinweis");
 const uebergaenge = byId("uebergaenge");

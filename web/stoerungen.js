@@ -98,5 +98,6 @@ export class Stoerungen {
 
     toCore() {
         this.core.setDisturbances(this.texts());
+        this.changed?.();
     }
 }
