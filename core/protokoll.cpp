@@ -82,7 +82,8 @@ std::string kurven_neben_anpassung(const Versuch &v)
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen,
                                std::span<const std::vector<Stoerung>> reihe_stoerungen, Regel regel,
-                               std::span<const Regel> reihe_regeln, std::string *ohne)
+                               std::span<const Regel> reihe_regeln, std::string *ohne, bool uebergaenge,
+                               std::string_view gruppe)
 {
     std::array<std::string, 5> texte;
     std::array<std::string_view, 5> sichten;
@@ -94,7 +95,9 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
         std::string fragment = aufgabe_als_fragment(sichten, true, mit_reihe ? reihe : decltype(reihe){},
                                                     mit_werten ? messwerte : decltype(messwerte){}, stoerungen,
                                                     mit_reihe ? reihe_stoerungen : decltype(reihe_stoerungen){},
-                                                    false, regel, mit_reihe ? reihe_regeln : decltype(reihe_regeln){});
+                                                    uebergaenge, regel,
+                                                    mit_reihe ? reihe_regeln : decltype(reihe_regeln){},
+                                                    mit_reihe ? gruppe : std::string_view());
         if (!fragment.empty()) {
             if (ohne) {
                 const bool ohne_reihe = !mit_reihe && !reihe.empty(), ohne_werte = !mit_werten && !messwerte.empty();
@@ -112,10 +115,11 @@ std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<con
 std::string link_des_laufs(std::string_view adresse, const std::array<double, 5> &werte,
                            std::span<const std::array<double, 5>> reihe, std::span<const Messwert> messwerte,
                            std::span<const Stoerung> stoerungen, std::span<const std::vector<Stoerung>> reihe_stoerungen,
-                           Regel regel, std::span<const Regel> reihe_regeln, std::string *ohne)
+                           Regel regel, std::span<const Regel> reihe_regeln, std::string *ohne, bool uebergaenge,
+                           std::string_view gruppe)
 {
-    const std::string fragment
-        = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen, regel, reihe_regeln, ohne);
+    const std::string fragment = fragment_des_laufs(werte, reihe, messwerte, stoerungen, reihe_stoerungen, regel,
+                                                    reihe_regeln, ohne, uebergaenge, gruppe);
     return fragment.empty() ? std::string() : std::string(adresse).append("#").append(fragment);
 }
 
@@ -175,5 +179,7 @@ Protokoll protokoll(const Versuch &v, std::string_view datum)
         p.fuss.append(" · Aufgabe als Link: ").append(v.link);
     if (!v.link_ohne.empty())
         p.fuss.append(" (ohne ").append(v.link_ohne).append(": zu lang für einen Link)");
+    if (v.link_ohne_gruppen && !v.link.empty() && v.link_ohne.find("Messreihe") == std::string_view::npos)
+        p.fuss.append(" (ohne die Namen der Gruppen: ein Link trägt nur den Namen einer Gruppe)");
     return p;
 }

@@ -130,18 +130,20 @@ struct Versuch
     std::string_view beschreibung;        // the plot's description
     std::string_view link;                // that opens the task, or empty
     std::string_view link_ohne;           // what the link leaves out, too long for it: "die Messreihe", …
+    bool link_ohne_gruppen = false;       // the rows are of several groups, whose names no link carries
 };
 
 // The fragment of a link that opens the run shown: its five numbers and its
 // disturbances, with "berechnung=1", the Messreihe's rows and the measured
 // values where the link can carry them, else as much of them as it can;
 // `ohne`, where given, is told what it left out ("die Messreihe", "die
-// Messwerte", both, or nothing).
+// Messwerte", both, or nothing). With the view "Übergänge" on, the link opens
+// it ("u=1"); the rows' group goes with the rows where they have one.
 std::string fragment_des_laufs(const std::array<double, 5> &werte, std::span<const std::array<double, 5>> reihe,
                                std::span<const Messwert> messwerte, std::span<const Stoerung> stoerungen = {},
                                std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                                Regel regel = Regel::nacheinander, std::span<const Regel> reihe_regeln = {},
-                               std::string *ohne = nullptr);
+                               std::string *ohne = nullptr, bool uebergaenge = false, std::string_view gruppe = {});
 
 // The link that opens the run shown: the address (empty for the part from
 // "#" alone), "#" and fragment_des_laufs; empty where no fragment is made.
@@ -150,7 +152,7 @@ std::string link_des_laufs(std::string_view adresse, const std::array<double, 5>
                            std::span<const Stoerung> stoerungen = {},
                            std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                            Regel regel = Regel::nacheinander, std::span<const Regel> reihe_regeln = {},
-                           std::string *ohne = nullptr);
+                           std::string *ohne = nullptr, bool uebergaenge = false, std::string_view gruppe = {});
 
 std::string datum_deutsch(int tag, int monat, int jahr);
 

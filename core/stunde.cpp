@@ -568,9 +568,20 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     }
     versuch.beschreibung = beschreibung;
     std::string ohne;
+    // One group's name goes with the rows where they are all of it.
+    std::set<std::string> gruppen;
+    bool ohne_gruppe = false;
+    for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+        const std::string &gruppe = messreihe_.messung(zeile).gruppe;
+        ohne_gruppe = ohne_gruppe || gruppe.empty();
+        if (!gruppe.empty())
+            gruppen.insert(gruppe);
+    }
+    const std::string gruppe = gruppen.size() == 1 && !ohne_gruppe ? *gruppen.begin() : std::string();
+    versuch.link_ohne_gruppen = !gruppen.empty() && gruppe.empty();
     const std::string zum_lauf = werte_ ? link_des_laufs(adresse, *werte_, messreihe_.alle_werte(), messwerte_,
                                                          gestoert, messreihe_.alle_stoerungen(), simulation_.regel(),
-                                                         messreihe_.alle_regeln(), &ohne)
+                                                         messreihe_.alle_regeln(), &ohne, uebergaenge_, gruppe)
                                         : std::string();
     versuch.link = zum_lauf;
     versuch.link_ohne = ohne;

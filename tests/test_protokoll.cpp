@@ -28,6 +28,7 @@ class TestProtokoll : public QObject
 
 private slots:
     void initTestCase() { adopt_environment_locale(); }
+    void the_link_opens_what_was_printed();
     void ticks_at_round_numbers_data();
     void ticks_at_round_numbers();
     void ticks_of_any_number();
@@ -399,6 +400,27 @@ void TestProtokoll::the_transfers_figure()
     QVERIFY(json.find("\"uebergaenge\":{\"breite\":170.000,\"hoehe\":60.000") != std::string::npos);
     QVERIFY(protokoll_als_json(protokoll(versuch_von(s, {100, 0, 0.1, 0.05, 10}), "")).find("\"uebergaenge\":null")
             != std::string::npos);
+}
+
+// The printed link opens the view printed, and the rows' group; where the
+// rows are of several groups, the words say that their names are left out.
+void TestProtokoll::the_link_opens_what_was_printed()
+{
+    Stunde stunde;
+    stunde.berechnen({"100", "0", "0.1", "0.05", "20"});
+    stunde.uebergaenge_zeigen(true);
+    QVERIFY(QString::fromStdString(stunde.versuchsprotokoll({}, "04.01.2027").fuss).contains("&u=1"));
+    Stunde gruppe;
+    gruppe.ergebnisse_sammeln("#m=100_0_0.5_0.5_3&gruppe=Rot");
+    gruppe.berechnen({"100", "0", "0.1", "0.05", "20"});
+    gruppe.entfernen(std::vector<std::size_t>{1});
+    const QString eine = QString::fromStdString(gruppe.versuchsprotokoll({}, "04.01.2027").fuss);
+    QVERIFY2(eine.contains("&gruppe=Rot") && !eine.contains("ohne die Namen"), qPrintable(eine));
+    gruppe.ergebnisse_sammeln("#m=50_0_0.5_0.5_3&gruppe=Blau");
+    const QString zwei = QString::fromStdString(gruppe.versuchsprotokoll({}, "04.01.2027").fuss);
+    QVERIFY2(zwei.contains("(ohne die Namen der Gruppen: ein Link trägt nur den Namen einer Gruppe)")
+                 && !zwei.contains("gruppe="),
+             qPrintable(zwei));
 }
 
 QTEST_APPLESS_MAIN(TestProtokoll)
