@@ -192,6 +192,7 @@ bool Messreihe::rueckgaengig()
 {
     if (entfernt_.empty())
         return false;
+    zurueck_ab_ = std::min(entfernt_.front().first, messungen_.size());
     for (auto &[zeile, messung] : entfernt_)
         messungen_.insert(messungen_.begin() + std::ptrdiff_t(std::min(zeile, messungen_.size())), std::move(messung));
     entfernt_.clear();

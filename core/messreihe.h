@@ -82,6 +82,9 @@ public:
     // place it had, before rows added since; false when there is none.
     bool rueckgaengig();
     bool rueckgaengig_moeglich() const { return !entfernt_.empty(); }
+    // The place of the first row the last undo brought back: the focus goes
+    // there.
+    std::size_t zurueck_ab() const { return zurueck_ab_; }
 
     bool im_diagramm(std::size_t zeile) const { return messungen_.at(zeile).im_diagramm; }
     void im_diagramm_setzen(std::size_t zeile, bool gezeigt);
@@ -116,6 +119,7 @@ private:
     // The rows the last removal or emptying took, by their places then,
     // ascending.
     std::vector<std::pair<std::size_t, Messung>> entfernt_;
+    std::size_t zurueck_ab_ = 0;
 };
 
 // What a screen reader hears after the run's announcement when the run

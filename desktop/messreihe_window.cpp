@@ -299,7 +299,9 @@ void MessreiheWindow::rueckgaengig()
     const int before = model_->rowCount();
     if (!model_->rueckgaengig())
         return;
+    // The focus on the first row that came back.
     tabelle_->setFocus();
+    tabelle_->setCurrentIndex(model_->index(int(model_->reihe().zurueck_ab()), 0));
     announce(zurueck_in_worten(std::size_t(model_->rowCount() - before)));
 }
 

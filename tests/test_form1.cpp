@@ -1488,9 +1488,12 @@ void TestForm1::messreihe_undo_space_and_copies_after_delete()
     QCOMPARE(QApplication::clipboard()->text().count('\n'), 3);
     // Ctrl+Z brings the row back at its place; emptying is undone as well.
     QVERIFY(undo->isEnabled());
+    table->setCurrentIndex(table->model()->index(0, 2));
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(firsts(), QStringLiteral("10 20 30"));
     QCOMPARE(heard(), QStringLiteral("Die Zeile ist wieder da."));
+    // The focus on the row that came back.
+    QCOMPARE(table->currentIndex().row(), 1);
     QVERIFY(!undo->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("messreihe_leeren")), Qt::LeftButton);
     QCOMPARE(form->messreihe()->rowCount(), 0);

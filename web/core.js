@@ -370,6 +370,11 @@ export class Core {
         return this.answer(this.module._core_messreihe_undo());
     }
 
+    // The first row the last undo brought back.
+    messreiheBackFirst() {
+        return this.module._core_messreihe_back_first();
+    }
+
     comparedCount() {
         return this.module._core_compared_count();
     }

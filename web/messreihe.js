@@ -214,18 +214,16 @@ export class MessreiheTable {
     }
 
     // The rows of the last removal or emptying back where they were; the
-    // focus goes into the table, as the button goes.
+    // focus goes to the first that came back, wherever it was.
     undo() {
         const before = this.count;
         if (!this.core.messreiheUndo().changed)
             return;
-        const inSection = this.undoButton.contains(document.activeElement) || document.activeElement === document.body;
         this.undoButton.hidden = true;
         this.show(0);
         const back = this.count - before;
         this.status.textContent = this.core.backWords(back);
-        if (inSection)
-            this.frame.focus();
+        this.body.rows[this.core.messreiheBackFirst()]?.querySelector("input")?.focus();
         if (this.core.comparedCount() > 0)
             this.vergleichGeaendert();
     }

@@ -478,6 +478,12 @@ EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
     return answered(stunde.rueckgaengig());
 }
 
+// The row the focus goes to after an undo: the first that came back.
+EMSCRIPTEN_KEEPALIVE int core_messreihe_back_first()
+{
+    return int(stunde.messreihe().zurueck_ab());
+}
+
 // What is said when rows go (`nummer` from 1, or 0 for several; `alle`
 // when the Messreihe was emptied) and when `anzahl` rows come back.
 EMSCRIPTEN_KEEPALIVE const char *core_removed_words(int nummer, int alle)

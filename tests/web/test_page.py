@@ -1532,6 +1532,8 @@ class Messreihe(PageTest):
         self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 entfernen")
         browser.chord(Keys.CONTROL, "z")
         self.assertEqual([row[1] for row in self.rows()], ["10", "20", "30"])
+        # The focus on the row that came back.
+        self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 2 im Diagramm")
         self.assertTrue(browser.js("return document.querySelectorAll('#messreihe tbody input')[1].checked"))
         self.assertIn("Nr. 2 mit A 20", browser.js("return document.getElementById('diagramm_beschreibung').textContent"))
         self.assertTrue(browser.js("return document.getElementById('messreihe_rueckgaengig').hidden"))
@@ -1543,7 +1545,7 @@ class Messreihe(PageTest):
         self.assertEqual([row[1] for row in self.rows()], ["10", "20", "30", "40"])
         self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
                          "3 Zeilen sind wieder da.")
-        self.assertEqual(browser.js("return document.activeElement.className"), "messreihe_rahmen")
+        self.assertEqual(browser.js("return document.activeElement.getAttribute('aria-label')"), "Nr. 1 im Diagramm")
 
     def test_a_link_s_rows_join_once_through_back_and_forward(self):
         self.compute("1", "0", "0.5", "0.5", "3")
