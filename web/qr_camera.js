@@ -13,6 +13,7 @@ const CANNOT_START = Object.freeze({
     none: "Es ist keine Kamera zu finden. Bitte eine Kamera anschließen oder die Links der Gruppen einfügen.",
     refused: "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des Browsers für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen.",
     busy: "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte es schließen und noch einmal „Mit der Kamera lesen“ wählen.",
+    noReader: "Der QR-Leser der Seite lässt sich nicht laden, die Kamera ist wieder aus. Bitte die Seite neu laden oder die Links der Gruppen einfügen.",
 });
 
 // Frames are read at most this wide: a code held up fills much of the
@@ -101,7 +102,13 @@ export class QrCamera {
         }
         this.stream = stream;
         this.video.srcObject = stream;
-        this.reader ??= (await browserReader()) ?? (await pageReader());
+        try {
+            this.reader ??= (await browserReader()) ?? (await pageReader());
+        } catch {
+            // No camera left running without a reader.
+            this.stop();
+            return CANNOT_START.noReader;
+        }
         if (start !== this.running)
             return "";
         await this.video.play().catch(() => {});

@@ -29,8 +29,17 @@ export class Sammeln {
         this.cameraButton.addEventListener("click", () => this.startCamera());
         this.doneButton.addEventListener("click", () => this.stopCamera(this.cameraButton));
         document.getElementById("sammeln_schliessen").addEventListener("click", () => closeModal(this.dialog));
-        // Escape and every other way of closing the dialog stop the camera.
+        // Escape and every other way of closing the dialog stop the camera,
+        // and so does a page that is no longer seen (another tab, a locked
+        // screen): it says why.
         this.dialog.addEventListener("close", () => this.stopCamera(null));
+        document.addEventListener("visibilitychange", () => {
+            if (document.visibilityState !== "hidden" || !this.camera.started)
+                return;
+            this.stopCamera(this.cameraButton);
+            this.status.textContent = "Die Kamera ist aus, weil die Seite nicht mehr zu sehen war. Bitte noch einmal "
+                + "„Mit der Kamera lesen“ wählen.";
+        });
     }
 
     open() {

@@ -2572,6 +2572,37 @@ class Kamera(PageTest):
         time.sleep(0.5)
         self.assertEqual(browser.js("return window.detected"), count)  # no frame read once it is closed
 
+    def test_a_reader_that_fails_and_a_page_hidden_stop_the_camera(self):
+        """The page's own reader that cannot be loaded, and the page no longer
+        seen: the camera stops, and the status says why and what to do."""
+        stand_in = """const canvas = document.createElement('canvas');
+            canvas.width = 64; canvas.height = 48;
+            canvas.getContext('2d').fillRect(0, 0, 64, 48);
+            window.cameraStream = canvas.captureStream(5);
+            Object.defineProperty(Navigator.prototype, 'mediaDevices', { configurable: true, value: {
+                getUserMedia: () => Promise.resolve(window.cameraStream) } });
+            delete window.BarcodeDetector;"""
+        browser.js(stand_in + "document.getElementById('qr_reader_wasm').textContent = '!';")
+        browser.click("ergebnisse_sammeln")
+        browser.click("sammeln_kamera")
+        browser.wait_for("!document.getElementById('sammeln_status').textContent.includes('startet')")
+        self.assertEqual(browser.js(self.STATUS), "Der QR-Leser der Seite lässt sich nicht laden, die Kamera ist wieder "
+                                                  "aus. Bitte die Seite neu laden oder die Links der Gruppen einfügen.")
+        self.assertTrue(browser.js("return window.cameraStream.getTracks().every((t) => t.readyState === 'ended')"))
+        self.assertEqual(browser.focused(), "sammeln_kamera")
+        # With a reader, the page hidden while the camera reads.
+        self.setUp()
+        browser.js(stand_in + "window.BarcodeDetector = class { static async getSupportedFormats() { return ['qr_code']; }"
+                   " async detect() { return []; } };")
+        browser.click("ergebnisse_sammeln")
+        browser.click("sammeln_kamera")
+        browser.wait_for("document.getElementById('sammeln_status').textContent.includes('läuft')")
+        browser.js("""Object.defineProperty(document, 'visibilityState', { configurable: true, value: 'hidden' });
+            document.dispatchEvent(new Event('visibilitychange'));""")
+        self.assertTrue(browser.js("return window.cameraStream.getTracks().every((t) => t.readyState === 'ended')"))
+        self.assertEqual(browser.js(self.STATUS), "Die Kamera ist aus, weil die Seite nicht mehr zu sehen war. Bitte "
+                                                  "noch einmal „Mit der Kamera lesen“ wählen.")
+
     def test_what_to_do_where_the_camera_cannot_start(self):
         """No camera, a refused permission, a camera in use, a page that may
         not ask: each says what to do, and the dialog stays usable."""
