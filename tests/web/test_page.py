@@ -2575,6 +2575,8 @@ class Kamera(PageTest):
     def test_a_reader_that_fails_and_a_page_hidden_stop_the_camera(self):
         """The page's own reader that cannot be loaded, and the page no longer
         seen: the camera stops, and the status says why and what to do."""
+        if not browser.js("return typeof HTMLCanvasElement.prototype.captureStream === 'function'"):
+            self.skipTest(f"{ENGINE} makes no stream of a canvas")
         stand_in = """const canvas = document.createElement('canvas');
             canvas.width = 64; canvas.height = 48;
             canvas.getContext('2d').fillRect(0, 0, 64, 48);
