@@ -2579,8 +2579,11 @@ class Kamera(PageTest):
             self.skipTest(f"{ENGINE} makes no stream of a canvas")
         stand_in = """const canvas = document.createElement('canvas');
             canvas.width = 64; canvas.height = 48;
-            canvas.getContext('2d').fillRect(0, 0, 64, 48);
-            window.cameraStream = canvas.captureStream(5);
+            const context = canvas.getContext('2d');
+            let shade = 0;
+            setInterval(() => { context.fillStyle = `rgb(${shade = (shade + 40) % 256}, 0, 0)`;
+                                context.fillRect(0, 0, 64, 48); }, 50);
+            window.cameraStream = canvas.captureStream(20);
             Object.defineProperty(Navigator.prototype, 'mediaDevices', { configurable: true, value: {
                 getUserMedia: () => Promise.resolve(window.cameraStream) } });
             delete window.BarcodeDetector;"""
