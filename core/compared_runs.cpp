@@ -3,11 +3,14 @@
 
 #include "compared_runs.h"
 
+#include "turn_lines.h"
+
 #include "conversions.h"
 #include "curve_geometry.h"
 #include "messreihe.h"
 #include "run_in_words.h"
 #include "simulation.h"
+#include "turn_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +106,13 @@ std::string vergleich_in_worten(const Messreihe &messreihe)
         const Messung &m = messreihe.messung(zeile);
         text += text.empty() ? "Gestrichelt zum Vergleich: " : "; ";
         text += "Nr. " + std::to_string(zeile + 1) + " mit A " + zahl_deutsch(m.werte[0]) + ", B "
-            + zahl_deutsch(m.werte[1]) + ", k1 " + zahl_deutsch(m.werte[2]) + " und k2 " + zahl_deutsch(m.werte[3])
-            + ", nach Spielzug " + std::to_string(m.spielzuege) + " A " + format_ganzzahl(m.a_ende) + " und B "
+            + zahl_deutsch(m.werte[1]) + ", k1 " + zahl_deutsch(m.werte[2]) + " und k2 " + zahl_deutsch(m.werte[3]);
+        // Each row by its own rule and disturbances, as the plot draws it.
+        if (m.regel == Regel::gleichzeitig)
+            text += ", Regel gleichzeitig";
+        for (const Stoerung &s : m.stoerungen)
+            text += ", Störung nach Spielzug " + std::to_string(s.nach_spielzug) + ": " + aenderungen_in_worten(s);
+        text += ", nach Spielzug " + std::to_string(m.spielzuege) + " A " + format_ganzzahl(m.a_ende) + " und B "
             + format_ganzzahl(m.b_ende);
     }
     return text.empty() ? text : text + ".";

@@ -513,9 +513,14 @@ std::string Stunde::diagramm_in_worten() const
     if (uebergaenge_ && hat_lauf())
     {
         const std::string regel = regel_in_worten(simulation_.regel());
+        // The view draws the run's transfers alone; the rows ticked stay in
+        // the counts' view, and the words say where to find them.
+        const std::string verglichen = verglichen_.empty()
+            ? std::string()
+            : " Die Läufe aus der Messreihe zum Vergleich zeigt das Diagramm der Anzahlen: „Übergänge“ ausschalten.";
         return "Übergänge: zwei Kurven über " + turns_in_words(std::size_t(simulation_.spielzug()))
             + ", von A nach B durchgezogen, von B nach A gestrichelt. " + (regel.empty() ? "" : regel + " ")
-            + uebergaenge_in_worten(simulation_);
+            + uebergaenge_in_worten(simulation_) + verglichen;
     }
     return anzahlen_in_worten();
 }

@@ -34,7 +34,10 @@ std::vector<GleichSchnell> gleich_schnell(const Simulation &simulation)
             std::size_t ab = bis;
             while (ab > von && gleich(simulation, ab - 1))
                 --ab;
-            g.ab = ab;
+            // As the counts are said: what holds for the stretch's last turn
+            // alone is no claim of its own.
+            if (ab < bis)
+                g.ab = ab;
         }
         strecken.push_back(g);
     };

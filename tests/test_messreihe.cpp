@@ -339,6 +339,14 @@ void TestMessreihe::compared_runs_in_words()
     // Removing a row renumbers the compared ones after it.
     reihe.entfernen(1);
     QVERIFY(QString::fromStdString(vergleich_in_worten(reihe)).contains(QStringLiteral("; Nr. 2 mit A 1000")));
+    // A row's rule and disturbances are said with it, as the plot draws it.
+    const std::vector<Stoerung> gestoert{{20, 20.0, 0.0, std::nullopt, std::nullopt}};
+    reihe.nachrechnen({100, 0, 0.1, 0.05, 60}, gestoert, Regel::gleichzeitig);
+    reihe.im_diagramm_setzen(2, true);
+    QVERIFY2(QString::fromStdString(vergleich_in_worten(reihe))
+                 .contains(QStringLiteral("; Nr. 3 mit A 100, B 0, k1 0,1 und k2 0,05, Regel gleichzeitig, Störung nach "
+                                          "Spielzug 20: A + 20, nach Spielzug 60")),
+             vergleich_in_worten(reihe).c_str());
     QCOMPARE(neue_zeile_in_worten(3), std::string("Neu in der Messreihe: Nr. 3."));
 }
 

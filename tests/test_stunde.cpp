@@ -36,6 +36,7 @@ class TestStunde : public QObject
     Q_OBJECT
 
 private slots:
+    void the_transfers_view_names_the_compared_runs();
     void a_fit_goes_with_its_disturbances();
     void a_group_s_link_too_long_says_why();
     void a_run_its_row_and_a_refusal();
@@ -594,6 +595,21 @@ void TestStunde::the_rule_both_at_once()
     QVERIFY(anpassung_in_worten(*stunde.anpassung()).starts_with("Angepasst an 22 Messwerte (Regel gleichzeitig): "));
     QCOMPARE(stunde.regel_waehlen(Regel::nacheinander).geaendert, unsigned(Stunde::regel_gesetzt | Stunde::angepasst));
     QVERIFY(!stunde.anpassung());
+}
+
+// With the view "Übergänge" and a row ticked "im Diagramm", the words say
+// where the compared run is drawn.
+void TestStunde::the_transfers_view_names_the_compared_runs()
+{
+    Stunde stunde;
+    stunde.berechnen({"100", "0", "0.1", "0.05", "20"});
+    stunde.uebergaenge_zeigen(true);
+    QVERIFY(!QString::fromStdString(stunde.diagramm_in_worten()).contains("zum Vergleich"));
+    stunde.im_diagramm_setzen(0, true);
+    QVERIFY(QString::fromStdString(stunde.diagramm_in_worten())
+                .endsWith("Die Läufe aus der Messreihe zum Vergleich zeigt das Diagramm der Anzahlen: „Übergänge“ "
+                          "ausschalten."));
+    QVERIFY(stunde.zeichnung().verglichen.empty());
 }
 
 // Fitted under a disturbance, then the disturbance edited: the fit would

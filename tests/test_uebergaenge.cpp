@@ -144,6 +144,14 @@ void TestUebergaenge::the_words()
                  .endsWith(QStringLiteral(" Nach der Störung nach Spielzug 40 bis Spielzug 45 noch nicht wieder gleich "
                                           "schnell.")),
              uebergaenge_in_worten(s).c_str());
+    // A disturbance late in the run: what holds for the last turn alone is
+    // claimed neither of the counts nor of the transfers.
+    for (int nach = 50; nach < 60; ++nach) {
+        const std::vector<Stoerung> late{{nach, 0, 0, 0.2, {}}};
+        QCOMPARE(s.berechne_spielzuege(100, 0, 0.1, 0.05, 60, late), RunOutcome::computed);
+        QVERIFY2(!QString::fromStdString(uebergaenge_in_worten(s)).contains("gleich schnell ab Spielzug 60"),
+                 uebergaenge_in_worten(s).c_str());
+    }
     QCOMPARE(s.berechne_spielzuege(1000, 0, 0.1, 0.05, 1), RunOutcome::computed);
     QCOMPARE(QString::fromStdString(uebergaenge_in_worten(s)),
              QStringLiteral("Übergänge je Spielzug: Spielzug 1: 100,00 von A nach B, 5,00 von B nach A. Bis Spielzug 1 "
