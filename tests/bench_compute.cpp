@@ -30,6 +30,20 @@
 // Three disturbances, the last after turn 8000, as a task link sets them.
 constexpr std::string_view drei_stoerungen = "#s=2000_100___&s=5000__-50_0.2_&s=8000____0.1";
 
+// Thirty groups' links of five rows each, as a chat writes them.
+QStringList thirty_groups_links()
+{
+    QStringList links;
+    for (int g = 0; g < 30; ++g) {
+        QStringList rows;
+        for (int r = 0; r < 5; ++r)
+            rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
+        links << QStringLiteral("Gruppe %1: https://schule.example/dornavel.html#%2&gruppe=Gruppe+%1.")
+                     .arg(g).arg(rows.join('&'));
+    }
+    return links;
+}
+
 class BenchCompute : public QObject
 {
     Q_OBJECT
@@ -177,14 +191,7 @@ void BenchCompute::collect_thirty_links()
     form.show();
     form.messreihe_zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QStringList links;
-    for (int g = 0; g < 30; ++g) {
-        QStringList rows;
-        for (int r = 0; r < 5; ++r)
-            rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
-        links << QStringLiteral("Gruppe %1: https://schule.example/dornavel.html#%2&gruppe=Gruppe+%1.")
-                     .arg(g).arg(rows.join('&'));
-    }
+    const QStringList links = thirty_groups_links();
     form.messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
     QWidget *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));
     dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))->setPlainText(links.join('\n'));
@@ -220,13 +227,7 @@ void BenchCompute::keep_save_and_open_150_rows()
     form.aufbewahren_in(&store);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QStringList links;
-    for (int g = 0; g < 30; ++g) {
-        QStringList rows;
-        for (int r = 0; r < 5; ++r)
-            rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
-        links << QStringLiteral("#%1&gruppe=Gruppe+%2").arg(rows.join('&')).arg(g);
-    }
+    const QStringList links = thirty_groups_links();
     form.messreihe_zeigen();
     form.messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
     QWidget *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));

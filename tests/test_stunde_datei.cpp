@@ -3,6 +3,7 @@
 
 // A lesson kept and saved as a file, and read back: every kind of state it
 // holds, the same bytes again, and every damaged form refused.
+#include "lesson_texts.h"
 #include "stunde.h"
 #include "stunde_datei.h"
 
@@ -14,18 +15,6 @@ namespace {
 
 const std::array<std::string, 5> start{"", "0", "", "", ""};
 
-FieldTexts views(const std::array<std::string, 5> &t)
-{
-    return {t[0], t[1], t[2], t[3], t[4]};
-}
-
-std::array<std::string, 5> feldtexte(const Stunde &stunde)
-{
-    std::array<std::string, 5> texte;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        texte[i] = stunde.feldtexte()[i].value_or("");
-    return texte;
-}
 
 // A lesson made by a class's actions, with the fields and the area's text
 // as typed last.

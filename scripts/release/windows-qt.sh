@@ -40,8 +40,8 @@ for feature in pkg_config network sql concurrent xml dbus opengl \
     qt_options+=("-DFEATURE_$feature=OFF")
 done
 # Nor what neither the program nor its tests use, which costs build time:
-# the file, font, colour and input dialogs and the widgets that only
-# they need, status bars, style sheets, views and widgets for other kinds
+# the font, colour and input dialogs and the widgets that only they need
+# (the file dialog stays, for "Öffnen" and "Speichern"), status bars, style sheets, views and widgets for other kinds
 # of programs, the undo framework, the text formats other
 # than plain text and HTML, image formats other than PNG, BMP (the
 # clipboard's images) and the netpbm and XPM images of the window's icon and
@@ -60,7 +60,7 @@ done
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
         statusbar splitter \
         progressbar sizegrip rubberband inputdialog progressdialog errormessage \
-        filedialog fscompleter fontdialog colordialog fontcombobox \
+        fontdialog colordialog fontcombobox \
         keysequenceedit wizard splashscreen mdiarea \
         dockwidget toolbox commandlinkbutton lcdnumber dial graphicsview textbrowser \
         syntaxhighlighter columnview datawidgetmapper undoview undogroup undostack \
@@ -162,7 +162,8 @@ cmake -G Ninja -S "$work/qtbase" -B "$work/build" \
 # A feature switched off takes every feature with it that needs it: what
 # the program, its tests and the coming windows use must still be there.
 for feature in listview tableview textedit lineedit pushbutton checkbox label messagebox menu contextmenu \
-        tooltip scrollbar accessibility pdf printer printdialog clipboard imageformat_png imageformat_bmp imageformat_ppm freetype; do
+        tooltip scrollbar accessibility pdf printer printdialog filedialog draganddrop clipboard imageformat_png \
+        imageformat_bmp imageformat_ppm freetype; do
     grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h \
         || { echo "windows-qt: the feature $feature is off, but the program needs it" >&2; exit 1; }
 done

@@ -5,6 +5,7 @@
 // anything else. What is read, brought back and written again reads back
 // as the same bytes; opened over a lesson it changes nothing where it is
 // refused, its rows join once, and one undo gives the lesson before.
+#include "lesson_texts.h"
 #include "stunde.h"
 #include "stunde_datei.h"
 
@@ -21,18 +22,6 @@ namespace {
     std::abort();
 }
 
-FieldTexts views(const std::array<std::string, 5> &t)
-{
-    return {t[0], t[1], t[2], t[3], t[4]};
-}
-
-std::array<std::string, 5> feldtexte(const Stunde &stunde)
-{
-    std::array<std::string, 5> texte;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        texte[i] = stunde.feldtexte()[i].value_or("");
-    return texte;
-}
 
 } // namespace
 
