@@ -41,7 +41,8 @@ for feature in pkg_config network sql concurrent xml dbus opengl \
 done
 # Nor what neither the program nor its tests use, which costs build time:
 # the font, colour and input dialogs and the widgets that only they need
-# (the file dialog stays, for "Öffnen" and "Speichern"), status bars, style sheets, views and widgets for other kinds
+# (the file dialog stays, for "Öffnen" and "Speichern", and the splitter
+# it needs), status bars, style sheets, views and widgets for other kinds
 # of programs, the undo framework, the text formats other
 # than plain text and HTML, image formats other than PNG, BMP (the
 # clipboard's images) and the netpbm and XPM images of the window's icon and
@@ -58,7 +59,7 @@ done
 # dialog, which needs them on every platform, and the file system model for
 # Print Support's precompiled header, which includes it unasked in Qt 6.4.
 for feature in direct2d1_1 style_windowsvista style_windows style_stylesheet \
-        statusbar splitter \
+        statusbar \
         progressbar sizegrip rubberband inputdialog progressdialog errormessage \
         fontdialog colordialog fontcombobox \
         keysequenceedit wizard splashscreen mdiarea \
