@@ -122,7 +122,8 @@ EOF
             corelib:io/qurlquery.cpp corelib:io/qurlrecode.cpp corelib:kernel/qmetaobjectbuilder.cpp \
             corelib:serialization/qcborstreamwriter.cpp corelib:text/qstring.cpp corelib:text/qunicodetools.cpp \
             gui:image/qpixmapcache.cpp gui:kernel/qplatformintegrationfactory.cpp gui:kernel/qwindowsysteminterface.cpp \
-            gui:util/qpkmhandler.cpp gui:text/windows/qwindowsfontengine.cpp testlib:qteamcitylogger.cpp; do
+            gui:util/qpkmhandler.cpp gui:text/windows/qwindowsfontengine.cpp testlib:qteamcitylogger.cpp \
+            widgets:dialogs/qfiledialog.cpp widgets:dialogs/qsidebar.cpp widgets:accessible/qaccessiblewidgets.cpp; do
         [ -f "src/${file%%:*}/${file#*:}" ] || return 1
         echo "set_source_files_properties(${file#*:} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)" \
             >> "src/${file%%:*}/CMakeLists.txt"
