@@ -85,7 +85,11 @@ sleep 1
 echo "check-windows-install: msiexec /x $(basename "$msi") /qn"
 wine msiexec /x "$msi" /qn
 wineserver --wait
-left=$(find "$WINEPREFIX/drive_c" -iname '*dornavel*' -not -path '*/windows/Installer/*' | sed "s|$WINEPREFIX/||")
+# The lesson the program kept in the user's data folder is the user's work,
+# which no removal takes away.
+left=$(find "$WINEPREFIX/drive_c" -iname '*dornavel*' -not -path '*/windows/Installer/*' \
+    -not -path '*/AppData/Roaming/dornavel_ab' -not -path '*/AppData/Roaming/dornavel_ab/stunde*.dornavel' \
+    | sed "s|$WINEPREFIX/||")
 if [ -n "$left" ]; then
     echo "check-windows-install: left behind:" >&2
     echo "$left" >&2

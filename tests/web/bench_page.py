@@ -216,6 +216,21 @@ def keeping_benchmark(browser, engine, page, rounds):
     print(f"{engine}: saving {rows + len(times)} rows median {statistics.median(t[0] for t in times):.1f} ms; "
           f"opening the file into an empty lesson until its rows are painted median "
           f"{statistics.median(t[1] for t in times):.1f} ms")
+    # The same click where the page keeps nothing: its storage refused.
+    if engine.startswith(("chromium", "firefox")):
+        if engine.startswith("chromium"):
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """Object.defineProperty(window,
+                'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });"""})
+        else:
+            browser.restart({**browser.preferences, "dom.storage.enabled": False})
+        browser.navigate("about:blank")
+        browser.open(page.as_uri())
+        browser.js(DISTURBED)
+        browser.js(COMPARED)
+        plain = browser.js_async(CLICKS, rounds)
+        print(f"{engine}: the same click where nothing is kept (storage refused), without the 150 kept rows: median "
+              f"{statistics.median(plain):.1f} ms, slowest {max(plain):.1f} ms, "
+              f"{sum(t <= 1000 / 60 for t in plain)} of {len(plain)} within a 60 Hz frame")
 
 
 def uebergaenge_benchmark(browser, engine, page, rounds):
