@@ -231,11 +231,23 @@ void MessreiheWindow::widen_window()
 {
     if (!isVisible())
         return;
+    // Wider to the right up to the screen's edge, then to the left, but not
+    // over the program's window beside it; beyond, the table scrolls inside.
     const int lacking = table_width() - tabelle_->width();
-    if (lacking <= 0)
+    const QScreen *shown_on = screen();
+    if (lacking <= 0 || !shown_on)
         return;
-    resize(width() + lacking, height());
-    fit_on_screen();
+    const QRect room = shown_on->availableGeometry();
+    const QRect now = frameGeometry();
+    int left_edge = room.left();
+    if (const QWidget *program = parentWidget(); program && program->frameGeometry().left() <= now.left())
+        left_edge = std::max({left_edge, std::min(now.left(), program->frameGeometry().right() + 1)});
+    const int right = std::min(lacking, std::max(0, room.right() - now.right()));
+    const int left = std::min(lacking - right, std::max(0, now.left() - left_edge));
+    if (right + left == 0)
+        return;
+    resize(width() + right + left, height());
+    move(pos().x() - left, pos().y());
 }
 
 // No larger than the screen, frame included, so that every button stays

@@ -1178,8 +1178,8 @@ void TestForm1::a_fit_goes_with_its_values()
 }
 
 // A run whose B : A is wide (169793975,73) widens its column; the window
-// widens with it where the screen has room, so that "im Diagramm" stays
-// whole.
+// widens with it where the screen has room beside the program's window, so
+// that "im Diagramm" stays whole, and never over the program's window.
 void TestForm1::a_wide_number_widens_the_messreihe_window()
 {
     type("100", "0", "0.5", "0.5", "3");
@@ -1189,7 +1189,9 @@ void TestForm1::a_wide_number_widens_the_messreihe_window()
     auto *table = window->findChild<QTableView *>(QStringLiteral("messreihe_tabelle"));
     const int before = window->width();
     const int room = window->screen()->availableGeometry().width();
-    const bool had_room = window->frameGeometry().width() < room;
+    const int beside = window->screen()->availableGeometry().right() - form->frameGeometry().right();
+    const bool had_room = window->frameGeometry().width() < beside;
+    const int left_before = window->frameGeometry().left();
     type("0.00001", "16979.3975", "0", "0", "1");
     click_berechnung();
     QCOMPARE(messreihe_row(1)[9], QStringLiteral("1697939750,00"));
@@ -1198,9 +1200,11 @@ void TestForm1::a_wide_number_widens_the_messreihe_window()
         QVERIFY2(window->width() > before, qPrintable(QString::number(window->width())));
     // Every column in view, or the window as wide as the screen and the
     // table scrolling.
-    QVERIFY2(table->width() >= needed || window->frameGeometry().width() >= room,
+    QVERIFY2(table->width() >= needed || window->frameGeometry().width() >= std::min(room, beside),
              qPrintable(QStringLiteral("%1 < %2").arg(table->width()).arg(needed)));
     QVERIFY(window->frameGeometry().width() <= room);
+    // It grew to the left, if at all, only where the program's window is not.
+    QVERIFY(window->frameGeometry().left() >= std::min(left_before, form->frameGeometry().right() + 1));
 }
 
 // Two hundred values go on over a page break of the printed Protokoll; each
