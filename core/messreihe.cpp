@@ -165,7 +165,7 @@ void Messreihe::entfernen(std::size_t zeile)
     entfernen(std::span(&zeile, 1));
 }
 
-void Messreihe::entfernen(std::span<const std::size_t> zeilen)
+void Messreihe::entfernen(std::span<const std::size_t> zeilen, bool merken)
 {
     std::vector<std::size_t> sorted;
     for (const std::size_t zeile : zeilen) {
@@ -174,9 +174,11 @@ void Messreihe::entfernen(std::span<const std::size_t> zeilen)
     }
     if (sorted.empty())
         return;
-    entfernt_.clear();
-    for (const std::size_t zeile : sorted)
-        entfernt_.emplace_back(zeile, messungen_[zeile]);
+    if (merken) {
+        entfernt_.clear();
+        for (const std::size_t zeile : sorted)
+            entfernt_.emplace_back(zeile, messungen_[zeile]);
+    }
     for (auto zeile = sorted.rbegin(); zeile != sorted.rend(); ++zeile)
         messungen_.erase(messungen_.begin() + std::ptrdiff_t(*zeile));
 }

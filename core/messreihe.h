@@ -75,8 +75,9 @@ public:
     // Whether a row that the link brought is here.
     bool hat_herkunft(std::string_view link) const;
     void entfernen(std::size_t zeile);
-    // Removes the given rows (ascending) at once.
-    void entfernen(std::span<const std::size_t> zeilen);
+    // Removes the given rows (ascending) at once; an undo brings them back
+    // only where they are remembered for it.
+    void entfernen(std::span<const std::size_t> zeilen, bool merken = true);
     void leeren();
     // Brings back the rows of the last removal or emptying, each at the
     // place it had, before rows added since; false when there is none.

@@ -329,7 +329,8 @@ Stunde::Antwort Stunde::sammlung_zuruecknehmen()
     std::iota(zeilen.begin(), zeilen.end(), gesammelt_.ab);
     gesammelt_ = {};
     sammlung_ = "Die gesammelten Zeilen sind wieder aus der Messreihe.";
-    messreihe_.entfernen(zeilen);
+    // Taken back, not removed: no undo brings them in again.
+    messreihe_.entfernen(zeilen, false);
     return reihe_geaendert(reihe);
 }
 
@@ -344,9 +345,16 @@ Stunde::Antwort Stunde::leeren()
 
 Stunde::Antwort Stunde::rueckgaengig()
 {
+    if (sammlung_zuruecknehmbar()) {
+        Antwort antwort = sammlung_zuruecknehmen();
+        rueckgaengig_worte_ = sammlung_;
+        return antwort;
+    }
     gesammelt_ = {};
+    const std::size_t vorher = messreihe_.zeilen();
     if (!messreihe_.rueckgaengig())
         return {};
+    rueckgaengig_worte_ = zurueck_in_worten(messreihe_.zeilen() - vorher);
     return reihe_geaendert(reihe);
 }
 

@@ -140,9 +140,13 @@ public:
     // them back.
     Antwort entfernen(std::span<const std::size_t> zeilen);
     Antwort leeren();
-    // Brings back the rows of the last removal or emptying; nothing changes
-    // where there is none.
+    // The Messreihe's one undo: takes the last collection back while it can
+    // be (as sammlung_zuruecknehmen), else brings back the rows of the last
+    // removal or emptying; nothing changes where there is neither.
+    // rueckgaengig_in_worten() says what it did.
     Antwort rueckgaengig();
+    bool rueckgaengig_moeglich() const { return sammlung_zuruecknehmbar() || messreihe_.rueckgaengig_moeglich(); }
+    const std::string &rueckgaengig_in_worten() const { return rueckgaengig_worte_; }
 
     // "Einzeichnen": the area's text read; a text of blanks only takes the
     // marks away. After a message the values drawn stay.
@@ -311,6 +315,7 @@ private:
     std::string vorher_;
     std::string nachher_;
     std::string stunde_worte_;
+    std::string rueckgaengig_worte_;
     Messreihe messreihe_;
     std::vector<Verlauf> verglichen_;
     std::vector<Messung> verglichene_werte_; // the rows they were computed from

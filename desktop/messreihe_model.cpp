@@ -92,7 +92,7 @@ void MessreiheModel::leeren()
 
 bool MessreiheModel::rueckgaengig()
 {
-    if (!reihe().rueckgaengig_moeglich())
+    if (!stunde_.rueckgaengig_moeglich())
         return false;
     neu_zeigen([&] { return stunde_.rueckgaengig(); });
     return true;

@@ -43,6 +43,7 @@ public:
     void im_diagramm_umschalten(int row);
 
     const Messreihe &reihe() const;
+    const Stunde &stunde() const { return stunde_; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -313,8 +313,9 @@ void MessreiheWindow::rueckgaengig()
         return;
     // The focus on the first row that came back.
     tabelle_->setFocus();
-    tabelle_->setCurrentIndex(model_->index(int(model_->reihe().zurueck_ab()), 0));
-    announce(zurueck_in_worten(std::size_t(model_->rowCount() - before)));
+    if (model_->rowCount() > before)
+        tabelle_->setCurrentIndex(model_->index(int(model_->reihe().zurueck_ab()), 0));
+    announce(model_->stunde().rueckgaengig_in_worten());
 }
 
 void MessreiheWindow::announce(const std::string &text)
@@ -342,7 +343,7 @@ void MessreiheWindow::update_state()
     kopieren_->setEnabled(rows);
     leeren_->setEnabled(rows);
     entfernen_->setEnabled(!chosen_rows().isEmpty());
-    rueckgaengig_->setEnabled(model_->reihe().rueckgaengig_moeglich());
+    rueckgaengig_->setEnabled(model_->stunde().rueckgaengig_moeglich());
 }
 
 QString MessreiheWindow::messwerte_text() const

@@ -36,6 +36,7 @@ class TestStunde : public QObject
     Q_OBJECT
 
 private slots:
+    void one_undo_for_the_messreihe();
     void the_transfers_view_names_the_compared_runs();
     void a_fit_goes_with_its_disturbances();
     void a_group_s_link_too_long_says_why();
@@ -595,6 +596,30 @@ void TestStunde::the_rule_both_at_once()
     QVERIFY(anpassung_in_worten(*stunde.anpassung()).starts_with("Angepasst an 22 Messwerte (Regel gleichzeitig): "));
     QCOMPARE(stunde.regel_waehlen(Regel::nacheinander).geaendert, unsigned(Stunde::regel_gesetzt | Stunde::angepasst));
     QVERIFY(!stunde.anpassung());
+}
+
+// The table's undo and the collection's are one: the last change goes back,
+// and what a collection's undo took never comes in again by the table's.
+void TestStunde::one_undo_for_the_messreihe()
+{
+    Stunde stunde;
+    stunde.berechnen({"1", "0", "0.5", "0.5", "3"});
+    stunde.berechnen({"2", "0", "0.5", "0.5", "3"});
+    stunde.entfernen(std::vector<std::size_t>{0});
+    stunde.ergebnisse_sammeln("#m=100_0_0.5_0.5_3&gruppe=Rot #m=200_0_0.5_0.5_3&gruppe=Blau");
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(3));
+    QVERIFY(stunde.rueckgaengig_moeglich());
+    stunde.rueckgaengig();
+    QCOMPARE(stunde.rueckgaengig_in_worten(), std::string("Die gesammelten Zeilen sind wieder aus der Messreihe."));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
+    QVERIFY(!stunde.sammlung_zuruecknehmbar());
+    // The step before: the row removed comes back, not the collection.
+    stunde.rueckgaengig();
+    QCOMPARE(stunde.rueckgaengig_in_worten(), std::string("Die Zeile ist wieder da."));
+    QCOMPARE(stunde.messreihe().zeilen(), std::size_t(2));
+    QCOMPARE(stunde.messreihe().messung(0).werte[0], 1.0);
+    QVERIFY(!stunde.rueckgaengig_moeglich());
+    QCOMPARE(stunde.rueckgaengig().geaendert, unsigned(Stunde::nichts));
 }
 
 // With the view "Übergänge" and a row ticked "im Diagramm", the words say

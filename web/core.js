@@ -370,6 +370,15 @@ export class Core {
         return this.answer(this.module._core_messreihe_undo());
     }
 
+    // Whether the Messreihe's one undo can be done, and what it did.
+    messreiheUndoable() {
+        return this.module._core_messreihe_undoable() === 1;
+    }
+
+    undoWords() {
+        return this.module.UTF8ToString(this.module._core_undo_words());
+    }
+
     // The first row the last undo brought back.
     messreiheBackFirst() {
         return this.module._core_messreihe_back_first();

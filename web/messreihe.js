@@ -103,6 +103,9 @@ export class MessreiheTable {
         this.measureBody.replaceChildren();
         this.body.append(...rows);
         this.showEmpty();
+        // One undo for the table, whatever changed its rows last.
+        if (this.core.messreiheUndoable())
+            this.undoButton.hidden = false;
     }
 
     // The table's frame, or the words that say it is empty.
@@ -221,9 +224,11 @@ export class MessreiheTable {
             return;
         this.undoButton.hidden = true;
         this.show(0);
-        const back = this.count - before;
-        this.status.textContent = this.core.backWords(back);
-        this.body.rows[this.core.messreiheBackFirst()]?.querySelector("input")?.focus();
+        this.status.textContent = this.core.undoWords();
+        if (this.count > before)
+            this.body.rows[this.core.messreiheBackFirst()]?.querySelector("input")?.focus();
+        else
+            this.frame.hidden ? this.clearButton.focus() : this.frame.focus();
         if (this.core.comparedCount() > 0)
             this.vergleichGeaendert();
     }

@@ -478,6 +478,17 @@ EMSCRIPTEN_KEEPALIVE int core_messreihe_undo()
     return answered(stunde.rueckgaengig());
 }
 
+// Whether the Messreihe's one undo can be done, and what it did.
+EMSCRIPTEN_KEEPALIVE int core_messreihe_undoable()
+{
+    return stunde.rueckgaengig_moeglich() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_undo_words()
+{
+    return hand_out(stunde.rueckgaengig_in_worten());
+}
+
 // The row the focus goes to after an undo: the first that came back.
 EMSCRIPTEN_KEEPALIVE int core_messreihe_back_first()
 {

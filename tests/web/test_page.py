@@ -2344,6 +2344,30 @@ class Sammeln(PageTest):
         browser.click("teilen_ok")
         return link
 
+    def test_one_undo_for_the_table_and_the_collection(self):
+        """The table's "Rückgängig" takes the last collection back, as the
+        dialog's does; then the removal before it; nothing comes in twice."""
+        self.fill("1", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        self.fill("2", "0", "0.5", "0.5", "3")
+        browser.click("berechnung")
+        browser.js("document.querySelector('#messreihe tbody button').click()")
+        browser.wait_for("document.querySelectorAll('#messreihe tbody tr').length === 1")
+        browser.click("ergebnisse_sammeln")
+        browser.js("document.getElementById('sammeln_text').value = arguments[0]",
+                   "#m=100_0_0.5_0.5_3&gruppe=Rot #m=200_0_0.5_0.5_3&gruppe=Blau")
+        browser.click("sammeln_ok")
+        browser.click("sammeln_schliessen")
+        self.assertEqual(browser.js(self.GROUPS), ["", "Rot", "Blau"])
+        browser.click("messreihe_rueckgaengig")
+        self.assertEqual(browser.js(self.GROUPS), [""])
+        self.assertEqual(browser.js("return document.getElementById('messreihe_status').textContent"),
+                         "Die gesammelten Zeilen sind wieder aus der Messreihe.")
+        browser.click("messreihe_rueckgaengig")
+        self.assertEqual(browser.js("return [...document.querySelectorAll('#messreihe tbody tr')]"
+                                    ".map((r) => r.cells[1].textContent)"), ["1", "2"])
+        self.assertTrue(browser.js("return document.getElementById('messreihe_rueckgaengig').hidden"))
+
     def test_the_dialog_whole_on_a_phone(self):
         """At 360 CSS pixels every word of the dialog shows: its buttons wrap."""
         framed = Layout.open_narrow(self, 360, 740)
