@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -215,6 +216,34 @@ void ProtokollDocument::figure(QTextCursor &cursor, const Abbildung &abbildung, 
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
 }
 
+namespace {
+
+// A word longer than a column can be (a group's name of forty letters, or
+// of emoji) may break between its characters, never inside one: the lines
+// break between words only, and so such a word would push the table's
+// columns off the page.
+QString breakable(const QString &text)
+{
+    constexpr int longest = 8;
+    QString out;
+    int run = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+        const QString piece = text.mid(from, to - from);
+        run = piece.at(0).isSpace() ? 0 : run + 1;
+        if (run > longest) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += piece;
+        from = to;
+    }
+    return out;
+}
+
+} // namespace
+
 void ProtokollDocument::table(QTextCursor &cursor, const Tabelle &tabelle) const
 {
     const int rows = int(tabelle.zeilen.size());
@@ -246,7 +275,7 @@ void ProtokollDocument::table(QTextCursor &cursor, const Tabelle &tabelle) const
             in_cell.setBlockFormat(right);
             const std::string &text = row == 0 ? tabelle.kopf[std::size_t(column)]
                                                : tabelle.zeilen[std::size_t(row) - 1][std::size_t(column)];
-            in_cell.insertText(text_of(text), characters(9, row == 0));
+            in_cell.insertText(breakable(text_of(text)), characters(9, row == 0));
         }
     }
     cursor.movePosition(QTextCursor::End);

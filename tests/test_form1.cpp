@@ -152,6 +152,7 @@ private slots:
     void protokoll_drucken_by_keys_and_menus();
     void versuchsprotokoll_on_one_a4_page();
     void a_long_messreihe_goes_on_over_pages();
+    void a_group_s_long_name_stays_on_the_page();
     void printed_after_a_fit_went_and_a_refused_run();
     void disturbances_set_run_refused_and_removed();
     void disturbances_from_a_link();
@@ -1712,6 +1713,37 @@ void TestForm1::a_long_messreihe_goes_on_over_pages()
     for (int page = 1; page <= pages; ++page)
         QVERIFY2(pdf_text(pdf, page).contains(headings), qPrintable(QString::number(page)));
     QVERIFY(pdf_text(pdf, pages).contains(QRegularExpression(QStringLiteral("60\\s+100\\s+0\\s+0,1\\s+0,05\\s+60\\s"))));
+}
+
+// A group's name without spaces (40 letters, emoji) breaks inside its
+// cell: every column stays on the page, and no number breaks.
+void TestForm1::a_group_s_long_name_stays_on_the_page()
+{
+    const QString ae = QString(40, QChar(0x00E4));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\xA7\xAA").repeated(20);
+    QVERIFY(open_messreihe());
+    form->messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
+    auto *dialog = form->findChild<QDialog *>(QStringLiteral("sammeln"));
+    for (const QString &name : {ae, emoji}) {
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))
+            ->setPlainText("#m=100_0_0.1_0.05_60&m=100_0_0.2_0.05_60&gruppe=" + QUrl::toPercentEncoding(name));
+        dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+        QCOMPARE(form->messreihe()->rowCount() % 2, 0);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("gruppe.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            form->protokoll_schreiben(writer);
+        }
+#ifdef Q_OS_WIN
+        QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+        const QString text = pdf_text(pdf, 1);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("gleich ab\\s+Gruppe"))), qPrintable(text));
+        if (name == ae)
+            QVERIFY2(text.contains(name.left(4)), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("100\\s+0\\s+0,1\\s+0,05\\s+60\\s"))), qPrintable(text));
+    }
 }
 
 // What the page holds after the orders a class makes: values changed after
