@@ -319,6 +319,13 @@ class WebKit(SeleniumBrowser):
         self.driver.set_window_size(1280, 900)
         self.driver.set_script_timeout(600)
 
+    def click(self, element_id):
+        # Its driver scrolls a button only just into view, to the window's
+        # bottom edge, where a click now and then lands beside it: first into
+        # the middle, as a person scrolls to what they click.
+        self.js("document.getElementById(arguments[0]).scrollIntoView({ block: 'center' })", element_id)
+        super().click(element_id)
+
     def set_viewport(self, width, height, scale=1):
         if scale != 1:
             raise unittest.SkipTest("webkit: its scale is the display's")
