@@ -118,8 +118,10 @@ def steps(front_end):
             # machine, nothing for the next keys, not even their names.
             yield ("Space: the row removed, and said so", ("key", "space"),
                    [r"Messreihe leeren.*button", r"Nr\. 1 ist entfernt\."])
-            yield ("Ctrl+Z: the row back, and said so", ("key", "ctrl+z"), [r"Die Zeile ist wieder da\."])
-            yield ("Shift+Tab to Messreihe kopieren", ("key", "shift+Tab"), [r"Messreihe kopieren.*button"])
+            yield ("Ctrl+Z: the row back, the focus on it, and said so", ("key", "ctrl+z"),
+                   [r"Nr\. 1 im Diagramm check ?box", r"Die Zeile ist wieder da\."])
+            yield ("Tab to its Entfernen", ("key", "Tab"), [r"Nr\. 1 entfernen.*button"])
+            yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
         else:
             yield ("Tab to Messreihe kopieren", ("key", "Tab"), [r"Messreihe kopieren.*button"])
         yield ("Tab to Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
