@@ -29,7 +29,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import bench_lighthouse  # noqa: E402
 import camera_video  # noqa: E402
 import cases  # noqa: E402
-from browser import READY, engine_from_environment, open_browser, temporary_folder  # noqa: E402
+from browser import engine_from_environment, open_browser, temporary_folder  # noqa: E402
 
 ENGINE = engine_from_environment()
 PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
@@ -2678,8 +2678,12 @@ class Aufbewahren(PageTest):
 
     @staticmethod
     def reload():
-        browser.js("window.dornavelVorher = true; setTimeout(() => location.reload())")
-        browser.wait_for(READY + " && !window.dornavelVorher")
+        """The page opened again at its address, as after a reload: a new
+        document, through the driver's own navigation (a reload from a script
+        left WebKitGTK's driver answering while the page was gone)."""
+        address = browser.js("return location.href")
+        browser.navigate("about:blank")
+        browser.open(address)
 
     def make_a_lesson(self):
         self.fill("100", "0", "0.1", "0.05", "60")
@@ -2745,7 +2749,7 @@ class Aufbewahren(PageTest):
             self.assertEqual(browser.value("text_z"), "30", step)
             self.assertEqual(len(self.rows()), 1, step)
         # A link not yet applied, over the kept lesson: its rows join.
-        browser.navigate(f"{PAGE.as_uri()}#a=7&m=3_0_0.5_0.5_3")
+        browser.js("location.hash = arguments[0]", "a=7&m=3_0_0.5_0.5_3")
         browser.wait_for("document.getElementById('text_a').value === '7'")
         self.assertEqual(len(self.rows()), 2)
 
