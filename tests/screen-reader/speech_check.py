@@ -508,7 +508,13 @@ def main():
         os.execvp("dbus-run-session", ["dbus-run-session", "--", "env", "DORNAVEL_SPEECH_BUS=1",
                                        sys.executable, *sys.argv])
     front_end, target = sys.argv[1], pathlib.Path(sys.argv[2])
-    sessions = [(steps, ""), (kept_lesson, KEPT_TASK)]
+    sessions = [(steps, "")]
+    # Started again, Firefox now and then opens a second tab of its own and
+    # puts the focus elsewhere than the first field, so the steps to the
+    # line would not be the same: the kept lesson is heard in the window and
+    # in Chromium.
+    if front_end != "firefox":
+        sessions.append((kept_lesson, KEPT_TASK))
     if front_end != "window":
         # In the window a disturbance is typed into its own window; the page
         # gets one from a task link, in a session of its own.
