@@ -292,3 +292,9 @@ std::string run_announcement(const Simulation &simulation)
         + " A " + format_ganzzahl(simulation.anzahl_a()[std::size_t(last)]) + " und B "
         + format_ganzzahl(simulation.anzahl_b()[std::size_t(last)]) + ".";
 }
+
+std::string stoerungen_voll_in_worten()
+{
+    return "Höchstens " + std::to_string(max_stoerungen) + " Störungen sind möglich: Für eine weitere bitte eine "
+        "entfernen.";
+}

@@ -41,6 +41,10 @@ std::optional<std::string> berechnung_auswerten(Simulation &simulation, const Fi
                                                 std::span<const StoerungTexts> stoerungen,
                                                 Regel regel = Regel::nacheinander);
 
+// What is said where as many disturbances are set as a run takes: a further
+// one needs a place.
+std::string stoerungen_voll_in_worten();
+
 // The disturbances as the reading rule reads their texts: those of the run
 // that berechnung_auswerten computes from them.
 std::vector<Stoerung> gelesene_stoerungen(std::span<const StoerungTexts> stoerungen);

@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 26> shared{{
+constexpr std::array<SharedText, 37> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -79,11 +79,60 @@ constexpr std::array<SharedText, 26> shared{{
     {"stunde_zuruecknehmen", "Rückgängig"},
     {"ergebnisse_sammeln", "Ergebnisse sammeln…"},
     {"beenden", "Beenden"},
+    {"messreihe", "Messreihe"},
+    {"messreihe_leeren", "Messreihe leeren"},
+    {"rueckgaengig", "Rückgängig"},
+    {"einzeichnen", "Einzeichnen"},
+    {"modell_anpassen", "Modell anpassen"},
+    {"anpassung_uebernehmen", "In die Felder übernehmen"},
+    {"sammeln_titel", "Ergebnisse sammeln"},
+    {"sammeln_text", "Text mit den Links"},
+    {"sammeln_hinweis", "Die Links der Gruppen hier einfügen, alle auf einmal: aus dem Chat, dem Forum der "
+                        "Lernplattform oder einer E-Mail. Die Zeilen jedes Links kommen einmal in die Messreihe, unter "
+                        "dem Namen seiner Gruppe."},
+    {"sammeln_ok", "In die Messreihe"},
+    {"schliessen", "Schließen"},
     {"stunde_nicht_aufbewahrt", "Die Arbeit wird auf diesem Gerät nicht aufbewahrt: Nach dem Schließen ist sie fort. "
                                 "„Speichern“ hebt sie in einer Datei auf."},
 }};
 
+// What the page alone says: of its camera, of a second tab, of what a
+// browser refuses.
+constexpr std::array<SharedText, 15> page_only{{
+    {"sammeln_hinweis_kamera", "Die Links der Gruppen hier einfügen, alle auf einmal: aus dem Chat, dem Forum der "
+                               "Lernplattform oder einer E-Mail. Oder ihre QR-Codes nacheinander vor die Kamera "
+                               "halten. Die Zeilen jedes Links kommen einmal in die Messreihe, unter dem Namen seiner "
+                               "Gruppe."},
+    {"kamera_lesen", "Mit der Kamera lesen"},
+    {"kamera_fertig", "Fertig"},
+    {"kamera_startet", "Die Kamera startet …"},
+    {"kamera_laeuft", "Die Kamera läuft. Bitte die QR-Codes der Gruppen nacheinander davorhalten."},
+    {"kamera_verborgen", "Die Kamera ist aus, weil die Seite nicht mehr zu sehen war. Bitte noch einmal „Mit der "
+                         "Kamera lesen“ wählen."},
+    {"kamera_unsicher", "Die Kamera steht der Seite nur offen, wenn sie über https:// oder als Datei geöffnet ist. "
+                        "Bitte die Seite so öffnen oder die Links der Gruppen einfügen."},
+    {"kamera_keine", "Es ist keine Kamera zu finden. Bitte eine Kamera anschließen oder die Links der Gruppen "
+                     "einfügen."},
+    {"kamera_verweigert", "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des Browsers "
+                          "für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen."},
+    {"kamera_belegt", "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte es "
+                      "schließen und noch einmal „Mit der Kamera lesen“ wählen."},
+    {"kamera_ohne_leser", "Der QR-Leser der Seite lässt sich nicht laden, die Kamera ist wieder aus. Bitte die Seite "
+                          "neu laden oder die Links der Gruppen einfügen."},
+    {"hier_weiterarbeiten", "Hier weiterarbeiten"},
+    {"anderer_tab", "Die Seite ist schon in einem anderen Tab offen: Was hier gemacht wird, wird nicht aufbewahrt. "
+                    "„Hier weiterarbeiten“ holt die Arbeit aus dem anderen Tab hierher."},
+    {"anderer_tab_weiter", "Die Arbeit geht in einem anderen Tab weiter: Was hier gemacht wird, wird nicht mehr "
+                           "aufbewahrt. „Hier weiterarbeiten“ holt sie wieder hierher."},
+    {"hier_aufbewahrt", "Hier wird die Arbeit jetzt aufbewahrt."},
+}};
+
 } // namespace
+
+std::span<const SharedText> page_texts()
+{
+    return page_only;
+}
 
 std::span<const SharedText> shared_texts()
 {

@@ -35,6 +35,9 @@ struct SharedText
     std::string_view text;
 };
 std::span<const SharedText> shared_texts();
+// The texts only the page shows (its camera, a second tab), by the same
+// kind of name.
+std::span<const SharedText> page_texts();
 // The named text; the program names only texts it has.
 std::string_view shared_text(std::string_view name);
 

@@ -284,6 +284,17 @@ std::string entfernt_in_worten(std::size_t nummer, bool alle)
     return "Die Zeilen sind entfernt. Strg+Z oder „Rückgängig“ holt sie zurück.";
 }
 
+std::string geleert_in_worten(bool hatte_zeilen)
+{
+    return hatte_zeilen ? entfernt_in_worten(0, true) : "Die Messreihe ist leer.";
+}
+
+std::string kopiert_in_worten(std::size_t zeilen)
+{
+    return zeilen == 0 ? "Die Messreihe ist leer: Nach einer Berechnung lässt sie sich kopieren."
+                       : "Die Messreihe ist in der Zwischenablage.";
+}
+
 std::string zurueck_in_worten(std::size_t anzahl)
 {
     return anzahl == 1 ? "Die Zeile ist wieder da." : std::to_string(anzahl) + " Zeilen sind wieder da.";

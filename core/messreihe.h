@@ -130,6 +130,10 @@ std::string neue_zeile_in_worten(std::size_t nummer);
 // What a screen reader hears when rows go and come back: `nummer` is the
 // removed row's (from 1), or 0 when several rows or all went.
 std::string entfernt_in_worten(std::size_t nummer, bool alle);
+// What "Messreihe leeren" says: that the rows went, or that there were none.
+std::string geleert_in_worten(bool hatte_zeilen);
+// What "Messreihe kopieren" says of a Messreihe with these rows, copied.
+std::string kopiert_in_worten(std::size_t zeilen);
 std::string zurueck_in_worten(std::size_t anzahl);
 // A row ticked or unticked "im Diagramm".
 std::string im_diagramm_in_worten(std::size_t nummer, bool gezeigt);

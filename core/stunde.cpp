@@ -52,10 +52,10 @@ std::optional<std::string> Stunde::lauf_rechnen(const FieldTexts &texte, std::ve
 Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
 {
     if (std::optional<std::string> meldung = lauf_rechnen(texte, stoerungsfelder_, regel_))
-        return {std::move(*meldung), nichts};
+        return {std::move(*meldung), liste_geleert};
     gesammelt_ = {};
     zeile_neu_ = messreihe_.hinzufuegen(*werte_, simulation_);
-    return {{}, zeile_neu_ ? lauf | reihe : lauf};
+    return {{}, liste_geleert | (zeile_neu_ ? lauf | reihe : lauf)};
 }
 
 std::string Stunde::ansage() const
@@ -168,12 +168,29 @@ bool Stunde::link_sammeln(const std::string &link, const std::string &name, Samm
     return true;
 }
 
-Stunde::Antwort Stunde::code_sammeln(std::string_view text)
+void Stunde::kamera_beginnen()
 {
+    kamera_neu_ = true;
+    kamera_gesehen_.clear();
+}
+
+std::string Stunde::kamera_aus_in_worten() const
+{
+    const std::size_t codes = kamera_gesehen_.size();
+    if (codes == 0)
+        return "Die Kamera ist aus.";
+    return "Die Kamera ist aus. " + (codes == 1 ? std::string("1 QR-Code") : std::to_string(codes) + " QR-Codes")
+        + " gelesen.";
+}
+
+std::optional<Stunde::Antwort> Stunde::code_sammeln(std::string_view text)
+{
+    if (!kamera_gesehen_.insert(std::string(text)).second)
+        return std::nullopt;
     code_worte_.clear();
     const std::vector<std::string> links = links_im_text(text);
     if (links.size() != 1)
-        return {"Der QR-Code enthält keinen Link zur Aufgabe. Bitte den QR-Code zeigen, den das Teilen mit "
+        return Antwort{"Der QR-Code enthält keinen Link zur Aufgabe. Bitte den QR-Code zeigen, den das Teilen mit "
                 "„Messreihe mitgeben“ gezeigt hat.",
                 nichts};
     const std::string &link = links.front();
@@ -190,14 +207,14 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
     const std::size_t hash = link.find('#');
     if (link_in_reihe(hash == std::string::npos ? link : link.substr(hash + 1))) {
         code_worte_ = genannt + ": schon in der Messreihe";
-        return {};
+        return Antwort{};
     }
     const std::size_t vorher = messreihe_.zeilen();
     Sammlung sammlung = neue_sammlung ? Sammlung{vorher, 0, {}} : gesammelt_;
     std::string meldung;
     unsigned geaendert = nichts;
     if (!link_sammeln(link, genannt, sammlung, meldung, geaendert))
-        return {std::move(meldung), nichts};
+        return Antwort{std::move(meldung), nichts};
     gesammelt_ = std::move(sammlung);
     kamera_neu_ = false;
     kamera_codes_ = (neue_sammlung ? links_vorher() : kamera_codes_) + 1;
@@ -205,8 +222,8 @@ Stunde::Antwort Stunde::code_sammeln(std::string_view text)
     gesammelt_.zeilen += neu;
     code_worte_ = genannt + ": " + (neu == 1 ? std::string("1 Zeile") : std::to_string(neu) + " Zeilen");
     if (geaendert & reihe)
-        return {std::move(meldung), reihe_geaendert(geaendert).geaendert};
-    return {std::move(meldung), geaendert};
+        return Antwort{std::move(meldung), reihe_geaendert(geaendert).geaendert};
+    return Antwort{std::move(meldung), geaendert};
 }
 
 Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts &felder)
@@ -484,7 +501,12 @@ Stunde::Antwort Stunde::uebergaenge_zeigen(bool an)
     if (an == uebergaenge_)
         return {};
     uebergaenge_ = an;
-    return {{}, ansicht};
+    return {{}, ansicht, an && hat_lauf() ? diagramm_in_worten() : std::string()};
+}
+
+bool Stunde::bild_kopierbar() const
+{
+    return hat_lauf() || !verglichen_.empty() || !messwerte_.empty();
 }
 
 Stunde::Zeichnung Stunde::zeichnung() const

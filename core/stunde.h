@@ -47,6 +47,8 @@ public:
         messwerte_gesetzt = 1u << 7,  // the "Messwerte" area's text: the values drawn
         ansicht = 1u << 8,            // the view "Übergänge", on or off
         regel_gesetzt = 1u << 9,      // the rule chosen for the next run: regel()
+        liste_geleert = 1u << 10,     // the turn list emptied: a click on "Berechnung" empties it
+                                      // first, whatever it finds in the fields
     };
 
     // The five texts of a disturbance's fields, as typed.
@@ -58,6 +60,9 @@ public:
     {
         std::string meldung;
         unsigned geaendert = nichts;
+        // What a screen reader hears of the change where nothing in view
+        // that has the focus tells it (a view switched by its shortcut).
+        std::string ansage = {};
     };
 
     // The disturbances as typed, which the next run, fit and share link
@@ -126,10 +131,13 @@ public:
     // undo takes back whole; a code whose rows joined before adds nothing.
     // code_in_worten() says what the last code brought ("Gruppe Rot: 2
     // Zeilen", "Gruppe Rot: schon in der Messreihe"), empty where it could
-    // not be read and the message says why.
-    void kamera_beginnen() { kamera_neu_ = true; }
-    Antwort code_sammeln(std::string_view text);
+    // not be read and the message says why. A code seen since the camera
+    // began is passed over: none.
+    void kamera_beginnen();
+    std::optional<Antwort> code_sammeln(std::string_view text);
     const std::string &code_in_worten() const { return code_worte_; }
+    // What is said when the camera stops: the codes it read.
+    std::string kamera_aus_in_worten() const;
     // Takes the rows of the last collection back at once, and forgets its
     // links, so that they join again; only until the Messreihe changes
     // otherwise.
@@ -257,6 +265,9 @@ public:
     // The plot's description for a screen reader: the run, the compared
     // runs, the measured values.
     std::string diagramm_in_worten() const;
+    // Whether the plot holds anything to copy as a picture: a run, a
+    // compared run or measured values.
+    bool bild_kopierbar() const;
     // The link that opens the run shown (the address, "#", the fragment);
     // empty before the first run.
     std::string link(std::string_view adresse) const;
@@ -299,6 +310,7 @@ private:
     Sammlung gesammelt_;
     bool kamera_neu_ = true;
     std::size_t kamera_codes_ = 0; // the codes read since the camera began
+    std::set<std::string, std::less<>> kamera_gesehen_; // every code's text seen since then
     std::string code_worte_;
     // One link's rows into the collection under the name; false where they
     // cannot join, and the message says why.

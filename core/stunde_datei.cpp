@@ -335,6 +335,22 @@ std::string gespeichert_in_worten(std::string_view dateiname, std::size_t zeilen
         + (zeilen == 1 ? std::string("1 Zeile") : std::to_string(zeilen) + " Zeilen") + " der Messreihe.";
 }
 
+std::string nicht_geschrieben_in_worten(std::string_view pfad, std::string_view grund)
+{
+    return "Die Datei „" + std::string(pfad) + "“ lässt sich nicht schreiben (" + std::string(grund)
+        + "). Bitte einen anderen Ort wählen.";
+}
+
+std::string ordner_nicht_beschreibbar_in_worten(std::string_view ordner)
+{
+    return "(Der Ordner „" + std::string(ordner) + "“ lässt sich nicht beschreiben.)";
+}
+
+std::string beiseite_in_worten(std::string_view ordner)
+{
+    return "Sie kommt dann nach „" + std::string(ordner) + "“.";
+}
+
 std::string stunde_als_datei(const StundenStand &stand)
 {
     std::vector<std::string> zeilen;

@@ -121,6 +121,15 @@ inline constexpr std::string_view stunde_datei_endung = ".dornavel";
 
 // What the line says after "Speichern" wrote the file.
 std::string gespeichert_in_worten(std::string_view dateiname, std::size_t zeilen);
+// What is said where a file cannot be written (the path as the system shows
+// it, and the system's reason).
+std::string nicht_geschrieben_in_worten(std::string_view pfad, std::string_view grund);
+// Added to the sentence that the work is not kept where the folder it would
+// be kept in cannot be written.
+std::string ordner_nicht_beschreibbar_in_worten(std::string_view ordner);
+// Added to the message that a kept lesson cannot be read: the folder it is
+// put aside in before the next change is kept.
+std::string beiseite_in_worten(std::string_view ordner);
 
 std::string stunde_als_datei(const StundenStand &stand);
 // The lesson in a file's text, or the message that says why it cannot be

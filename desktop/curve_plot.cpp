@@ -74,7 +74,7 @@ void CurvePlot::grafik(const Stunde &stunde)
     b_gestrichelt_ = stunde.uebergaenge();
     drawing_.reset();
     setAccessibleDescription(QString::fromStdString(stunde.diagramm_in_worten()));
-    bild_kopieren_->setEnabled(!anzahl_a_.empty() || !verglichen_.empty() || !messwerte_.empty());
+    bild_kopieren_->setEnabled(stunde.bild_kopierbar());
     update();
 }
 

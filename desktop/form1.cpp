@@ -393,7 +393,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
         stoerungen()->setzen(stunde_.stoerungsfelder());
     if ((geaendert & Stunde::messwerte_gesetzt) && messreihe_fenster_)
         messreihe_fenster_->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
-    if ((geaendert & Stunde::lauf) && !stunde_.hat_lauf())
+    if ((geaendert & Stunde::liste_geleert) || ((geaendert & Stunde::lauf) && !stunde_.hat_lauf()))
         list_ausgabe->clear();
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf()) {
         list_ausgabe->werte(stunde_.simulation());
@@ -424,6 +424,8 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     // A blind student hears that the run is done without leaving "Berechnung".
     if ((geaendert & Stunde::lauf) && stunde_.hat_lauf())
         announcer->announce(QString::fromStdString(stunde_.ansage()));
+    else if (!antwort.ansage.empty())
+        announcer->announce(QString::fromStdString(antwort.ansage));
     aufbewahren();
     if (!antwort.meldung.empty()) {
         zeige_meldung(ueber ? ueber : fenster(), QString::fromStdString(antwort.meldung));
@@ -550,8 +552,6 @@ void Form1::regel_gewaehlt(const Stunde::Antwort &antwort)
 void Form1::uebergaenge_umschalten()
 {
     zeigen(stunde_.uebergaenge_zeigen(uebergaenge_->isChecked()), this);
-    if (stunde_.uebergaenge() && stunde_.hat_lauf())
-        announcer->announce(QString::fromStdString(stunde_.diagramm_in_worten()));
 }
 
 void Form1::hilfe_Click()
@@ -561,7 +561,6 @@ void Form1::hilfe_Click()
 
 void Form1::berechnung_Click()
 {
-    list_ausgabe->clear();
     const std::array<std::string, 5> texte = feldtexte();
     zeigen(stunde_.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
 }
@@ -597,8 +596,8 @@ void Form1::aufbewahren_in(LessonStore *store)
         if (!antwort.meldung.empty()) {
             // Put aside before anything overwrites it.
             store->keep_aside_before_writing();
-            zeile_zeigen(QString::fromStdString(antwort.meldung) + QStringLiteral(" Sie kommt dann nach „%1“.")
-                             .arg(QDir::toNativeSeparators(QFileInfo(store->aside_path()).absolutePath())));
+            const QString ordner = QDir::toNativeSeparators(QFileInfo(store->aside_path()).absolutePath());
+            zeile_zeigen(QString::fromStdString(antwort.meldung + " " + beiseite_in_worten(ordner.toStdString())));
         } else {
             stunde_zeigen(antwort);
         }
@@ -609,9 +608,9 @@ void Form1::aufbewahren_in(LessonStore *store)
         return stunde_.als_datei(felder(texte), messwerte_feld());
     });
     connect(store, &LessonStore::cannot_keep, this, [this, store] {
-        zeile_zeigen(shared("stunde_nicht_aufbewahrt")
-                     + QStringLiteral(" (Der Ordner „%1“ lässt sich nicht beschreiben.)")
-                           .arg(QDir::toNativeSeparators(QFileInfo(store->path()).absolutePath())));
+        const QString ordner = QDir::toNativeSeparators(QFileInfo(store->path()).absolutePath());
+        zeile_zeigen(shared("stunde_nicht_aufbewahrt") + QLatin1Char(' ')
+                     + QString::fromStdString(ordner_nicht_beschreibbar_in_worten(ordner.toStdString())));
     });
     for (QLineEdit *field : {text_a, text_b, text_k1, text_k2, text_z})
         connect(field, &QLineEdit::textChanged, this, &Form1::aufbewahren);
@@ -723,9 +722,8 @@ bool Form1::speichern_unter(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
         || !file.commit()) {
-        zeige_meldung(this, QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben (%2). Bitte einen anderen Ort "
-                                           "wählen.")
-                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+        zeige_meldung(this, QString::fromStdString(nicht_geschrieben_in_worten(
+                                QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString())));
         return false;
     }
     zeile_zeigen(QString::fromStdString(gespeichert_in_worten(QFileInfo(path).fileName().toStdString(),

@@ -26,6 +26,11 @@
 
 namespace {
 
+QString shared(const char *name)
+{
+    return QString::fromUtf8(shared_text(name));
+}
+
 QPushButton *add_button(QHBoxLayout &row, const QString &text, const char *name)
 {
     auto *button = new QPushButton(text);
@@ -42,7 +47,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     , model_(model)
 {
     setObjectName(QStringLiteral("messreihe"));
-    setWindowTitle(QStringLiteral("Messreihe"));
+    setWindowTitle(shared("messreihe"));
 
     leer_ = new QLabel(QString::fromUtf8(shared_text("messreihe_leer")));
     leer_->setObjectName(QStringLiteral("messreihe_leer"));
@@ -50,7 +55,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
 
     tabelle_ = new QTableView;
     tabelle_->setObjectName(QStringLiteral("messreihe_tabelle"));
-    tabelle_->setAccessibleName(QStringLiteral("Messreihe"));
+    tabelle_->setAccessibleName(shared("messreihe"));
     tabelle_->setModel(model_);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -89,18 +94,18 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     kopieren_ = add_button(*buttons, QString::fromUtf8(shared_text("kopieren")), "messreihe_kopieren");
     entfernen_ = add_button(*buttons, QStringLiteral("Zeile entfernen"), "messreihe_entfernen");
-    leeren_ = add_button(*buttons, QStringLiteral("Messreihe leeren"), "messreihe_leeren");
-    rueckgaengig_ = add_button(*buttons, QStringLiteral("Rückgängig"), "messreihe_rueckgaengig");
+    leeren_ = add_button(*buttons, shared("messreihe_leeren"), "messreihe_leeren");
+    rueckgaengig_ = add_button(*buttons, shared("rueckgaengig"), "messreihe_rueckgaengig");
     buttons->addStretch();
     // In a row of its own, so that the window stays as narrow at any scale.
     auto *collect_row = new QHBoxLayout;
-    QPushButton *sammeln = add_button(*collect_row, QStringLiteral("Ergebnisse sammeln…"), "ergebnisse_sammeln");
+    QPushButton *sammeln = add_button(*collect_row, shared("ergebnisse_sammeln"), "ergebnisse_sammeln");
     collect_row->addStretch();
     connect(sammeln, &QPushButton::clicked, this, &MessreiheWindow::sammeln_verlangt);
     connect(rueckgaengig_, &QPushButton::clicked, this, &MessreiheWindow::rueckgaengig);
     // Anywhere in the window but in the "Messwerte" area, which undoes its
     // own typing.
-    QAction *undo = new QAction(QStringLiteral("Rückgängig"), this);
+    QAction *undo = new QAction(shared("rueckgaengig"), this);
     undo->setObjectName(QStringLiteral("messreihe_rueckgaengig_aktion"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -127,8 +132,8 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     connect(messwerte_, &QPlainTextEdit::textChanged, this, &MessreiheWindow::messwerte_geaendert);
     connect(messwerte_, &QPlainTextEdit::textChanged, this, [this] { status_->hide(); });
     auto *fit_buttons = new QHBoxLayout;
-    QPushButton *zeichnen = add_button(*fit_buttons, QStringLiteral("Einzeichnen"), "messwerte_zeichnen");
-    QPushButton *anpassen = add_button(*fit_buttons, QStringLiteral("Modell anpassen"), "modell_anpassen");
+    QPushButton *zeichnen = add_button(*fit_buttons, shared("einzeichnen"), "messwerte_zeichnen");
+    QPushButton *anpassen = add_button(*fit_buttons, shared("modell_anpassen"), "modell_anpassen");
     fit_buttons->addStretch();
     connect(zeichnen, &QPushButton::clicked, this, &MessreiheWindow::einzeichnen_verlangt);
     connect(anpassen, &QPushButton::clicked, this, &MessreiheWindow::anpassen_verlangt);
@@ -141,7 +146,7 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
     ergebnis_->setWordWrap(true);
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *take_row = new QHBoxLayout;
-    uebernehmen_ = add_button(*take_row, QStringLiteral("In die Felder übernehmen"), "anpassung_uebernehmen");
+    uebernehmen_ = add_button(*take_row, shared("anpassung_uebernehmen"), "anpassung_uebernehmen");
     take_row->addStretch();
     uebernehmen_->hide();
     connect(uebernehmen_, &QPushButton::clicked, this, &MessreiheWindow::uebernehmen_verlangt);

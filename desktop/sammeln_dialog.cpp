@@ -3,25 +3,34 @@
 
 #include "sammeln_dialog.h"
 
+#include "form_texts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+QString shared(const char *name)
+{
+    return QString::fromUtf8(shared_text(name));
+}
+
+} // namespace
+
 SammelnDialog::SammelnDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("sammeln"));
-    setWindowTitle(QStringLiteral("Ergebnisse sammeln"));
-    auto *hinweis = new QLabel(QStringLiteral(
-        "Die Links der Gruppen hier einfügen, alle auf einmal: aus dem Chat, dem Forum der Lernplattform oder einer "
-        "E-Mail. Die Zeilen jedes Links kommen einmal in die Messreihe, unter dem Namen seiner Gruppe."));
+    setWindowTitle(shared("sammeln_titel"));
+    auto *hinweis = new QLabel(shared("sammeln_hinweis"));
     hinweis->setWordWrap(true);
-    auto *label = new QLabel(QStringLiteral("&Text mit den Links"));
+    auto *label = new QLabel(QLatin1Char('&') + shared("sammeln_text"));
     text_ = new QPlainTextEdit;
     text_->setObjectName(QStringLiteral("sammeln_text"));
-    text_->setAccessibleName(QStringLiteral("Text mit den Links"));
+    text_->setAccessibleName(shared("sammeln_text"));
     text_->setAccessibleDescription(hinweis->text());
     text_->setTabChangesFocus(true);
     label->setBuddy(text_);
@@ -35,10 +44,10 @@ SammelnDialog::SammelnDialog(QWidget *parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *ok = button(QStringLiteral("In die Messreihe"), "sammeln_ok");
-    rueckgaengig_ = button(QStringLiteral("Rückgängig"), "sammeln_rueckgaengig");
+    QPushButton *ok = button(shared("sammeln_ok"), "sammeln_ok");
+    rueckgaengig_ = button(shared("rueckgaengig"), "sammeln_rueckgaengig");
     rueckgaengig_->setEnabled(false);
-    QPushButton *schliessen = button(QStringLiteral("Schließen"), "sammeln_schliessen");
+    QPushButton *schliessen = button(shared("schliessen"), "sammeln_schliessen");
     connect(ok, &QPushButton::clicked, this, &SammelnDialog::sammeln_verlangt);
     connect(rueckgaengig_, &QPushButton::clicked, this, &SammelnDialog::zuruecknehmen_verlangt);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);

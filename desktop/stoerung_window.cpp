@@ -3,6 +3,7 @@
 
 #include "stoerung_window.h"
 
+#include "compute_command.h"
 #include "form_texts.h"
 
 #include <QGridLayout>
@@ -50,6 +51,10 @@ StoerungWindow::StoerungWindow(QWidget *parent)
     hinweis->setWordWrap(true);
     keine_ = new QLabel(QString::fromUtf8(shared_text("stoerungen_keine")));
     keine_->setObjectName(QStringLiteral("stoerungen_keine"));
+    voll_ = new QLabel(QString::fromStdString(stoerungen_voll_in_worten()));
+    voll_->setObjectName(QStringLiteral("stoerungen_voll"));
+    voll_->setWordWrap(true);
+    voll_->hide();
 
     auto *grid = new QGridLayout;
     for (std::size_t spalte = 0; spalte < stoerung_spalten.size(); ++spalte)
@@ -76,7 +81,7 @@ StoerungWindow::StoerungWindow(QWidget *parent)
 
     hinzufuegen_ = new_button(from_view(shared_text("stoerung_hinzufuegen")), QStringLiteral("stoerung_hinzufuegen"));
     connect(hinzufuegen_, &QPushButton::clicked, this, &StoerungWindow::hinzufuegen);
-    QPushButton *schliessen = new_button(QStringLiteral("Schließen"), QStringLiteral("stoerungen_schliessen"));
+    QPushButton *schliessen = new_button(QString::fromUtf8(shared_text("schliessen")), QStringLiteral("stoerungen_schliessen"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(hinzufuegen_);
@@ -106,6 +111,7 @@ StoerungWindow::StoerungWindow(QWidget *parent)
     layout->addWidget(regel);
     layout->addStretch();
     layout->addLayout(knoepfe);
+    layout->addWidget(voll_);
     anzeigen();
 }
 
@@ -199,7 +205,10 @@ void StoerungWindow::anzeigen()
         zeilen_[i].entfernen->setVisible(gesetzt);
     }
     keine_->setVisible(anzahl_ == 0);
-    hinzufuegen_->setEnabled(anzahl_ < int(zeilen_.size()));
+    const bool voll = anzahl_ >= int(zeilen_.size());
+    hinzufuegen_->setEnabled(!voll);
+    hinzufuegen_->setAccessibleDescription(voll ? voll_->text() : QString());
+    voll_->setVisible(voll);
 }
 
 void StoerungWindow::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "simulation.h"
+
 #include <QWidget>
 
 #include <array>
@@ -62,9 +64,10 @@ private:
 
     void anzeigen();
 
-    std::array<Zeile, 3> zeilen_;
+    std::array<Zeile, max_stoerungen> zeilen_;
     int anzahl_ = 0; // the disturbances set, the first rows
     QLabel *keine_;
+    QLabel *voll_; // why no further one can be added
     QPushButton *hinzufuegen_;
     QRadioButton *nacheinander_;
     QRadioButton *gleichzeitig_;

@@ -1864,6 +1864,10 @@ void TestForm1::disturbances_from_a_link()
     window->hinzufuegen();
     QCOMPARE(window->texte().size(), std::size_t(3));
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("stoerung_hinzufuegen"))->isEnabled());
+    // Full, the window says why no further one can be added.
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("stoerungen_voll"))->isVisibleTo(window));
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("stoerung_hinzufuegen"))->accessibleDescription(),
+             QString::fromStdString(stoerungen_voll_in_worten()));
     // Empty ones are refused by name, and the window says how to go on.
     const QList<ModalBoxWatcher::Seen> boxes = click_berechnung();
     QCOMPARE(boxes.size(), 1);

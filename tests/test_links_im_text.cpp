@@ -141,14 +141,12 @@ void TestLinksImText::collects_codes_one_at_a_time()
     const auto worte = [&stunde] { return QString::fromStdString(stunde.code_in_worten()); };
 
     stunde.kamera_beginnen();
-    QVERIFY(stunde.code_sammeln(rot).geaendert & Stunde::reihe);
+    QCOMPARE(QString::fromStdString(stunde.kamera_aus_in_worten()), QStringLiteral("Die Kamera ist aus."));
+    QVERIFY(stunde.code_sammeln(rot)->geaendert & Stunde::reihe);
     QCOMPARE(worte(), QStringLiteral("Gruppe Rot: 2 Zeilen"));
-    for (int again = 0; again < 3; ++again) {
-        const Stunde::Antwort antwort = stunde.code_sammeln(rot);
-        QCOMPARE(antwort.geaendert, unsigned(Stunde::nichts));
-        QVERIFY(antwort.meldung.empty());
-        QCOMPARE(worte(), QStringLiteral("Gruppe Rot: schon in der Messreihe"));
-    }
+    QCOMPARE(QString::fromStdString(stunde.kamera_aus_in_worten()), QStringLiteral("Die Kamera ist aus. 1 QR-Code gelesen."));
+    for (int again = 0; again < 3; ++again)
+        QVERIFY(!stunde.code_sammeln(rot)); // seen: passed over
     stunde.code_sammeln(gruppe_blau);
     QCOMPARE(worte(), QStringLiteral("Gruppe Blau: 1 Zeile"));
     stunde.code_sammeln(ohne);
@@ -159,15 +157,16 @@ void TestLinksImText::collects_codes_one_at_a_time()
 
     // Codes that are none of the program's links, or hold no rows.
     for (const char *fremd : {"WIFI:S:Schule;T:WPA;P:geheim;;", "https://a.example/ https://b.example/", ""}) {
-        const Stunde::Antwort antwort = stunde.code_sammeln(fremd);
+        const Stunde::Antwort antwort = stunde.code_sammeln(fremd).value();
         QVERIFY2(antwort.meldung.starts_with("Der QR-Code enthält keinen Link zur Aufgabe."), fremd);
         QVERIFY(worte().isEmpty());
     }
-    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#m=1_2_3").meldung),
+    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#m=1_2_3")->meldung),
              QStringLiteral("Link 4: Dieser Link enthält keine Aufgabe, die sich lesen lässt. Bitte den Link prüfen oder "
                             "die Werte von Hand eingeben."));
-    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#a=1").meldung),
+    QCOMPARE(QString::fromStdString(stunde.code_sammeln("#a=1")->meldung),
              QStringLiteral("Link 4: Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen."));
+    QCOMPARE(QString::fromStdString(stunde.kamera_aus_in_worten()), QStringLiteral("Die Kamera ist aus. 8 QR-Codes gelesen."));
 
     // Started again, codes that are in already leave the collection as it
     // was: one undo takes all the camera read; then the codes join again,

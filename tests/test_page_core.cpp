@@ -91,13 +91,13 @@ private slots:
 void TestPageCore::a_run_a_refusal_and_a_hint()
 {
     QCOMPARE(std::string(core_empty_list_text()), "Noch keine Berechnung.");
-    QCOMPARE(compute({"100", "0", "0,5", "0.5", "3"}), int(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(compute({"100", "0", "0,5", "0.5", "3"}), int(Stunde::liste_geleert | Stunde::lauf | Stunde::reihe));
     QCOMPARE(message(), "");
     QCOMPARE(core_line_count(), 5);
     QCOMPARE(std::string(core_reading_hint()), "k1 gelesen als 0: ein Komma beendet die Zahl, bitte 0.5 schreiben.");
     // Refused: the list is empty, the plot keeps the run, and the empty
     // list says so.
-    QCOMPARE(compute({"100", "0", "0.5", "0.5", "0"}), int(Stunde::nichts));
+    QCOMPARE(compute({"100", "0", "0.5", "0.5", "0"}), int(Stunde::liste_geleert));
     QCOMPARE(message(), "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.");
     QCOMPARE(core_line_count(), 0);
     QCOMPARE(core_has_run(), 1);

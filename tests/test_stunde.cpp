@@ -55,6 +55,7 @@ private slots:
     void what_the_reading_rule_passed_over();
     void the_view_of_the_two_transfers();
     void the_rule_both_at_once();
+    void what_the_front_ends_are_told();
 };
 
 void TestStunde::a_run_its_row_and_a_refusal()
@@ -64,22 +65,23 @@ void TestStunde::a_run_its_row_and_a_refusal()
     QVERIFY(stunde.a().empty());
     Stunde::Antwort antwort = stunde.berechnen({"100", "0", "0.1", "0.05", "20"});
     QVERIFY(antwort.meldung.empty());
-    QCOMPARE(antwort.geaendert, unsigned(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(antwort.geaendert, unsigned(Stunde::liste_geleert | Stunde::lauf | Stunde::reihe));
     QCOMPARE(stunde.a().size(), std::size_t(21));
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
     QVERIFY(stunde.ansage().ends_with(neue_zeile_in_worten(1)));
 
     // The same run again shows it, but adds no row and says none.
     antwort = stunde.berechnen({"100", "0", "0.10", "0.050", "20"});
-    QCOMPARE(antwort.geaendert, unsigned(Stunde::lauf));
+    QCOMPARE(antwort.geaendert, unsigned(Stunde::liste_geleert | Stunde::lauf));
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
     QVERIFY(!stunde.ansage().ends_with(neue_zeile_in_worten(1)));
 
-    // A refused run changes nothing of the run shown.
+    // A refused run changes nothing of the run shown; the list is emptied
+    // first, as it is before every run.
     const std::vector<double> before(stunde.a().begin(), stunde.a().end());
     antwort = stunde.berechnen({"100", "0", "0.1", "0.05", "0"});
     QVERIFY(!antwort.meldung.empty());
-    QCOMPARE(antwort.geaendert, unsigned(Stunde::nichts));
+    QCOMPARE(antwort.geaendert, unsigned(Stunde::liste_geleert));
     QVERIFY(std::ranges::equal(stunde.a(), before));
     QCOMPARE((*stunde.werte())[4], 20.0);
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(1));
@@ -205,7 +207,8 @@ void TestStunde::a_disturbed_run_shown_compared_and_printed()
     // The same five numbers undisturbed are a run of their own; the
     // disturbed one compared keeps its jump and the shared scale.
     stunde.stoerungen_tippen({});
-    QCOMPARE(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).geaendert,
+             unsigned(Stunde::liste_geleert | Stunde::lauf | Stunde::reihe));
     QCOMPARE(stunde.skala().reference, 100.0);
     stunde.im_diagramm_setzen(0, true);
     QCOMPARE(stunde.verglichen().front().spruenge_a.size(), std::size_t(1));
@@ -255,7 +258,7 @@ void TestStunde::a_task_comes_in_data()
     QTest::newRow("its run") << "https://schule.example/dornavel.html#a=200&z=30&berechnung=1"
                              << QStringList{"200", "-", "-", "-", "30"} << QStringList{} << 2 << 0 << true
                              << Teile(Stunde::felder_gesetzt | Stunde::stoerungen_gesetzt | Stunde::lauf
-                                      | Stunde::reihe)
+                                      | Stunde::reihe | Stunde::liste_geleert)
                              << "";
     QTest::newRow("its disturbance") << "#s=10__-20__" << QStringList{"-", "-", "-", "-", "-"}
                                      << QStringList{"10||-20||"} << 1 << 0 << false
@@ -267,7 +270,8 @@ void TestStunde::a_task_comes_in_data()
                             << false << Teile(Stunde::lauf | Stunde::marken | Stunde::messwerte_gesetzt) << "";
     QTest::newRow("its run refused") << "#z=0&berechnung=1" << QStringList{"-", "-", "-", "-", "0"} << QStringList{}
                                      << 1 << 0 << false
-                                     << Teile(Stunde::felder_gesetzt | Stunde::stoerungen_gesetzt | Stunde::lauf)
+                                     << Teile(Stunde::felder_gesetzt | Stunde::stoerungen_gesetzt | Stunde::lauf
+                                              | Stunde::liste_geleert)
                                      << "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
     QTest::newRow("unreadable") << "#a=%zz" << QStringList{"-", "-", "-", "-", "-"} << typed << 1 << 0 << true
                                 << Teile(Stunde::nichts) << QString::fromUtf8(aufgabe_unlesbar);
@@ -538,7 +542,7 @@ void TestStunde::the_rule_both_at_once()
     QCOMPARE(stunde.regel_umschalten().geaendert, unsigned(Stunde::regel_gesetzt));
     QCOMPARE(stunde.simulation().regel(), Regel::nacheinander); // until the next run
     QVERIFY(stunde.diagramm_in_worten().find("gleichzeitig") == std::string::npos);
-    QCOMPARE(stunde.berechnen(felder).geaendert, unsigned(Stunde::lauf | Stunde::reihe));
+    QCOMPARE(stunde.berechnen(felder).geaendert, unsigned(Stunde::liste_geleert | Stunde::lauf | Stunde::reihe));
     QCOMPARE(stunde.simulation().regel(), Regel::gleichzeitig);
     // Settled at A : B = k2 : k1 = 1 : 2.
     QCOMPARE(std::round(stunde.simulation().anzahl_a()[200] * 1000), 33333.0);
@@ -678,6 +682,36 @@ void TestStunde::a_group_s_link_too_long_says_why()
         }
     }
     QFAIL("the link never grew too long");
+}
+
+// What the front ends show and say they ask the core, so that the page and
+// the window cannot disagree.
+void TestStunde::what_the_front_ends_are_told()
+{
+    Stunde stunde;
+    // Switched on before a run, the view has nothing to say; after one its
+    // curves are heard, as the plot describes them; off, nothing.
+    QVERIFY(stunde.uebergaenge_zeigen(true).ansage.empty());
+    stunde.uebergaenge_zeigen(false);
+    QVERIFY(!stunde.bild_kopierbar());
+    // Measured values drawn alone make a picture to copy.
+    QVERIFY(stunde.messwerte_einzeichnen("0;100;0\n10;60;40").meldung.empty());
+    QVERIFY(stunde.bild_kopierbar());
+    stunde.berechnen({"100", "0", "0.1", "0.05", "20"});
+    const Stunde::Antwort an = stunde.uebergaenge_zeigen(true);
+    QCOMPARE(an.ansage, stunde.diagramm_in_worten());
+    QVERIFY(an.ansage.find("Übergänge") != std::string::npos || an.ansage.find("wechseln") != std::string::npos);
+    QVERIFY(stunde.uebergaenge_zeigen(false).ansage.empty());
+
+    QCOMPARE(geleert_in_worten(false), std::string("Die Messreihe ist leer."));
+    QCOMPARE(geleert_in_worten(true), entfernt_in_worten(0, true));
+    QVERIFY(kopiert_in_worten(0).starts_with("Die Messreihe ist leer"));
+    QCOMPARE(kopiert_in_worten(2), std::string("Die Messreihe ist in der Zwischenablage."));
+    // The number of disturbances a run takes is said where it is reached
+    // and where more are typed.
+    QVERIFY(stoerungen_voll_in_worten().starts_with("Höchstens " + std::to_string(max_stoerungen) + " Störungen"));
+    stunde.stoerungen_tippen(std::vector<Stunde::StoerungFelder>(max_stoerungen + 1, {"5", "1", "", "", ""}));
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "20"}).meldung.starts_with("Höchstens "));
 }
 
 QTEST_GUILESS_MAIN(TestStunde)

@@ -368,6 +368,7 @@ void TestStundeDatei::collected_links_join_while_their_rows_are_in()
     stunde.kamera_beginnen();
     stunde.code_sammeln("#m=0_100_0.1_0.05_60&ms=1_20_20___&mg=1&gruppe=Gr%C3%BCn%20%E2%80%9Eneu%E2%80%9C");
     QCOMPARE(stunde.code_in_worten(), std::string("Gruppe Grün „neu“: 1 Zeile"));
+    stunde.kamera_beginnen();
     stunde.code_sammeln("#m=0_100_0.1_0.05_60&ms=1_20_20___&mg=1&gruppe=Gr%C3%BCn%20%E2%80%9Eneu%E2%80%9C");
     QCOMPARE(stunde.code_in_worten(), std::string("Gruppe Grün „neu“: schon in der Messreihe"));
     stunde.leeren();

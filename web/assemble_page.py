@@ -151,6 +151,9 @@ def main():
     ])
 
     template = pathlib.Path(options.template).read_text(encoding="utf-8")
+    # The texts the page alone says, each where its script finds it.
+    template = template.replace("{{seitentexte}}", "".join(
+        f'<template id="text_{key[6:]}">{{{{{key}}}}}</template>' for key in texts if key.startswith("seite:")))
     # The template's own comment about its placeholders stays out of the page.
     template = re.sub(r"<!-- The page around the core\..*?-->\n", "", template, flags=re.S)
 

@@ -42,7 +42,7 @@ export const sharedText = (name) => document.getElementById(`text_${name}`).cont
 // What an action changed, as the core's Stunde::Teil names it.
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
-    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8, regel: 1 << 9,
+    felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8, regel: 1 << 9, liste: 1 << 10,
 });
 
 export class Core {
@@ -77,7 +77,11 @@ export class Core {
     // What an action of the core changed (the bits of Teil), and its
     // message ("" where it gave none).
     answer(changed) {
-        return { changed, message: this.module.UTF8ToString(this.module._core_message()) };
+        return {
+            changed,
+            message: this.module.UTF8ToString(this.module._core_message()),
+            announcement: this.module.UTF8ToString(this.module._core_announcement()),
+        };
     }
 
     // A click on "Berechnung" with the five typed texts.
@@ -251,8 +255,10 @@ export class Core {
         this.module._core_camera_begin();
     }
 
+    // null for a code seen since the camera began.
     collectCode(text) {
-        return this.answer(this.withTexts([text], this.module._core_collect_code));
+        const changed = this.withTexts([text], this.module._core_collect_code);
+        return changed < 0 ? null : this.answer(changed);
     }
 
     codeWords() {
@@ -333,6 +339,26 @@ export class Core {
     // several or all went; and when `count` rows came back.
     removedWords(number, all) {
         return this.module.UTF8ToString(this.module._core_removed_words(number, all ? 1 : 0));
+    }
+
+    emptiedWords(had) {
+        return this.module.UTF8ToString(this.module._core_emptied_words(had ? 1 : 0));
+    }
+
+    copiedWords(rows) {
+        return this.module.UTF8ToString(this.module._core_copied_words(rows));
+    }
+
+    cameraOffWords() {
+        return this.module.UTF8ToString(this.module._core_camera_off_words());
+    }
+
+    imageCopyable() {
+        return this.module._core_image_copyable() === 1;
+    }
+
+    mostDisturbances() {
+        return this.module._core_most_disturbances();
     }
 
     backWords(count) {

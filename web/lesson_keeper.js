@@ -6,6 +6,8 @@
 // at once after each change, and again when the page is hidden. The core
 // writes and reads the lesson; this only stores it, says what came back,
 // and makes sure two tabs never overwrite each other's work.
+import { sharedText } from "./core.js";
+
 const KEY = "dornavel-stunde";
 const ASIDE = "dornavel-stunde-unlesbar";
 
@@ -87,8 +89,7 @@ export class LessonKeeper {
                 if (this.keeping)
                     this.lost();
                 else
-                    this.otherTab("Die Seite ist schon in einem anderen Tab offen: Was hier gemacht wird, wird nicht "
-                        + "aufbewahrt. „Hier weiterarbeiten“ holt die Arbeit aus dem anderen Tab hierher.");
+                    this.otherTab(sharedText("anderer_tab"));
             });
         });
     }
@@ -125,7 +126,7 @@ export class LessonKeeper {
             this.takeOverButton.hidden = true;
             this.restore();
             if (!this.core.lessonWords())
-                this.say("Hier wird die Arbeit jetzt aufbewahrt.");
+                this.say(sharedText("hier_aufbewahrt"));
             document.getElementById("neu_beginnen").focus();
             return new Promise(() => {});
         }).catch(() => this.lost());
@@ -133,8 +134,7 @@ export class LessonKeeper {
 
     lost() {
         this.keeping = false;
-        this.otherTab("Die Arbeit geht in einem anderen Tab weiter: Was hier gemacht wird, wird nicht mehr "
-            + "aufbewahrt. „Hier weiterarbeiten“ holt sie wieder hierher.");
+        this.otherTab(sharedText("anderer_tab_weiter"));
     }
 
     otherTab(text) {
@@ -147,7 +147,7 @@ export class LessonKeeper {
             return;
         this.saidNotKept = true;
         this.keeping = false;
-        this.say(document.getElementById("text_stunde_nicht_aufbewahrt").content.textContent);
+        this.say(sharedText("stunde_nicht_aufbewahrt"));
     }
 
     say(text) {

@@ -209,7 +209,7 @@ export class MessreiheTable {
         const had = this.count > 0;
         this.core.messreiheClear();
         this.show(0);
-        this.status.textContent = had ? this.core.removedWords(0, true) : "Die Messreihe ist leer.";
+        this.status.textContent = this.core.emptiedWords(had);
         if (had)
             this.undoButton.hidden = false;
         if (compared)
@@ -237,13 +237,13 @@ export class MessreiheTable {
     // a table for a spreadsheet. Ctrl+C in the table does the same.
     copyAll() {
         if (this.count === 0) {
-            this.status.textContent = "Die Messreihe ist leer: Nach einer Berechnung lässt sie sich kopieren.";
+            this.status.textContent = this.core.copiedWords(0);
             return;
         }
         this.copyAsked = true;
         const copied = document.execCommand("copy");
         this.copyAsked = false;
-        this.status.textContent = copied ? "Die Messreihe ist in der Zwischenablage."
+        this.status.textContent = copied ? this.core.copiedWords(this.count)
             : "Der Browser lässt nichts in die Zwischenablage: die Tabelle markieren und mit Strg+C kopieren.";
     }
 

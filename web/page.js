@@ -67,7 +67,7 @@ const listeLeer = byId("liste_leer");
 let keeper = null;
 
 // Draws what an action of the core changed, and shows its message.
-function zeigen({ changed, message }) {
+function zeigen({ changed, message, announcement }) {
     if (changed & Teil.felder)
         core.fieldTexts().forEach((text, i) => {
             if (text !== null)
@@ -80,7 +80,7 @@ function zeigen({ changed, message }) {
     const run = (changed & Teil.lauf) !== 0 && core.hasRun();
     if (run)
         list_ausgabe.werte();
-    else if (changed & Teil.lauf)
+    else if (changed & (Teil.lauf | Teil.liste))
         list_ausgabe.clear();
     listeLeer.textContent = core.emptyListText();
     // The plot measures its canvas before the Messreihe grows, so that the
@@ -106,6 +106,8 @@ function zeigen({ changed, message }) {
     // A blind student hears that the run is done without leaving "Berechnung".
     if (run)
         announcer.announce(core.runAnnouncement());
+    else if (announcement)
+        announcer.announce(announcement);
     else if (message || (changed & Teil.lauf))
         announcer.clear();
     if (message)
@@ -117,17 +119,13 @@ function zeigen({ changed, message }) {
 const fieldValues = () => fields.map((field) => field.value);
 
 function berechnung_Click() {
-    list_ausgabe.clear();
     zeigen(core.compute(fieldValues()));
 }
 
 // The view "Übergänge" switched: the plot draws the two transfers, and a
 // screen reader hears them.
 function uebergaenge_Click() {
-    const on = uebergaenge.getAttribute("aria-pressed") !== "true";
-    zeigen(core.showTransfers(on));
-    if (on && core.hasRun())
-        announcer.announce(core.plotDescription());
+    zeigen(core.showTransfers(uebergaenge.getAttribute("aria-pressed") !== "true"));
 }
 
 function hilfe_Click() {
@@ -217,7 +215,7 @@ menu.attach(list_ausgabe.element, () => [
     return line ? { x: line.left, y: line.bottom } : { x: box.left, y: box.top };
 });
 menu.attach(diagramm.canvas, () => [
-    { text: sharedText("bild_kopieren"), enabled: diagramm.hasRun || diagramm.compared > 0, action: bildKopieren },
+    { text: sharedText("bild_kopieren"), enabled: core.imageCopyable(), action: bildKopieren },
 ], () => {
     const box = diagramm.canvas.getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };

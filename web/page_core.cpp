@@ -38,6 +38,7 @@ Stunde stunde;
 std::vector<TurnLine> lines; // what the list holds: empty after a message
 std::string handed_out;
 std::string message;      // of the last action
+std::string announcement; // of the last action
 std::string no_link_why; // of the last fragment asked for
 std::vector<double> segments;
 QrModules code;
@@ -49,6 +50,7 @@ std::vector<Stunde::Datei> files; // to open in one step
 int answered(Stunde::Antwort antwort)
 {
     message = std::move(antwort.meldung);
+    announcement = std::move(antwort.ansage);
     return int(antwort.geaendert);
 }
 
@@ -141,6 +143,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_stoerung_text(int index, int field)
 EMSCRIPTEN_KEEPALIVE const char *core_message()
 {
     return hand_out(message);
+}
+
+// What a screen reader hears of the last action, where nothing else tells it.
+EMSCRIPTEN_KEEPALIVE const char *core_announcement()
+{
+    return hand_out(announcement);
 }
 
 // Where the run shown was disturbed, on an area `width` wide: the x of each
@@ -349,9 +357,16 @@ EMSCRIPTEN_KEEPALIVE void core_camera_begin()
     stunde.kamera_beginnen();
 }
 
+// -1 for a code seen since the camera began.
 EMSCRIPTEN_KEEPALIVE int core_collect_code(const char *text, int length)
 {
-    return answered(stunde.code_sammeln(text_of(text, length)));
+    std::optional<Stunde::Antwort> antwort = stunde.code_sammeln(text_of(text, length));
+    return antwort ? answered(std::move(*antwort)) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_camera_off_words()
+{
+    return hand_out(stunde.kamera_aus_in_worten());
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_code_words()
@@ -500,6 +515,26 @@ EMSCRIPTEN_KEEPALIVE int core_messreihe_back_first()
 EMSCRIPTEN_KEEPALIVE const char *core_removed_words(int nummer, int alle)
 {
     return hand_out(entfernt_in_worten(std::size_t(std::max(0, nummer)), alle != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_emptied_words(int had)
+{
+    return hand_out(geleert_in_worten(had != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_copied_words(int rows)
+{
+    return hand_out(kopiert_in_worten(std::size_t(std::max(0, rows))));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_image_copyable()
+{
+    return stunde.bild_kopierbar() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_most_disturbances()
+{
+    return int(max_stoerungen);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *core_back_words(int anzahl)

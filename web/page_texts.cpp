@@ -7,7 +7,9 @@
 // "message_title", "hilfe_text", "plot_description" (before the first
 // run), "no_run_yet", "spalte:0" to "spalte:12", the Messreihe's column
 // headings, and "gemeinsam:NAME" for the other texts both front ends show
-// (with "gemeinsam:stoerung_spalte_0" to "_4", the disturbances' fields).
+// (with "gemeinsam:stoerung_spalte_0" to "_4", the disturbances' fields),
+// and "seite:NAME" for those the page alone shows.
+#include "compute_command.h"
 #include "form_texts.h"
 #include "messreihe.h"
 #include "run_in_words.h"
@@ -54,6 +56,9 @@ int main()
     print_entry("spalte:" + std::to_string(messreihe_spalten.size()), gruppe_spalte);
     for (const SharedText &shared : shared_texts())
         print_entry("gemeinsam:" + std::string(shared.name), shared.text);
+    for (const SharedText &text : page_texts())
+        print_entry("seite:" + std::string(text.name), text.text);
+    print_entry("gemeinsam:stoerungen_voll", stoerungen_voll_in_worten());
     for (std::size_t i = 0; i < stoerung_spalten.size(); ++i)
         print_entry("gemeinsam:stoerung_spalte_" + std::to_string(i), stoerung_spalten[i]);
     for (const ControlText &control : control_texts()) {

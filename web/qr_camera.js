@@ -5,15 +5,15 @@
 // each frame's codes handed on as texts. The browser's own reader where it
 // reads QR codes, else the page's own, which is unpacked and started only
 // when the camera first starts.
-import { unpackedBlock } from "./core.js";
+import { sharedText, unpackedBlock } from "./core.js";
 
 // What the page says when the camera cannot start, by the browser's reason.
 const CANNOT_START = Object.freeze({
-    insecure: "Die Kamera steht der Seite nur offen, wenn sie über https:// oder als Datei geöffnet ist. Bitte die Seite so öffnen oder die Links der Gruppen einfügen.",
-    none: "Es ist keine Kamera zu finden. Bitte eine Kamera anschließen oder die Links der Gruppen einfügen.",
-    refused: "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des Browsers für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen.",
-    busy: "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte es schließen und noch einmal „Mit der Kamera lesen“ wählen.",
-    noReader: "Der QR-Leser der Seite lässt sich nicht laden, die Kamera ist wieder aus. Bitte die Seite neu laden oder die Links der Gruppen einfügen.",
+    insecure: sharedText("kamera_unsicher"),
+    none: sharedText("kamera_keine"),
+    refused: sharedText("kamera_verweigert"),
+    busy: sharedText("kamera_belegt"),
+    noReader: sharedText("kamera_ohne_leser"),
 });
 
 // Frames are read at most this wide: a code held up fills much of the

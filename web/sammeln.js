@@ -5,6 +5,7 @@
 // forum or an e-mail. The core finds them; each link's rows join the
 // Messreihe once, under its group; the fields and the run shown stay. Or
 // the groups' QR codes held up to the camera, one after another.
+import { sharedText } from "./core.js";
 import { closeModal, showModal } from "./message_box.js";
 import { QrCamera } from "./qr_camera.js";
 
@@ -22,7 +23,6 @@ export class Sammeln {
         this.picture = document.getElementById("sammeln_kamerabild");
         this.readList = document.getElementById("sammeln_gelesen");
         this.camera = new QrCamera(document.getElementById("sammeln_video"), (texts) => this.codes(texts));
-        this.seen = new Set();
         document.getElementById("ergebnisse_sammeln").addEventListener("click", () => this.open());
         document.getElementById("sammeln_ok").addEventListener("click", () => this.collect());
         this.undoButton.addEventListener("click", () => this.undo());
@@ -37,8 +37,7 @@ export class Sammeln {
             if (document.visibilityState !== "hidden" || !this.camera.started)
                 return;
             this.stopCamera(this.cameraButton);
-            this.status.textContent = "Die Kamera ist aus, weil die Seite nicht mehr zu sehen war. Bitte noch einmal "
-                + "„Mit der Kamera lesen“ wählen.";
+            this.status.textContent = sharedText("kamera_verborgen");
         });
     }
 
@@ -58,10 +57,9 @@ export class Sammeln {
     }
 
     async startCamera() {
-        this.seen.clear();
         this.readList.replaceChildren();
         this.core.cameraBegin();
-        this.status.textContent = "Die Kamera startet …";
+        this.status.textContent = sharedText("kamera_startet");
         this.cameraButton.hidden = true;
         this.doneButton.hidden = false;
         this.doneButton.focus();
@@ -74,7 +72,7 @@ export class Sammeln {
         if (!this.camera.started)
             return;
         this.picture.hidden = false;
-        this.status.textContent = "Die Kamera läuft. Bitte die QR-Codes der Gruppen nacheinander davorhalten.";
+        this.status.textContent = sharedText("kamera_laeuft");
     }
 
     stopCamera(focus) {
@@ -87,20 +85,16 @@ export class Sammeln {
             return;
         this.undoButton.hidden = !this.core.collectUndoable();
         focus?.focus();
-        if (this.readList.children.length > 0)
-            this.status.textContent = `Die Kamera ist aus. ${this.readList.children.length === 1 ? "1 QR-Code" : `${this.readList.children.length} QR-Codes`} gelesen.`;
-        else
-            this.status.textContent = "Die Kamera ist aus.";
+        this.status.textContent = this.core.cameraOffWords();
     }
 
     // Each code joins once, the moment it is first seen; what it brought is
-    // shown and said in one short line. Seen again, it is passed over.
+    // shown and said in one short line. Seen again, the core passes it over.
     codes(texts) {
         for (const text of texts) {
-            if (this.seen.has(text))
-                continue;
-            this.seen.add(text);
             const answer = this.core.collectCode(text);
+            if (answer === null)
+                continue;
             // Rows it held that a run would refuse are named after it.
             const line = [this.core.codeWords(), answer.message].filter((text) => text).join(" ");
             const item = document.createElement("li");
@@ -119,7 +113,6 @@ export class Sammeln {
         this.undoButton.hidden = true;
         // With the camera on, its codes join again when they are held up again.
         if (this.camera.started) {
-            this.seen.clear();
             this.readList.replaceChildren();
             this.core.cameraBegin();
         }

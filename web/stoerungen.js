@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "Störung" region: up to three disturbances of the next run, each a
+// The "Störung" region: the disturbances of the next run (as many as the
+// core's run takes), each a
 // row of five labelled fields (after which turn, the change of A and of B,
 // the new k1 and k2) with a button that removes it. What is typed goes to
 // the core as it is typed; the next run, fit and link apply it.
@@ -9,7 +10,6 @@ import { sharedText } from "./core.js";
 
 const COLUMNS = [0, 1, 2, 3, 4].map((i) => sharedText(`stoerung_spalte_${i}`));
 const NAMES = ["spielzug", "a", "b", "k1", "k2"];
-const MOST = 3;
 
 export class Stoerungen {
     constructor(section, core) {
@@ -18,6 +18,8 @@ export class Stoerungen {
         this.none = section.querySelector("#stoerungen_keine");
         this.add = section.querySelector("#stoerung_hinzufuegen");
         this.status = section.querySelector("#stoerungen_status");
+        this.full = section.querySelector("#stoerungen_voll");
+        this.most = core.mostDisturbances();
         this.add.addEventListener("click", () => this.hinzufuegen([]).querySelector("input").focus());
         this.list.addEventListener("input", () => this.toCore());
     }
@@ -34,7 +36,7 @@ export class Stoerungen {
     // Replaces the disturbances with these (a link's).
     setzen(list) {
         this.list.replaceChildren();
-        for (const texts of list.slice(0, MOST))
+        for (const texts of list.slice(0, this.most))
             this.hinzufuegen(texts);
         this.update();
     }
@@ -73,7 +75,7 @@ export class Stoerungen {
         const rows = this.rows();
         const next = rows[rows.indexOf(row) + 1];
         this.status.textContent = `${row.querySelector("legend").textContent} ist entfernt.`;
-        this.add.disabled = false;
+        this.showFull(false);
         (next ? next.querySelector("input") : this.add).focus();
         row.classList.add("geht");
         row.querySelectorAll("[id]").forEach((element) => element.removeAttribute("id"));
@@ -92,8 +94,18 @@ export class Stoerungen {
             remove.setAttribute("aria-label", `${name} entfernen`);
         });
         this.none.hidden = rows.length > 0;
-        this.add.disabled = rows.length >= MOST;
+        this.showFull(rows.length >= this.most);
         this.toCore();
+    }
+
+    // Full, "Störung hinzufügen" says why it cannot add one.
+    showFull(full) {
+        this.add.disabled = full;
+        this.full.hidden = !full;
+        if (full)
+            this.add.setAttribute("aria-describedby", "stoerungen_voll");
+        else
+            this.add.removeAttribute("aria-describedby");
     }
 
     toCore() {

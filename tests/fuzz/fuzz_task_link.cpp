@@ -107,14 +107,21 @@ void code_held_up(std::string_view text)
 {
     Stunde stunde;
     stunde.kamera_beginnen();
-    const Stunde::Antwort first = stunde.code_sammeln(text);
+    const std::optional<Stunde::Antwort> first = stunde.code_sammeln(text);
+    if (!first)
+        fail("the camera's first code was passed over", text);
     const std::size_t rows = stunde.messreihe().zeilen();
-    if (rows == 0 && stunde.code_in_worten().empty() && first.meldung.empty())
+    if (rows == 0 && stunde.code_in_worten().empty() && first->meldung.empty())
         fail("a code that brought nothing said nothing", text);
-    for (int again = 0; again < 2; ++again) {
-        if (stunde.code_sammeln(text).geaendert & Stunde::reihe || stunde.messreihe().zeilen() != rows)
-            fail("the same code added rows again", text);
-    }
+    if (stunde.code_sammeln(text))
+        fail("the same code was not passed over", text);
+    // Held up again after the camera started anew, it adds nothing.
+    stunde.kamera_beginnen();
+    const std::optional<Stunde::Antwort> again = stunde.code_sammeln(text);
+    if (!again || (again->geaendert & Stunde::reihe) || stunde.messreihe().zeilen() != rows)
+        fail("the same code added rows again", text);
+    if (rows > 0)
+        stunde.kamera_beginnen(); // the undo below takes what this camera run read
     if (rows > 0) {
         stunde.sammlung_zuruecknehmen();
         if (stunde.messreihe().zeilen() != 0)

@@ -1295,10 +1295,16 @@ class Stoerungen(PageTest):
         browser.click("berechnung")
         self.assertNotIn("Störung", self.copy_all_lines()["text"])
         self.assertLess(self.longest_ink(20, 60)[0], before[0] / 2)
-        # Three at most.
+        # Three at most, and the page says why where the button is; one
+        # removed, it goes.
         for _ in range(3):
             browser.click("stoerung_hinzufuegen")
-        self.assertTrue(browser.js("return document.getElementById('stoerung_hinzufuegen').disabled"))
+        full = """const b = document.getElementById('stoerung_hinzufuegen'), v = document.getElementById('stoerungen_voll');
+                  return [b.disabled, v.hidden, b.getAttribute('aria-describedby'), v.textContent]"""
+        self.assertEqual(browser.js(full), [True, False, "stoerungen_voll",
+                                            "Höchstens 3 Störungen sind möglich: Für eine weitere bitte eine entfernen."])
+        browser.click("stoerung3_entfernen")
+        self.assertEqual(browser.js(full)[:3], [False, True, None])
 
     def test_the_link_carries_them_there_and_back(self):
         self.disturbed_run()
