@@ -95,7 +95,35 @@ def packed(data, zopfli):
         done = subprocess.run([zopfli, "--gzip", "--i15", "-c", raw.name], capture_output=True)
     if done.returncode != 0 or gzip.decompress(done.stdout) != data:
         sys.exit(f"zopfli failed: {done.stderr.decode(errors='replace').strip()}")
-    return base64.b64encode(done.stdout).decode("ascii")
+    return as_text(done.stdout)
+
+
+# The values of seven bits that a block's character may not be: NUL and CR,
+# which the HTML parser changes, DEL, and those the template's escaping would.
+FORBIDDEN = (0, 13, 34, 38, 39, 60, 62, 127)
+
+
+def as_text(data):
+    """The bytes as text that the page carries in a script element: their
+    count, a space, then seven bits a character. Seven bits that may not
+    stand alone go with the next seven into one character from U+0100 on
+    (two bytes in UTF-8), so the text is about 8/7 of the data where base64
+    is 4/3."""
+    bits = "".join(f"{byte:08b}" for byte in data)
+    bits += "0" * (-len(bits) % 7)
+    values = [int(bits[i:i + 7], 2) for i in range(0, len(bits), 7)]
+    out = []
+    i = 0
+    while i < len(values):
+        value = values[i]
+        if value in FORBIDDEN:
+            after = values[i + 1] if i + 1 < len(values) else 0
+            out.append(chr(0x100 + FORBIDDEN.index(value) * 128 + after))
+            i += 2
+        else:
+            out.append(chr(value))
+            i += 1
+    return f"{len(data)} " + "".join(out)
 
 
 def main():

@@ -18,20 +18,39 @@ async function unpacked(gzipped) {
     return inflate(gzipped.subarray(10, end - 8), size);
 }
 
-// A block of the page that travels gzip-compressed as base64 (the core,
-// the licence's long text), decoded by the browser where it can; else in a
-// plain loop, as a mapping function called for each of its characters made
-// the longest task of the page's start on a slow tablet.
+// The values of seven bits that a block's character cannot be alone: the
+// page's writer puts each together with the next seven bits into one
+// character from U+0100 on.
+const FORBIDDEN = [0, 13, 34, 38, 39, 60, 62, 127];
+
+// A block of the page that travels gzip-compressed (the core, the licences'
+// long texts): its byte count, a space, then seven bits a character,
+// gathered in a plain loop, as a mapping function called for each of its
+// characters made the longest task of the page's start on a slow tablet.
 export async function unpackedBlock(id) {
-    const base64 = document.getElementById(id).textContent;
-    let packed;
-    if (Uint8Array.fromBase64) {
-        packed = Uint8Array.fromBase64(base64);
-    } else {
-        const text = atob(base64);
-        packed = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i)
-            packed[i] = text.charCodeAt(i);
+    const text = document.getElementById(id).textContent;
+    const space = text.indexOf(" ");
+    const packed = new Uint8Array(Number(text.slice(0, space)));
+    let held = 0;
+    let bits = 0;
+    let n = 0;
+    const put = (value) => {
+        held = ((held << 7) | value) & 0x7fff;
+        bits += 7;
+        if (bits >= 8) {
+            bits -= 8;
+            packed[n++] = held >> bits;
+        }
+    };
+    for (let i = space + 1; i < text.length && n < packed.length; ++i) {
+        const c = text.charCodeAt(i);
+        if (c < 128) {
+            put(c);
+        } else {
+            put(FORBIDDEN[(c - 256) >> 7]);
+            if (n < packed.length)
+                put(c & 127);
+        }
     }
     return unpacked(packed);
 }

@@ -40,7 +40,7 @@ import statistics
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import Firefox, open_browser, temporary_folder  # noqa: E402
+from browser import PACKED_BLOCK, Firefox, open_browser, temporary_folder  # noqa: E402
 import camera_video  # noqa: E402
 
 # Clicks on a button, each timed from the click to the second animation
@@ -246,9 +246,9 @@ def uebergaenge_benchmark(browser, engine, page, rounds):
 
 # The camera's frames read as the page's camera reads them (qr_camera.js),
 # each timed from the frame drawn to its codes' texts.
-CAMERA_FRAMES = """const [rounds, done] = arguments;
+CAMERA_FRAMES = PACKED_BLOCK + """const [rounds, done] = arguments;
 (async () => {
-    const packed = Uint8Array.from(atob(document.getElementById('qr_reader_wasm').textContent), (c) => c.charCodeAt(0));
+    const packed = packedBlock('qr_reader_wasm');
     let begun = performance.now();
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     const m = await dornavelQrReader({ wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) });

@@ -31,6 +31,38 @@ READY = "performance.getEntriesByName('dornavel-bereit').length > 0"
 _folders = []
 
 
+# A block of the page (the core, the QR reader) as its gzip bytes, read as
+# the page reads it: its byte count, a space, then seven bits a character,
+# those that cannot stand alone put with the next seven from U+0100 on.
+PACKED_BLOCK = """const packedBlock = (id) => {
+    const forbidden = [0, 13, 34, 38, 39, 60, 62, 127];
+    const text = document.getElementById(id).textContent;
+    const space = text.indexOf(' ');
+    const packed = new Uint8Array(Number(text.slice(0, space)));
+    let held = 0, bits = 0, n = 0;
+    const put = (value) => {
+        held = ((held << 7) | value) & 0x7fff;
+        bits += 7;
+        if (bits >= 8) {
+            bits -= 8;
+            packed[n++] = held >> bits;
+        }
+    };
+    for (let i = space + 1; i < text.length && n < packed.length; ++i) {
+        const c = text.charCodeAt(i);
+        if (c < 128) {
+            put(c);
+        } else {
+            put(forbidden[(c - 256) >> 7]);
+            if (n < packed.length)
+                put(c & 127);
+        }
+    }
+    return packed;
+};
+"""
+
+
 def temporary_folder(prefix):
     """A folder of the tests' own, removed when they end."""
     folder = tempfile.TemporaryDirectory(prefix=prefix, ignore_cleanup_errors=True)

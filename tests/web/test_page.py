@@ -29,7 +29,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import bench_lighthouse  # noqa: E402
 import camera_video  # noqa: E402
 import cases  # noqa: E402
-from browser import engine_from_environment, open_browser, temporary_folder  # noqa: E402
+from browser import PACKED_BLOCK, engine_from_environment, open_browser, temporary_folder  # noqa: E402
 
 ENGINE = engine_from_environment()
 PAGE = pathlib.Path(os.environ.get("DORNAVEL_PAGE", "build-web/web/dornavel.html")).resolve()
@@ -748,9 +748,10 @@ class SchoolServer(PageTest):
         self.assertEqual(self.list_state()["shown"], WORKED_LINES.splitlines())
         sizes = browser.js("""const n = performance.getEntriesByType('navigation')[0];
             return n ? [n.encodedBodySize, n.decodedBodySize] : [0, 0]""")
-        # The core inside the page is compressed already; the rest shrinks.
+        # The core inside the page is compressed already, written seven bits
+        # a character; the rest shrinks.
         if sizes[0]:
-            self.assertLess(sizes[0], sizes[1] * 0.6, sizes)
+            self.assertLess(sizes[0], sizes[1] * 0.7, sizes)
 
 
 class TaskLinks(PageTest):
@@ -2459,9 +2460,9 @@ class Sammeln(PageTest):
 
 # The project's own QR encoder, in a second core of the page's: each text's
 # modules, row by row.
-QR_MODULES = """const [texts, done] = arguments;
+QR_MODULES = PACKED_BLOCK + """const [texts, done] = arguments;
 (async () => {
-    const packed = Uint8Array.from(atob(document.getElementById('core_wasm').textContent), (c) => c.charCodeAt(0));
+    const packed = packedBlock('core_wasm');
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     const m = await dornavelCore({ wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) });
     done(texts.map((text) => {
