@@ -33,6 +33,7 @@ export class MessreiheTable {
             cell.removeAttribute("scope");
         this.measure.createTHead().append(head);
         this.measureBody = this.measure.createTBody();
+        this.measure.style.gridTemplateColumns = `repeat(${this.head.cells.length}, max-content)`;
         section.append(this.measure);
         this.empty = document.getElementById("messreihe_leer");
         this.copyButton = document.getElementById("messreihe_kopieren");
@@ -98,8 +99,8 @@ export class MessreiheTable {
         const rows = [];
         for (let row = from; row < total; ++row)
             rows.push(this.rowElement(row));
-        this.measureBody.replaceChildren(...rows.map((tr) => tr.cloneNode(true)));
-        this.widen([this.measure.tHead.rows[0], ...this.measureBody.rows], retrack);
+        this.measureBody.replaceChildren(...this.measuredCells(rows));
+        this.widen(retrack);
         this.measureBody.replaceChildren();
         this.body.append(...rows);
         this.showEmpty();
@@ -114,19 +115,40 @@ export class MessreiheTable {
         this.frame.hidden = this.count === 0;
     }
 
-    // Every cell whole: a column as wide as the widest of these rows' cells
-    // and those before. Only new rows are measured; one layout does it.
-    widen(rows, retrack = false) {
-        let wider = retrack;
-        for (const row of rows) {
-            Array.from(row.cells).forEach((cell, column) => {
-                const needed = Math.ceil(cell.scrollWidth + cell.offsetWidth - cell.clientWidth);
-                if (needed > this.widths[column]) {
-                    this.widths[column] = needed;
-                    wider = true;
-                }
-            });
+    // The new rows' cells as the columns' widths need them, each in its
+    // column: a text once however many rows hold it, and one control of a
+    // column, as wide as the others.
+    measuredCells(rows) {
+        const cells = [];
+        for (let column = 0; column < this.head.cells.length; ++column) {
+            const seen = new Set();
+            for (const tr of rows) {
+                const cell = tr.cells[column];
+                const text = column < this.columns ? cell.textContent : "";
+                if (seen.has(text))
+                    continue;
+                seen.add(text);
+                const copy = cell.cloneNode(true);
+                copy.style.gridColumn = String(column + 1);
+                cells.push(copy);
+            }
         }
+        return cells;
+    }
+
+    // Every cell whole: a column as wide as the widest of the new rows' cells
+    // and those before. The new rows are measured in one grid, whose
+    // heading's cells are as wide as their columns: one layout, a reading a
+    // column.
+    widen(retrack = false) {
+        let wider = retrack;
+        Array.from(this.measure.tHead.rows[0].cells).forEach((cell, column) => {
+            const needed = Math.ceil(cell.getBoundingClientRect().width);
+            if (needed > this.widths[column]) {
+                this.widths[column] = needed;
+                wider = true;
+            }
+        });
         // A hidden column takes no track.
         if (wider)
             this.table.style.setProperty("--messreihe-spalten", this.widths
