@@ -737,10 +737,14 @@ Stunde::Antwort Stunde::dateien_oeffnen(std::span<const Datei> dateien, const Fi
     std::string meldung;
     std::size_t neue_zeilen = 0, alte_zeilen = 0, geoeffnet = 0;
     for (const Datei &datei : dateien) {
-        auto gelesen = stunde_aus_datei(datei.text);
         const auto melden = [&](const std::string &text) {
             meldung.append(meldung.empty() ? "" : " ").append(datei.name.empty() ? "" : "„" + datei.name + "“: ").append(text);
         };
+        if (!datei.nicht_lesbar.empty()) {
+            melden("Die Datei lässt sich nicht lesen (" + datei.nicht_lesbar + "). Bitte die Datei prüfen.");
+            continue;
+        }
+        auto gelesen = stunde_aus_datei(datei.text);
         if (auto *fehler = std::get_if<std::string>(&gelesen)) {
             melden(*fehler);
             continue;

@@ -195,6 +195,9 @@ public:
     {
         std::string name;
         std::string text;
+        // Where the system did not let the program read it: the system's
+        // reason, said with the file's name.
+        std::string nicht_lesbar = {};
     };
     Antwort dateien_oeffnen(std::span<const Datei> dateien, const FieldTexts &felder, std::string_view messwerte_text);
     // "Neu beginnen": an empty lesson, its fields as at the start; the task

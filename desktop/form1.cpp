@@ -680,27 +680,18 @@ void Form1::oeffnen()
 void Form1::dateien_oeffnen(const QStringList &paths)
 {
     std::vector<Stunde::Datei> dateien;
-    QStringList unreadable;
     for (const QString &path : paths) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            unreadable.append(QStringLiteral("„%1“ lässt sich nicht lesen: %2.").arg(QFileInfo(path).fileName(),
-                                                                                     file.errorString()));
-            continue;
-        }
-        dateien.push_back({QFileInfo(path).fileName().toStdString(),
-                           file.read(qint64(stunde_datei_bytes) + 1).toStdString()});
+        Stunde::Datei datei{QFileInfo(path).fileName().toStdString(), {}};
+        if (file.open(QIODevice::ReadOnly))
+            datei.text = file.read(qint64(stunde_datei_bytes) + 1).toStdString();
+        else
+            datei.nicht_lesbar = file.errorString().toStdString();
+        dateien.push_back(std::move(datei));
     }
     const std::array<std::string, 5> texte = feldtexte();
     const std::string text = messwerte_feld();
-    Stunde::Antwort antwort;
-    if (!dateien.empty())
-        antwort = messreihe_->anwenden([&] { return stunde_.dateien_oeffnen(dateien, felder(texte), text); });
-    if (!unreadable.isEmpty())
-        antwort.meldung = (unreadable.join(QLatin1Char(' ')) + QStringLiteral(" Bitte die Datei prüfen.")
-                           + (antwort.meldung.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(antwort.meldung)))
-                              .toStdString();
-    stunde_zeigen(antwort);
+    stunde_zeigen(messreihe_->anwenden([&] { return stunde_.dateien_oeffnen(dateien, felder(texte), text); }));
 }
 
 void Form1::speichern()

@@ -263,9 +263,13 @@ void TestStundeDatei::thirty_groups_files_at_once()
         dateien.push_back({"Gruppe " + std::to_string(g) + ".dornavel", gruppe.datei()});
     }
     dateien[6].text.resize(dateien[6].text.size() / 2);
+    // One the system would not let the program read.
+    dateien.push_back({"Gruppe 31.dornavel", {}, "Permission denied"});
     Stand lehrer;
     const Stunde::Antwort antwort = lehrer.stunde.dateien_oeffnen(dateien, views(lehrer.felder), {});
     QVERIFY(QString::fromStdString(antwort.meldung).startsWith("„Gruppe 7.dornavel“: Diese Datei ist nicht vollständig"));
+    QVERIFY(antwort.meldung.ends_with(" „Gruppe 31.dornavel“: Die Datei lässt sich nicht lesen (Permission denied). "
+                                      "Bitte die Datei prüfen."));
     QCOMPARE(lehrer.stunde.messreihe().zeilen(), std::size_t(29 * 5));
     QCOMPARE(lehrer.stunde.stunde_in_worten(), std::string("29 Dateien sind geöffnet: 145 Zeilen in die Messreihe."));
     lehrer.felder = feldtexte(lehrer.stunde);

@@ -175,9 +175,14 @@ export class Core {
 
     // Files ({name, text}) opened in one step over the lesson.
     openFiles(files, texts, measured) {
-        for (const { name, text } of files)
-            this.withTexts([name, text], this.module._core_files_add);
+        for (const { name, text, reason } of files)
+            this.withTexts([name, text, reason ?? ""], this.module._core_files_add);
         return this.answer(this.withTexts([...texts, measured], this.module._core_files_open));
+    }
+
+    // The most bytes a lesson's file may have.
+    lessonFileLimit() {
+        return this.module._core_lesson_file_limit();
     }
 
     beginAnew(texts, measured) {

@@ -206,9 +206,18 @@ export class LessonKeeper {
         document.getElementById("neu_beginnen").focus();
     }
 
-    // Files in one step: from the file input, a drop.
+    // Files in one step: from the file input, a drop. Of a file larger than
+    // a lesson can be, only as much as tells the core so is read; one the
+    // browser does not read (a folder dropped, a file gone) is named.
     async open(fileList) {
-        const files = await Promise.all([...fileList].map(async (file) => ({ name: file.name, text: await file.text() })));
+        const most = this.core.lessonFileLimit() + 1;
+        const files = await Promise.all([...fileList].map(async (file) => {
+            try {
+                return { name: file.name, text: await file.slice(0, most).text(), reason: "" };
+            } catch (error) {
+                return { name: file.name, text: "", reason: error.message || String(error) };
+            }
+        }));
         if (files.length > 0)
             this.replaced(this.core.openFiles(files, this.texts(), this.measured()));
     }

@@ -664,9 +664,17 @@ EMSCRIPTEN_KEEPALIVE const char *core_lesson_words()
 
 // Files to open in one step: core_files_add() for each, then
 // core_files_open() over the fields' and the area's texts.
-EMSCRIPTEN_KEEPALIVE void core_files_add(const char *name, int name_length, const char *text, int length)
+// `reason`: why the browser did not read it, else empty.
+EMSCRIPTEN_KEEPALIVE void core_files_add(const char *name, int name_length, const char *text, int length,
+                                         const char *reason, int reason_length)
 {
-    files.push_back({std::string(text_of(name, name_length)), std::string(text_of(text, length))});
+    files.push_back({std::string(text_of(name, name_length)), std::string(text_of(text, length)),
+                     std::string(text_of(reason, reason_length))});
+}
+
+EMSCRIPTEN_KEEPALIVE int core_lesson_file_limit()
+{
+    return int(stunde_datei_bytes);
 }
 
 EMSCRIPTEN_KEEPALIVE int core_files_open(const char *a, int a_length, const char *b, int b_length, const char *k1,

@@ -401,6 +401,8 @@ def launch(front_end, target, desktop, fragment):
 # again: the line that says so, "Neu beginnen" and its undo.
 KEPT_TASK = "#a=100&b=0&k1=0.5&k2=0.5&z=20&berechnung=1&m=50_0_0.5_0.5_3"
 BACK_AGAIN = r"Die Arbeit von vorhin ist wieder da: 2 Zeilen in der Messreihe\."
+# Where the window's session saves the lesson and opens it again.
+KEPT_FILE = f"/tmp/dornavel-gehoert-{os.getpid()}.dornavel"
 
 
 def kept_lesson(front_end):
@@ -418,6 +420,19 @@ def kept_lesson(front_end):
         yield ("Shift+Tab to Rückgängig", ("key", "shift+Tab"), [r"Rückgängig.*button"])
         yield ("Space: the work back, and said so", ("key", "space"),
                [r"Die Arbeit ist wieder wie vorher: 2 Zeilen in der Messreihe\."])
+        # Saved through the file dialog, and the same file opened again.
+        yield ("Ctrl+S: the dialog to save", ("key", "ctrl+s"), [r"Speichern"])
+        yield ("the file's name typed over the one offered", ("key", "ctrl+a"), [])
+        yield ("typed", ("type", KEPT_FILE), [])
+        yield ("Return: saved, and said so", ("key", "Return"),
+               [r"Gespeichert als „" + re.escape(pathlib.Path(KEPT_FILE).name) + r"“ mit 2 Zeilen der Messreihe\."])
+        # Without a window manager no window takes the focus when the
+        # dialog is gone; one would give it back to the program's.
+        yield ("the window focused again", ("focus", ""), [])
+        yield ("Ctrl+O: the dialog to open", ("key", "ctrl+o"), [r"Öffnen"])
+        yield ("the file's name typed", ("type", KEPT_FILE), [])
+        yield ("Return: opened, and said so", ("key", "Return"),
+               [r"Die Datei ist geöffnet; ihre 2 Zeilen sind schon in der Messreihe\."])
 
 
 def check(front_end, target, plan=steps, fragment=""):
@@ -528,6 +543,7 @@ def main():
             # not reach a display that had just answered. Once more, on a new one.
             print(f"{front_end}: {ended}; once more on a new display", file=sys.stderr)
             passed = check(front_end, target, plan, fragment) and passed
+    pathlib.Path(KEPT_FILE).unlink(missing_ok=True)
     sys.exit(0 if passed else 1)
 
 
