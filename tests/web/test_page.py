@@ -2860,6 +2860,10 @@ class Aufbewahren(PageTest):
         browser.driver.switch_to.new_window("tab")
         browser.open(PAGE.as_uri())
         self.assertIn("schon in einem anderen Tab offen", browser.js(self.LINE))
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the second tab's line): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
         browser.type_into("text_a", "999")
         browser.driver.switch_to.window(first)
         self.assertIn("felder a=250&", browser.js("return localStorage.getItem('dornavel-stunde')"))
