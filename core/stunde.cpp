@@ -690,6 +690,12 @@ std::string zeilen_in_worten(std::size_t zeilen)
     return zeilen == 1 ? "1 Zeile" : std::to_string(zeilen) + " Zeilen";
 }
 
+// The end of a sentence about the lesson back: its rows, where it has any.
+std::string mit_zeilen(std::size_t zeilen)
+{
+    return zeilen == 0 ? "." : ": " + zeilen_in_worten(zeilen) + " in der Messreihe.";
+}
+
 } // namespace
 
 Stunde::Antwort Stunde::wiederherstellen(std::string_view datei)
@@ -707,8 +713,7 @@ Stunde::Antwort Stunde::wiederherstellen(std::string_view datei)
     const bool leer = stunde_als_datei(stand) == stunde_als_datei(StundenStand{});
     Antwort antwort = stand_setzen(std::move(stand));
     if (!leer)
-        stunde_worte_ = "Die Arbeit von vorhin ist wieder da: " + zeilen_in_worten(messreihe_.zeilen())
-            + " in der Messreihe.";
+        stunde_worte_ = "Die Arbeit von vorhin ist wieder da" + mit_zeilen(messreihe_.zeilen());
     return antwort;
 }
 
@@ -820,7 +825,7 @@ Stunde::Antwort Stunde::zuruecknehmen(const FieldTexts &felder, std::string_view
     vorher_.clear();
     nachher_.clear();
     Antwort antwort = stand_setzen(std::get<StundenStand>(std::move(gelesen)));
-    stunde_worte_ = "Die Arbeit ist wieder wie vorher: " + zeilen_in_worten(messreihe_.zeilen()) + " in der Messreihe.";
+    stunde_worte_ = "Die Arbeit ist wieder wie vorher" + mit_zeilen(messreihe_.zeilen());
     return antwort;
 }
 

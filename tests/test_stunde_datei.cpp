@@ -310,6 +310,12 @@ void TestStundeDatei::starting_anew_and_back()
     stand.messwerte = stand.stunde.messwerte_text();
     QCOMPARE(stand.datei(), vorher);
     QCOMPARE(stand.stunde.stunde_in_worten(), std::string("Die Arbeit ist wieder wie vorher: 3 Zeilen in der Messreihe."));
+    // Only typed fields kept: back, without a count of no rows.
+    Stand getippt;
+    getippt.felder = {"250", "0", "0.1", "", ""};
+    Stunde wieder;
+    wieder.wiederherstellen(getippt.datei());
+    QCOMPARE(wieder.stunde_in_worten(), std::string("Die Arbeit von vorhin ist wieder da."));
     // After a run nothing is taken back.
     stand.stunde.neu_beginnen(views(stand.felder), stand.messwerte);
     rechnen(stand, {"100", "0", "0.5", "0.5", "3"});
