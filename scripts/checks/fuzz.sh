@@ -13,12 +13,12 @@ seconds=${DORNAVEL_FUZZ_SECONDS:-60}
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DDORNAVEL_SANITIZE=ON -DDORNAVEL_FUZZ=ON >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_compute fuzz_task_link fuzz_messwerte fuzz_stunde_datei
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_compute fuzz_task_link fuzz_messwerte fuzz_stunde_datei fuzz_reaktion
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
-targets=(fuzz_numbers fuzz_compute fuzz_task_link fuzz_messwerte fuzz_stunde_datei)
+targets=(fuzz_numbers fuzz_compute fuzz_task_link fuzz_messwerte fuzz_stunde_datei fuzz_reaktion)
 # One target at a time, in the background; all run side by side, so that
 # the whole takes the time of one.
 fuzz() {

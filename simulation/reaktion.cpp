@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reaktion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+int Reaktion::summe_links() const
+{
+    int summe = 0;
+    for (const Stoff &s : links)
+        summe += s.koeffizient;
+    return summe;
+}
+
+int Reaktion::summe_rechts() const
+{
+    int summe = 0;
+    for (const Stoff &s : rechts)
+        summe += s.koeffizient;
+    return summe;
+}
+
+int Reaktion::delta_nu() const
+{
+    return summe_rechts() - summe_links();
+}
+
+namespace {
+
+// Π c^ν over one side.
+double produkt(const std::vector<Stoff> &seite, std::span<const double> n, std::size_t ab, double volumen)
+{
+    double p = 1.0;
+    for (std::size_t i = 0; i < seite.size(); ++i)
+        p *= std::pow(n[ab + i] / volumen, seite[i].koeffizient);
+    return p;
+}
+
+// Q as a number: +∞ where an educt is missing (and a product is there), NaN
+// where a species of each side is.
+double quotient_zahl(const Reaktion &r, std::span<const double> n, double volumen)
+{
+    const double oben = produkt(r.rechts, n, r.links.size(), volumen);
+    const double unten = produkt(r.links, n, 0, volumen);
+    if (unten == 0.0)
+        return oben == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    return oben / unten;
+}
+
+} // namespace
+
+std::optional<double> reaktionsquotient(const Reaktion &reaktion, std::span<const double> n, double volumen)
+{
+    const double q = quotient_zahl(reaktion, n, volumen);
+    if (std::isnan(q) || std::isinf(q))
+        return std::nullopt;
+    return q;
+}
+
+std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
+                                                                   std::span<const double> anfang, double volumen,
+                                                                   double k1, double k2, int spielzuege)
+{
+    const std::size_t stoffe = reaktion.stoffe();
+    ReaktionsLauf lauf;
+    lauf.n.assign(stoffe, std::vector<double>(std::size_t(spielzuege) + 1));
+    lauf.xi_hin.assign(std::size_t(spielzuege) + 1, 0.0);
+    lauf.xi_rueck.assign(std::size_t(spielzuege) + 1, 0.0);
+    std::vector<double> n(anfang.begin(), anfang.end());
+    for (std::size_t s = 0; s < stoffe; ++s)
+        lauf.n[s][0] = n[s];
+    const double kc = k1 / k2; // +∞ for k2 = 0; NaN for both 0, where nothing runs
+    std::vector<double> neu(stoffe);
+    for (int t = 1; t <= spielzuege; ++t) {
+        const double hin = k1 * volumen * produkt(reaktion.links, n, 0, volumen);
+        const double rueck = k2 * volumen * produkt(reaktion.rechts, n, reaktion.links.size(), volumen);
+        const double umsatz = hin - rueck;
+        for (std::size_t s = 0; s < stoffe; ++s) {
+            neu[s] = n[s] + reaktion.vorzeichen_koeffizient(s) * umsatz;
+            // What rounding takes below 0 of a species used up is 0; more is
+            // more than there is.
+            if (neu[s] < 0.0) {
+                if (neu[s] < -1e-12 * std::max(1.0, n[s]))
+                    return ReaktionVerweigert{t, s, ReaktionVerweigert::Grund::zu_viel};
+                neu[s] = 0.0;
+            }
+        }
+        if (!std::isnan(kc) && umsatz != 0.0) {
+            const double vorher = quotient_zahl(reaktion, n, volumen);
+            const double nachher = quotient_zahl(reaktion, neu, volumen);
+            const bool vorbei = umsatz > 0.0 ? (vorher < kc && nachher > kc * (1.0 + 1e-9))
+                                             : (vorher > kc && nachher < kc * (1.0 - 1e-9));
+            if (vorbei)
+                return ReaktionVerweigert{t, 0, ReaktionVerweigert::Grund::ueber_gleichgewicht};
+        }
+        n = neu;
+        for (std::size_t s = 0; s < stoffe; ++s)
+            lauf.n[s][std::size_t(t)] = n[s];
+        lauf.xi_hin[std::size_t(t)] = hin;
+        lauf.xi_rueck[std::size_t(t)] = rueck;
+    }
+    return lauf;
+}
+
+std::optional<std::vector<double>> gleichgewicht(const Reaktion &reaktion, std::span<const double> anfang,
+                                                 double volumen, double kc)
+{
+    const std::size_t stoffe = reaktion.stoffe();
+    // ξ from `unten` (every product used up as far as it goes) to `oben`
+    // (the limiting educt used up).
+    double unten = -std::numeric_limits<double>::infinity();
+    double oben = std::numeric_limits<double>::infinity();
+    for (std::size_t s = 0; s < stoffe; ++s) {
+        const int nu = reaktion.vorzeichen_koeffizient(s);
+        if (nu < 0)
+            oben = std::min(oben, anfang[s] / -nu);
+        else
+            unten = std::max(unten, -anfang[s] / nu);
+    }
+    if (!(unten < oben) || !(kc > 0.0) || std::isinf(kc))
+        return std::nullopt;
+    const auto mengen = [&](double xi) {
+        std::vector<double> n(stoffe);
+        for (std::size_t s = 0; s < stoffe; ++s)
+            n[s] = std::max(0.0, anfang[s] + reaktion.vorzeichen_koeffizient(s) * xi);
+        return n;
+    };
+    // ln Q grows with ξ from −∞ to +∞ over the range: halved until the
+    // range is as narrow as doubles allow.
+    const double ln_kc = std::log(kc);
+    for (int i = 0; i < 2000; ++i) {
+        const double mitte = unten + (oben - unten) / 2;
+        if (mitte <= unten || mitte >= oben)
+            break;
+        const std::vector<double> n = mengen(mitte);
+        double ln_q = 0.0;
+        for (std::size_t s = 0; s < stoffe; ++s)
+            ln_q += reaktion.vorzeichen_koeffizient(s) * std::log(n[s] / volumen);
+        if (std::isnan(ln_q) || ln_q < ln_kc)
+            unten = mitte;
+        else
+            oben = mitte;
+    }
+    return mengen(unten + (oben - unten) / 2);
+}
+
+std::optional<double> ausbeute(const Reaktion &reaktion, std::span<const double> anfang, std::span<const double> n)
+{
+    const std::size_t produkt = reaktion.links.size();
+    double moeglich = std::numeric_limits<double>::infinity();
+    for (std::size_t s = 0; s < reaktion.links.size(); ++s)
+        moeglich = std::min(moeglich, anfang[s] / reaktion.links[s].koeffizient);
+    const double hoechstens = anfang[produkt] + reaktion.rechts[0].koeffizient * moeglich;
+    if (!(hoechstens > 0.0))
+        return std::nullopt;
+    return 100.0 * n[produkt] / hoechstens;
+}
+
+int gleichgewicht_ab(const ReaktionsLauf &lauf)
+{
+    const int letzter = lauf.spielzuege();
+    const auto geschrieben = [](double n) { return std::round(n * 1000.0); };
+    int ab = letzter;
+    while (ab > 0) {
+        bool gleich = true;
+        for (const std::vector<double> &stoff : lauf.n)
+            gleich = gleich && geschrieben(stoff[std::size_t(ab - 1)]) == geschrieben(stoff[std::size_t(letzter)]);
+        if (!gleich)
+            break;
+        --ab;
+    }
+    return ab;
+}

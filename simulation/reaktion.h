@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A reaction a A + b B ⇌ c C + d D: one or two species on each side, each
+// with its coefficient (1 to 4).
+struct Stoff
+{
+    std::string name;
+    int koeffizient = 1;
+    bool operator==(const Stoff &) const = default;
+};
+
+struct Reaktion
+{
+    std::vector<Stoff> links;  // the educts
+    std::vector<Stoff> rechts; // the products
+    bool operator==(const Reaktion &) const = default;
+
+    // Every species, the educts first.
+    std::size_t stoffe() const { return links.size() + rechts.size(); }
+    const Stoff &stoff(std::size_t i) const { return i < links.size() ? links[i] : rechts[i - links.size()]; }
+    // -ν for an educt, +ν for a product.
+    int vorzeichen_koeffizient(std::size_t i) const
+    {
+        return i < links.size() ? -links[i].koeffizient : rechts[i - links.size()].koeffizient;
+    }
+    // Δν: the products' coefficients less the educts'.
+    int delta_nu() const;
+    int summe_links() const;
+    int summe_rechts() const;
+};
+
+// A run of the model of mass action, from the amounts at each turn's start:
+// in every turn ξ_hin = k1 · V · Π c^ν over the educts and ξ_rück = k2 · V ·
+// Π c^ν over the products (c = n / V); each educt loses ν · (ξ_hin − ξ_rück),
+// each product gains as much. Amounts in mol, V in L.
+struct ReaktionsLauf
+{
+    std::vector<std::vector<double>> n; // [species][turn], turns 0 to the last
+    std::vector<double> xi_hin;         // [turn]: the turn's ξ_hin, turn 0 none (0)
+    std::vector<double> xi_rueck;
+    int spielzuege() const { return int(xi_hin.size()) - 1; }
+};
+
+// A turn the model refuses: it would take more of a species than there is,
+// or carry Q past K_c (by more than 10⁻⁹ of K_c), so that the run would
+// swing around its equilibrium.
+struct ReaktionVerweigert
+{
+    enum class Grund { zu_viel, ueber_gleichgewicht };
+    int spielzug = 0;
+    std::size_t stoff = 0; // the species it would take too much of, or the first educt
+    Grund grund = Grund::zu_viel;
+};
+
+// The largest number of turns and the bounds of the volume and the amounts
+// a run takes.
+inline constexpr int reaktion_max_spielzuege = 10000;
+
+std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
+                                                                   std::span<const double> anfang, double volumen,
+                                                                   double k1, double k2, int spielzuege);
+
+// The reaction quotient Q = Π c^ν over the products / Π c^ν over the educts
+// of these amounts: 0 where a product is missing, none (an unbounded Q)
+// where an educt is.
+std::optional<double> reaktionsquotient(const Reaktion &reaktion, std::span<const double> n, double volumen);
+
+// The equilibrium a class computes by hand from K_c and the start amounts:
+// the amounts where Q = K_c, reached from the start by one extent of
+// reaction ξ (a root of the polynomial in ξ, found by halving the range of
+// ξ that keeps every amount at least 0). None where no extent is possible
+// (a species of each side missing).
+std::optional<std::vector<double>> gleichgewicht(const Reaktion &reaktion, std::span<const double> anfang,
+                                                 double volumen, double kc);
+
+// The Ausbeute of the first product in %: its amount over the most of it
+// that the start amounts allow (its start amount and what the limiting
+// educt gives). None where that most is 0.
+std::optional<double> ausbeute(const Reaktion &reaktion, std::span<const double> anfang, std::span<const double> n);
+
+// The first turn from which every amount stays, to the end, as three
+// decimals write it.
+int gleichgewicht_ab(const ReaktionsLauf &lauf);

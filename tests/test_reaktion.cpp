@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Any reaction a A + b B ⇌ c C + d D: the equation as a class types it,
+// and the model of mass action in mol, against values computed here.
+#include "reaktion.h"
+#include "reaktion_lesen.h"
+#include "simulation.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+Reaktion gelesen(const char *text)
+{
+    auto r = reaktion_lesen(text);
+    if (const auto *meldung = std::get_if<std::string>(&r))
+        qFatal("%s: %s", text, meldung->c_str());
+    return std::get<Reaktion>(r);
+}
+
+ReaktionsLauf gerechnet(const Reaktion &r, std::vector<double> anfang, double v, double k1, double k2, int z)
+{
+    auto lauf = berechne_reaktion(r, anfang, v, k1, k2, z);
+    if (!std::holds_alternative<ReaktionsLauf>(lauf))
+        qFatal("refused at turn %d", std::get<ReaktionVerweigert>(lauf).spielzug);
+    return std::get<ReaktionsLauf>(std::move(lauf));
+}
+
+std::vector<double> am_ende(const ReaktionsLauf &lauf)
+{
+    std::vector<double> n;
+    for (const std::vector<double> &stoff : lauf.n)
+        n.push_back(stoff.back());
+    return n;
+}
+
+// K_c from the concentrations: Π c^ν over the products over the educts'.
+double kc_aus(const Reaktion &r, const std::vector<double> &n, double v)
+{
+    long double q = 1.0L;
+    for (std::size_t s = 0; s < r.stoffe(); ++s)
+        q *= std::pow(static_cast<long double>(n[s] / v), r.vorzeichen_koeffizient(s));
+    return double(q);
+}
+
+} // namespace
+
+class TestReaktion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equations_accepted_data();
+    void equations_accepted();
+    void equations_refused_data();
+    void equations_refused();
+    void units_and_subscripts();
+    void the_model_against_its_rule_data();
+    void the_model_against_its_rule();
+    void turns_refused();
+    void the_examples_settle_at_k1_over_k2();
+    void five_ester_mixtures();
+    void a_to_b_is_the_rule_both_at_once();
+};
+
+void TestReaktion::equations_accepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("geschrieben");
+    QTest::newRow("ester") << "Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser"
+                           << "Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser";
+    QTest::newRow("<=> and no spaces") << "H2+I2<=>2HI" << "H2 + I2 ⇌ 2 HI";
+    QTest::newRow("<->") << "2 NO2 <-> N2O4" << "2 NO2 ⇌ N2O4";
+    QTest::newRow("=") << "N2 + 3H2 = 2 NH3" << "N2 + 3 H2 ⇌ 2 NH3";
+    QTest::newRow("coefficient 1 written") << "1 A ⇌ 1 B" << "A ⇌ B";
+    QTest::newRow("subscripts") << "CH₃COOH + C₂H₅OH ⇌ CH₃COOC₂H₅ + H₂O" << "CH₃COOH + C₂H₅OH ⇌ CH₃COOC₂H₅ + H₂O";
+    QTest::newRow("parentheses") << "Ca(OH)2 + 2 HCl ⇌ CaCl2 + 2 H2O" << "Ca(OH)2 + 2 HCl ⇌ CaCl2 + 2 H2O";
+    QTest::newRow("blanks around, no-break spaces") << "  4 A\u00a0+ B ⇌ C\t" << "4 A + B ⇌ C";
+}
+
+void TestReaktion::equations_accepted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, geschrieben);
+    const Reaktion r = gelesen(text.toUtf8().constData());
+    QCOMPARE(QString::fromStdString(reaktion_als_text(r)), geschrieben);
+    // What the program writes reads back as the same reaction.
+    QCOMPARE(gelesen(reaktion_als_text(r).c_str()), r);
+}
+
+void TestReaktion::equations_refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("empty") << " " << "Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.";
+    QTest::newRow("no sides") << "H2 + I2 -> 2 HI" << "Reaktion: Zwischen den beiden Seiten fehlt „⇌“ (oder „<=>“, „=“).";
+    QTest::newRow("three sides") << "A = B = C" << "Reaktion: „⇌“ steht mehr als einmal: Eine Gleichung hat zwei Seiten.";
+    QTest::newRow("left empty") << " ⇌ B" << "Reaktion: vor „⇌“ fehlt ein Stoff.";
+    QTest::newRow("right empty") << "A ⇌" << "Reaktion: nach „⇌“ fehlt ein Stoff.";
+    QTest::newRow("after +") << "H2 + ⇌ 2 HI" << "Reaktion: nach „+“ fehlt ein Stoff.";
+    QTest::newRow("before +") << "A ⇌ + B" << "Reaktion: vor „+“ fehlt ein Stoff.";
+    QTest::newRow("three on a side") << "A + B + C ⇌ D" << "Reaktion: Links stehen mehr als zwei Stoffe: höchstens zwei auf "
+                                                        "jeder Seite.";
+    QTest::newRow("coefficient 5") << "5 A ⇌ B" << "Reaktion: Die Zahl vor „A“ muss 1, 2, 3 oder 4 sein.";
+    QTest::newRow("coefficient 0") << "A ⇌ 0 B" << "Reaktion: Die Zahl vor „B“ muss 1, 2, 3 oder 4 sein.";
+    QTest::newRow("a number alone") << "2 ⇌ B" << "Reaktion: „2“ ist kein Stoff: nach der Zahl fehlt sein Name.";
+    QTest::newRow("a charge") << "Na + Cl- ⇌ NaCl" << "Reaktion: In „Cl-“ steht „-“: Der Name eines Stoffs hat nur "
+                                                     "Buchstaben, Ziffern und Klammern.";
+    QTest::newRow("a charge's plus") << "Na+ + Cl ⇌ NaCl" << "Reaktion: nach „+“ fehlt ein Stoff.";
+    QTest::newRow("a space in a name") << "Ethyl ethanoat ⇌ B" << "Reaktion: In „Ethyl ethanoat“ steht ein Leerzeichen: "
+                                                                 "Der Name eines Stoffs hat nur Buchstaben, Ziffern und "
+                                                                 "Klammern.";
+    QTest::newRow("markup") << "<b>A</b> ⇌ B" << "Reaktion: „<b>A</b>“ beginnt nicht mit einem Buchstaben: Der Name eines "
+                                                 "Stoffs beginnt mit einem Buchstaben oder „(“.";
+    QTest::newRow("open parenthesis") << "Ca(OH2 ⇌ B" << "Reaktion: In „Ca(OH2“ fehlt ein „)“.";
+    QTest::newRow("closed first") << "CaOH)2 ⇌ B" << "Reaktion: In „CaOH)2“ steht „)“ vor seinem „(“.";
+    QTest::newRow("twice on a side") << "H2 + H₂ ⇌ H4" << "Reaktion: „H2“ steht zweimal links: bitte einmal mit der Summe "
+                                                         "der Zahlen schreiben.";
+    QTest::newRow("on both sides") << "A + H2O ⇌ B + H2O" << "Reaktion: „H2O“ steht auf beiden Seiten: Ein Stoff steht nur "
+                                                            "auf einer Seite.";
+    QTest::newRow("a long name") << QString(41, 'x') + " ⇌ B" << "Reaktion: Der Name „" + QString(41, 'x')
+                                                                     + "“ ist zu lang (höchstens 40 Zeichen).";
+    QTest::newRow("a long equation") << "A ⇌ " + QString(300, 'B') << "Reaktion: Die Gleichung ist zu lang (höchstens "
+                                                                       "200 Zeichen).";
+}
+
+void TestReaktion::equations_refused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    const auto r = reaktion_lesen(text.toStdString());
+    QVERIFY(std::holds_alternative<std::string>(r));
+    QCOMPARE(QString::fromStdString(std::get<std::string>(r)), meldung);
+}
+
+void TestReaktion::units_and_subscripts()
+{
+    QCOMPARE(stoff_anzeige("H2O"), std::string("H₂O"));
+    QCOMPARE(stoff_anzeige("(NH4)2SO4"), std::string("(NH₄)₂SO₄"));
+    QCOMPARE(stoff_anzeige("C₂H5OH"), std::string("C₂H₅OH"));
+    QCOMPARE(kc_einheit(0), std::string());
+    QCOMPARE(kc_einheit(-2), std::string("L²/mol²")); // N2 + 3 H2 ⇌ 2 NH3
+    QCOMPARE(kc_einheit(-1), std::string("L/mol"));
+    QCOMPARE(kc_einheit(1), std::string("mol/L"));
+    QCOMPARE(k_einheit(1), std::string("1/Spielzug"));
+    QCOMPARE(k_einheit(2), std::string("L/(mol·Spielzug)"));
+    QCOMPARE(k_einheit(4), std::string("L³/(mol³·Spielzug)"));
+    QCOMPARE(gelesen("N2 + 3 H2 ⇌ 2 NH3").delta_nu(), -2);
+}
+
+void TestReaktion::the_model_against_its_rule_data()
+{
+    QTest::addColumn<QString>("gleichung");
+    QTest::addColumn<std::vector<double>>("anfang");
+    QTest::addColumn<double>("volumen");
+    QTest::addColumn<double>("k1");
+    QTest::addColumn<double>("k2");
+    QTest::newRow("ester") << "A + B ⇌ C + D" << std::vector<double>{1, 1, 0, 0} << 1.0 << 0.1 << 0.025;
+    QTest::newRow("Δν −2, coefficient 3") << "N2 + 3 H2 ⇌ 2 NH3" << std::vector<double>{1, 3, 0} << 2.0 << 0.02 << 0.01;
+    QTest::newRow("coefficient 2, products first") << "2 NO2 ⇌ N2O4" << std::vector<double>{0.5, 1.5} << 10.0 << 1.7
+                                                   << 0.01;
+    QTest::newRow("four species, 2 and 3") << "2 A + B ⇌ 3 C + D" << std::vector<double>{2, 1, 0.5, 0.5} << 5.0 << 0.5
+                                           << 0.05;
+    QTest::newRow("amounts at a double's edge") << "A ⇌ B" << std::vector<double>{1e300, 1e-300} << 1e300 << 0.1
+                                                << 0.05;
+}
+
+// Each turn as the rule says, computed here in long double from the amounts
+// at the turn's start.
+void TestReaktion::the_model_against_its_rule()
+{
+    QFETCH(QString, gleichung);
+    QFETCH(std::vector<double>, anfang);
+    QFETCH(double, volumen);
+    QFETCH(double, k1);
+    QFETCH(double, k2);
+    const Reaktion r = gelesen(gleichung.toUtf8().constData());
+    const int z = 300;
+    const ReaktionsLauf lauf = gerechnet(r, anfang, volumen, k1, k2, z);
+    std::vector<long double> n(anfang.begin(), anfang.end());
+    for (int t = 1; t <= z; ++t) {
+        long double hin = k1 * static_cast<long double>(volumen), rueck = k2 * static_cast<long double>(volumen);
+        for (std::size_t s = 0; s < r.stoffe(); ++s) {
+            const int nu = r.vorzeichen_koeffizient(s);
+            (nu < 0 ? hin : rueck) *= std::pow(n[s] / volumen, std::abs(nu));
+        }
+        for (std::size_t s = 0; s < r.stoffe(); ++s)
+            n[s] += r.vorzeichen_koeffizient(s) * (hin - rueck);
+        for (std::size_t s = 0; s < r.stoffe(); ++s) {
+            const double got = lauf.n[s][std::size_t(t)];
+            QVERIFY2(std::abs(got - double(n[s])) <= 1e-12 * std::max(std::abs(double(n[s])), 1e-300),
+                     qPrintable(QStringLiteral("turn %1, species %2: %3 against %4").arg(t).arg(s).arg(got).arg(double(n[s]))));
+        }
+        QCOMPARE(lauf.xi_hin[std::size_t(t)], double(hin));
+    }
+    // It approaches K_c = k1 / k2 from one side: Q never passes it.
+    const double kc = k1 / k2;
+    const double q0 = kc_aus(r, anfang, volumen);
+    for (int t = 1; t <= z; ++t) {
+        std::vector<double> jetzt;
+        for (const auto &stoff : lauf.n)
+            jetzt.push_back(stoff[std::size_t(t)]);
+        const double q = kc_aus(r, jetzt, volumen);
+        QVERIFY(q0 < kc ? q <= kc * (1 + 1e-9) : q >= kc * (1 - 1e-9));
+    }
+}
+
+void TestReaktion::turns_refused()
+{
+    // The discrete step would take the ester past its equilibrium of
+    // 0,667 mol in turn 1 (to 0,750).
+    const Reaktion ester = gelesen("Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser");
+    auto lauf = berechne_reaktion(ester, std::vector<double>{1, 1, 0, 0}, 1.0, 0.75, 0.1875, 10);
+    QVERIFY(std::holds_alternative<ReaktionVerweigert>(lauf));
+    const ReaktionVerweigert &ueber = std::get<ReaktionVerweigert>(lauf);
+    QCOMPARE(ueber.spielzug, 1);
+    QCOMPARE(ueber.grund, ReaktionVerweigert::Grund::ueber_gleichgewicht);
+    QCOMPARE(verweigert_in_worten(ester, ueber),
+             std::string("Im Spielzug 1 liefe die Reaktion über das Gleichgewicht hinaus (Q über K_c). Bitte kleinere "
+                         "Werte für k1 und k2 oder ein größeres Volumen wählen."));
+    // More NO2 than there is: 2 · 1 mol of 1 mol.
+    const Reaktion no2 = gelesen("2 NO2 ⇌ N2O4");
+    lauf = berechne_reaktion(no2, std::vector<double>{1, 0}, 1.0, 1.0, 0.001, 10);
+    QVERIFY(std::holds_alternative<ReaktionVerweigert>(lauf));
+    QCOMPARE(std::get<ReaktionVerweigert>(lauf).stoff, std::size_t(0));
+    QCOMPARE(verweigert_in_worten(no2, std::get<ReaktionVerweigert>(lauf)),
+             std::string("Im Spielzug 1 würde mehr NO₂ umgesetzt, als da ist. Bitte kleinere Werte für k1 und k2 oder ein "
+                         "größeres Volumen wählen."));
+    // The same in a volume ten times as large runs.
+    QVERIFY(std::holds_alternative<ReaktionsLauf>(berechne_reaktion(no2, std::vector<double>{1, 0}, 10.0, 1.0, 0.001, 10)));
+}
+
+// Every example reaches K_c = k1 / k2 within its turns, at the equilibrium
+// a class computes from K_c and the start amounts.
+void TestReaktion::the_examples_settle_at_k1_over_k2()
+{
+    const std::vector<double> erwartet_kc{4.0, 50.0, 1.0, 170.0};
+    QCOMPARE(beispiele().size(), erwartet_kc.size());
+    for (std::size_t b = 0; b < beispiele().size(); ++b) {
+        const Beispiel &beispiel = beispiele()[b];
+        const Reaktion r = gelesen(std::string(beispiel.gleichung).c_str());
+        const std::vector<double> anfang(beispiel.anfang.begin(), beispiel.anfang.begin() + std::ptrdiff_t(r.stoffe()));
+        const ReaktionsLauf lauf = gerechnet(r, anfang, beispiel.volumen, beispiel.k1, beispiel.k2, beispiel.spielzuege);
+        QCOMPARE(beispiel.k1 / beispiel.k2, erwartet_kc[b]);
+        QVERIFY2(gleichgewicht_ab(lauf) < beispiel.spielzuege - 10, beispiel.gleichung.data());
+        const std::vector<double> n = am_ende(lauf);
+        QVERIFY(std::abs(kc_aus(r, n, beispiel.volumen) / erwartet_kc[b] - 1) < 1e-3);
+        const std::vector<double> exakt = gleichgewicht(r, anfang, beispiel.volumen, erwartet_kc[b]).value();
+        QVERIFY(std::abs(kc_aus(r, exakt, beispiel.volumen) / erwartet_kc[b] - 1) < 1e-12);
+        for (std::size_t s = 0; s < n.size(); ++s)
+            QCOMPARE(std::round(n[s] * 1000), std::round(exakt[s] * 1000));
+    }
+}
+
+// K_c stays the same while the amounts differ: five start mixtures of the
+// ester equilibrium.
+void TestReaktion::five_ester_mixtures()
+{
+    const Reaktion ester = gelesen("Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser");
+    struct Fall
+    {
+        std::vector<double> anfang;
+        double ester;   // mol at equilibrium, three decimals
+        double ausbeute; // %
+    };
+    const std::vector<Fall> faelle{{{1, 1, 0, 0}, 0.667, 66.7}, {{1, 2, 0, 0}, 0.845, 84.5}, {{2, 1, 0, 0}, 0.845, 84.5},
+                                   {{1, 1, 0, 1}, 0.543, 54.3}, {{0, 0, 1, 1}, 0.667, 66.7}};
+    std::vector<double> kcs, ausbeuten;
+    std::vector<std::vector<double>> enden;
+    for (const Fall &fall : faelle) {
+        const ReaktionsLauf lauf = gerechnet(ester, fall.anfang, 1.0, 0.1, 0.025, 200);
+        const std::vector<double> n = am_ende(lauf);
+        QCOMPARE(std::round(n[2] * 1000) / 1000, fall.ester);
+        QCOMPARE(std::round(gleichgewicht(ester, fall.anfang, 1.0, 4.0).value()[2] * 1000) / 1000, fall.ester);
+        const double a = ausbeute(ester, fall.anfang, n).value();
+        QCOMPARE(std::round(a * 10) / 10, fall.ausbeute);
+        kcs.push_back(kc_aus(ester, n, 1.0));
+        ausbeuten.push_back(a);
+        enden.push_back(n);
+    }
+    const auto [kleinstes, groesstes] = std::minmax_element(kcs.begin(), kcs.end());
+    QVERIFY(*groesstes / *kleinstes - 1 < 0.005);
+    const auto [wenig, viel] = std::minmax_element(ausbeuten.begin(), ausbeuten.end());
+    QVERIFY(*viel - *wenig > 20);
+    // 1 mol ester + 1 mol water ends where 1 + 1 mol does.
+    for (std::size_t s = 0; s < 4; ++s)
+        QCOMPARE(std::round(enden[4][s] * 1000), std::round(enden[0][s] * 1000));
+}
+
+// A typed A ⇌ B is the game's rule "gleichzeitig" in mol.
+void TestReaktion::a_to_b_is_the_rule_both_at_once()
+{
+    Simulation spiel;
+    QCOMPARE(spiel.berechne_spielzuege(100, 0, 0.1, 0.05, 60, {}, Regel::gleichzeitig), RunOutcome::computed);
+    const ReaktionsLauf lauf = gerechnet(gelesen("A ⇌ B"), {100, 0}, 1.0, 0.1, 0.05, 60);
+    for (std::size_t t = 0; t <= 60; ++t) {
+        QVERIFY(std::abs(lauf.n[0][t] - spiel.anzahl_a()[t]) < 1e-12);
+        QVERIFY(std::abs(lauf.n[1][t] - spiel.anzahl_b()[t]) < 1e-12);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReaktion)
+#include "test_reaktion.moc"
