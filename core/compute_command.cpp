@@ -267,6 +267,11 @@ std::string feld_lesehinweis(std::size_t feld, std::string_view text)
     return feld < feldnamen.size() ? nicht_ganz(feldnamen[feld], text) : std::string();
 }
 
+std::string benannter_lesehinweis(std::string_view name, std::string_view text)
+{
+    return nicht_ganz(name, text);
+}
+
 std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> stoerungen)
 {
     constexpr std::array<std::string_view, 5> stoerungsfelder{"nach Spielzug", "A ändern um", "B ändern um",

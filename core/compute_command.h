@@ -82,6 +82,8 @@ std::string lesehinweis(const FieldTexts &texts, std::span<const StoerungTexts> 
 // The same for one of the five fields (0 to 4): empty where its text was
 // read whole.
 std::string feld_lesehinweis(std::size_t feld, std::string_view text);
+// The same for a field of this name.
+std::string benannter_lesehinweis(std::string_view name, std::string_view text);
 
 // What a screen reader hears when a run is done, without the focus moving.
 std::string run_announcement(const Simulation &simulation);

@@ -5,6 +5,7 @@
 // and the model of mass action in mol, against values computed here.
 #include "reaktion.h"
 #include "reaktion_lesen.h"
+#include "reaktion_rechnung.h"
 #include "simulation.h"
 
 #include <QTest>
@@ -65,6 +66,9 @@ private slots:
     void the_examples_settle_at_k1_over_k2();
     void five_ester_mixtures();
     void a_to_b_is_the_rule_both_at_once();
+    void the_fields_computed_and_described();
+    void the_fields_refused_data();
+    void the_fields_refused();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -301,6 +305,92 @@ void TestReaktion::a_to_b_is_the_rule_both_at_once()
         QVERIFY(std::abs(lauf.n[0][t] - spiel.anzahl_a()[t]) < 1e-12);
         QVERIFY(std::abs(lauf.n[1][t] - spiel.anzahl_b()[t]) < 1e-12);
     }
+}
+
+// The ester example as its fields give it: the list, the words and the
+// Messreihe's row, one number a cell.
+void TestReaktion::the_fields_computed_and_described()
+{
+    const ReaktionsFelder felder{"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {"1", "1", "0", "0"}, "1", "0.1",
+                                 "0.025", "150"};
+    auto gerechnet = reaktion_berechnen(felder);
+    QVERIFY(std::holds_alternative<ReaktionsRechnung>(gerechnet));
+    const ReaktionsRechnung &r = std::get<ReaktionsRechnung>(gerechnet);
+    const std::vector<std::vector<std::string>> liste = reaktion_liste(r);
+    QCOMPARE(liste.size(), std::size_t(152));
+    QCOMPARE(liste[0], (std::vector<std::string>{"Spielzug", "n(Ethansäure) in mol", "n(Ethanol) in mol",
+                                                 "n(Ethylethanoat) in mol", "n(Wasser) in mol"}));
+    QCOMPARE(liste[1], (std::vector<std::string>{"0", "1,000", "1,000", "0,000", "0,000"}));
+    QCOMPARE(liste[2], (std::vector<std::string>{"1", "0,900", "0,900", "0,100", "0,100"}));
+    QCOMPARE(liste.back(), (std::vector<std::string>{"150", "0,333", "0,333", "0,667", "0,667"}));
+    QCOMPARE(reaktion_in_worten(r),
+             std::string("Nach Spielzug 150: c(Ethansäure) = 0,333 mol/L, c(Ethanol) = 0,333 mol/L, c(Ethylethanoat) = "
+                         "0,667 mol/L, c(Wasser) = 0,667 mol/L. Q = K_c = 4 = k1 / k2. Im Gleichgewicht ab Spielzug 75. "
+                         "Aus K_c = 4 und den Anfangsstoffmengen: 0,667 mol Ethylethanoat im Gleichgewicht."));
+    const ReaktionsZeile zeile = reaktion_zeile(r);
+    QCOMPARE(zeile.zellen, (std::vector<std::string>{"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", "1,000", "1,000",
+                                                     "0,000", "0,000", "1", "0,1", "0,025", "0,333", "0,333", "0,667",
+                                                     "0,667", "4", "4", "0,667", "66,7", "75"}));
+    QCOMPARE(zeile.spalten.size(), zeile.zellen.size());
+    QCOMPARE(zeile.spalten[6], std::string("k1 in L/(mol·Spielzug)"));
+
+    // Not yet settled after 20 turns, with units where Δν is not 0.
+    const ReaktionsFelder kurz{"N2 + 3 H2 ⇌ 2 NH3", {"1", "3", "0"}, "1", "0.002", "0.002", "20"};
+    const std::string worte = reaktion_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(kurz)));
+    QVERIFY2(worte.find(" < K_c = 1 L²/mol²: Die Hinreaktion überwiegt. Bis Spielzug 20 noch nicht im Gleichgewicht.")
+                 != std::string::npos,
+             worte.c_str());
+    // A comma ends a number, as in the five fields.
+    const ReaktionsFelder komma{"A ⇌ B", {"1,5", "0"}, "1", "0.1", "0.05", "10"};
+    QCOMPARE(reaktion_lesehinweis(gelesen("A ⇌ B"), komma),
+             std::string("n(A) am Anfang in mol gelesen als 1: ein Komma beendet die Zahl, bitte 1.5 schreiben."));
+}
+
+void TestReaktion::the_fields_refused_data()
+{
+    QTest::addColumn<QString>("gleichung");
+    QTest::addColumn<QStringList>("anfang");
+    QTest::addColumn<QStringList>("rest"); // V, k1, k2, turns
+    QTest::addColumn<QString>("meldung");
+    const QStringList gut{"1", "0.1", "0.05", "10"};
+    QTest::newRow("the equation") << "A ⇌" << QStringList{"1"} << gut << "Reaktion: nach „⇌“ fehlt ein Stoff.";
+    QTest::newRow("an empty field") << "A ⇌ B" << QStringList{"1", ""} << gut << "Werte eingeben!";
+    QTest::newRow("an amount below 0") << "H2 + I2 ⇌ 2 HI" << QStringList{"1", "-1", "0"} << gut
+                                       << "„n(I₂) am Anfang in mol“ muss eine Zahl von 0 bis 1000000 sein.";
+    QTest::newRow("no volume") << "A ⇌ B" << QStringList{"1", "0"} << QStringList{"0", "0.1", "0.05", "10"}
+                               << "„Volumen in L“ muss eine Zahl über 0 bis 1000000 sein.";
+    QTest::newRow("k2 0") << "A ⇌ B" << QStringList{"1", "0"} << QStringList{"1", "0.1", "0", "10"}
+                          << "k2 muss eine Zahl über 0 bis 1000000 sein: Im Gleichgewicht laufen Hin- und Rückreaktion "
+                             "weiter.";
+    QTest::newRow("turns") << "A ⇌ B" << QStringList{"1", "0"} << QStringList{"1", "0.1", "0.05", "2.5"}
+                           << "Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.";
+    QTest::newRow("nothing to react") << "A + B ⇌ C" << QStringList{"1", "0", "0"} << gut
+                                      << "Mit diesen Anfangsstoffmengen laufen weder Hin- noch Rückreaktion: Auf beiden "
+                                         "Seiten fehlt ein Stoff. Bitte eine Anfangsstoffmenge über 0 eingeben.";
+    QTest::newRow("a turn refused") << "2 NO2 ⇌ N2O4" << QStringList{"1", "0"} << QStringList{"1", "1", "0.001", "10"}
+                                    << "Im Spielzug 1 würde mehr NO₂ umgesetzt, als da ist. Bitte kleinere Werte für k1 "
+                                       "und k2 oder ein größeres Volumen wählen.";
+}
+
+void TestReaktion::the_fields_refused()
+{
+    QFETCH(QString, gleichung);
+    QFETCH(QStringList, anfang);
+    QFETCH(QStringList, rest);
+    QFETCH(QString, meldung);
+    const std::string g = gleichung.toStdString();
+    std::vector<std::string> texte;
+    for (const QString &t : anfang)
+        texte.push_back(t.toStdString());
+    std::vector<std::string> r;
+    for (const QString &t : rest)
+        r.push_back(t.toStdString());
+    ReaktionsFelder felder{g, {}, r[0], r[1], r[2], r[3]};
+    for (const std::string &t : texte)
+        felder.anfang.push_back(t);
+    const auto gerechnet = reaktion_berechnen(felder);
+    QVERIFY(std::holds_alternative<std::string>(gerechnet));
+    QCOMPARE(QString::fromStdString(std::get<std::string>(gerechnet)), meldung);
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

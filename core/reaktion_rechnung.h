@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "reaktion.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The texts of a typed reaction's fields: the equation, one start amount a
+// species (in the equation's order, in mol), the volume in L, k1, k2 and the
+// turns.
+struct ReaktionsFelder
+{
+    std::string_view gleichung;
+    std::vector<std::string_view> anfang;
+    std::string_view volumen;
+    std::string_view k1;
+    std::string_view k2;
+    std::string_view spielzuege;
+};
+
+// A reaction's run as a click on "Berechnung" computed it, with what it was
+// computed from.
+struct ReaktionsRechnung
+{
+    Reaktion reaktion;
+    std::vector<double> anfang;
+    double volumen = 1.0;
+    double k1 = 0.0;
+    double k2 = 0.0;
+    ReaktionsLauf lauf;
+
+    double kc() const { return k1 / k2; }
+    std::vector<double> am_ende() const;
+};
+
+// The field's caption for a species' start amount: "n(H₂) am Anfang in mol".
+std::string anfang_feldname(const Stoff &stoff);
+inline constexpr std::string_view volumen_feldname = "Volumen in L";
+
+// What a click on "Berechnung" decides for a typed reaction: the run, or the
+// message that says which field is wrong and what to write. The numbers are
+// read by the five fields' rule; an empty field asks for values, as there.
+// Amounts from 0 to 10⁶ mol, a volume above 0 up to 10⁶ L, k1 and k2 above
+// 0 up to 10⁶, turns a whole number from 1 to 10000; the model's refusal of
+// a turn names it.
+std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsFelder &felder);
+
+// What the reading rule passed over in the fields' texts, in one sentence
+// (as for the five fields), empty where every text was read whole.
+std::string reaktion_lesehinweis(const Reaktion &reaktion, const ReaktionsFelder &felder);
+
+// An amount or a concentration as the list and the words write it: three
+// decimals, a decimal comma ("0,667").
+std::string drei_dezimalen(double x);
+
+// The list: its heading ("Spielzug", then each species' amount, "in mol")
+// and one line a turn, each a row of cells.
+std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung);
+
+// The run in words, as a screen reader hears it when it is done and the
+// plot describes it: each species' concentration at the end, Q against
+// K_c = k1 / k2 with its unit, the turn from which it is in equilibrium,
+// and the equilibrium as a class computes it from K_c and the start
+// amounts ("Aus K_c = 4 und den Anfangsstoffmengen: 0,667 mol
+// Ethylethanoat im Gleichgewicht.").
+std::string reaktion_in_worten(const ReaktionsRechnung &rechnung);
+
+// The Messreihe's row of a reaction's run: its headings and cells, one
+// number a cell (the reaction, the start amounts, V, k1, k2, the end
+// concentrations, K_c from them and from k1 / k2, the first product's
+// amount at the exact equilibrium, the Ausbeute in %, the settling turn).
+struct ReaktionsZeile
+{
+    std::vector<std::string> spalten;
+    std::vector<std::string> zellen;
+};
+ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung);
