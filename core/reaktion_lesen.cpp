@@ -4,6 +4,7 @@
 #include "reaktion_lesen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -287,8 +288,26 @@ std::string k_einheit(int summe)
     return einheit;
 }
 
+std::string drei_dezimalen(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    std::string out = text;
+    if (out == "-0.000")
+        out = "0.000";
+    std::replace(out.begin(), out.end(), '.', ',');
+    return out;
+}
+
 std::string verweigert_in_worten(const Reaktion &reaktion, const ReaktionVerweigert &verweigert)
 {
+    if (verweigert.grund == ReaktionVerweigert::Grund::stoerung_zu_viel) {
+        const std::string name = stoff_anzeige(reaktion.stoff(verweigert.stoff).name);
+        return "Störung " + std::to_string(verweigert.stoerung + 1) + ": Nach Spielzug "
+            + std::to_string(verweigert.spielzug) + " sind nur " + drei_dezimalen(verweigert.da) + " mol " + name
+            + " da; es können nicht " + drei_dezimalen(verweigert.weg) + " mol weggenommen werden. Bitte höchstens "
+            + drei_dezimalen(verweigert.da) + " mol wegnehmen.";
+    }
     const std::string spielzug = "Im Spielzug " + std::to_string(verweigert.spielzug);
     if (verweigert.grund == ReaktionVerweigert::Grund::zu_viel)
         return spielzug + " würde mehr " + stoff_anzeige(reaktion.stoff(verweigert.stoff).name)

@@ -38,6 +38,10 @@ std::string stoff_anzeige(std::string_view name);
 std::string kc_einheit(int delta_nu);
 std::string k_einheit(int summe);
 
+// An amount or a concentration as the list and the words write it: three
+// decimals, a decimal comma ("0,667").
+std::string drei_dezimalen(double x);
+
 // Why the model refused a turn, with what to do.
 std::string verweigert_in_worten(const Reaktion &reaktion, const ReaktionVerweigert &verweigert);
 

@@ -7,10 +7,12 @@
 #include "conversions.h"
 #include "messreihe.h"
 #include "reaktion_lesen.h"
+#include "simulation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -66,6 +68,75 @@ std::string konzentration_name(const Stoff &stoff)
 
 } // namespace
 
+namespace {
+
+std::string nummer(std::size_t i)
+{
+    return "Störung " + std::to_string(i + 1);
+}
+
+// The disturbances as typed, read; or the message for the first fault.
+std::variant<std::vector<ReaktionsStoerung>, std::string>
+stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> felder, int spielzuege, double k1, double k2)
+{
+    if (felder.size() > max_stoerungen)
+        return "Höchstens " + std::to_string(max_stoerungen) + " Störungen sind möglich: bitte eine entfernen.";
+    std::vector<ReaktionsStoerung> gelesen;
+    int vorige = 0;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        const ReaktionsStoerungFelder &f = felder[i];
+        const auto leer = [](std::string_view t) { return t.empty(); };
+        if (f.nach_spielzug.empty() && std::all_of(f.aenderung.begin(), f.aenderung.end(), leer) && f.k1.empty()
+            && f.k2.empty())
+            return nummer(i) + " ist leer: bitte den Spielzug und eine Änderung eingeben oder die Störung entfernen.";
+        if (f.nach_spielzug.empty())
+            return nummer(i) + ": Bitte den Spielzug eingeben, nach dem sie geschieht.";
+        if (spielzuege < 2)
+            return nummer(i) + ": Ein Lauf mit nur einem Spielzug kann nicht gestört werden. Bitte mehr Spielzüge "
+                               "eingeben oder die Störung entfernen.";
+        const double nach = text_zu_zahl(f.nach_spielzug);
+        if (!(nach >= 1.0 && nach <= spielzuege - 1 && nach == std::floor(nach)))
+            return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis " + std::to_string(spielzuege - 1)
+                + " sein, vor dem letzten Spielzug des Laufs.";
+        if (int(nach) <= vorige)
+            return nummer(i) + ": Der Spielzug muss nach dem der " + nummer(i - 1) + " (Spielzug "
+                + std::to_string(vorige) + ") liegen.";
+        vorige = int(nach);
+        ReaktionsStoerung stoerung{int(nach), std::vector<double>(r.stoffe(), 0.0), {}, {}};
+        bool aendert = false;
+        for (std::size_t s = 0; s < r.stoffe() && s < f.aenderung.size(); ++s) {
+            if (f.aenderung[s].empty())
+                continue;
+            const double aenderung = text_zu_zahl(f.aenderung[s]);
+            if (!(std::abs(aenderung) <= groesste_zahl))
+                return nummer(i) + ": Die Änderung von n(" + stoff_anzeige(r.stoff(s).name)
+                    + ") muss zwischen -1000000 und 1000000 mol liegen.";
+            stoerung.aenderung[s] = aenderung;
+            aendert = aendert || aenderung != 0.0;
+        }
+        for (const auto &[text, k, name, neu] : {std::tuple{f.k1, &k1, "k1", &stoerung.k1},
+                                                 std::tuple{f.k2, &k2, "k2", &stoerung.k2}}) {
+            if (text.empty())
+                continue;
+            const double wert = text_zu_zahl(text);
+            if (!(wert > 0.0 && wert <= groesste_zahl))
+                return nummer(i) + ": Das neue " + name + " muss eine Zahl über 0 bis 1000000 sein.";
+            if (wert != *k) {
+                *neu = wert;
+                *k = wert;
+                aendert = true;
+            }
+        }
+        if (!aendert)
+            return nummer(i) + " ändert nichts: bitte eine Änderung einer Stoffmenge oder ein neues k1 oder k2 eingeben "
+                               "oder die Störung entfernen.";
+        gelesen.push_back(std::move(stoerung));
+    }
+    return gelesen;
+}
+
+} // namespace
+
 std::vector<double> ReaktionsRechnung::am_ende() const
 {
     std::vector<double> n;
@@ -114,7 +185,11 @@ std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsF
     if (fehlt_links(r.reaktion, r.anfang) && fehlt_rechts(r.reaktion, r.anfang))
         return std::string("Mit diesen Anfangsstoffmengen laufen weder Hin- noch Rückreaktion: Auf beiden Seiten "
                            "fehlt ein Stoff. Bitte eine Anfangsstoffmenge über 0 eingeben.");
-    auto lauf = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z));
+    auto stoerungen = stoerungen_lesen(r.reaktion, felder.stoerungen, int(z), r.k1, r.k2);
+    if (auto *meldung = std::get_if<std::string>(&stoerungen))
+        return std::move(*meldung);
+    r.stoerungen = std::get<std::vector<ReaktionsStoerung>>(std::move(stoerungen));
+    auto lauf = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z), r.stoerungen);
     if (auto *verweigert = std::get_if<ReaktionVerweigert>(&lauf))
         return verweigert_in_worten(r.reaktion, *verweigert);
     r.lauf = std::get<ReaktionsLauf>(std::move(lauf));
@@ -137,15 +212,20 @@ std::string reaktion_lesehinweis(const Reaktion &reaktion, const ReaktionsFelder
     return text.empty() ? text : text + ".";
 }
 
-std::string drei_dezimalen(double x)
+std::string reaktions_stoerung_in_worten(const Reaktion &reaktion, const ReaktionsStoerung &stoerung)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", x);
-    std::string out = text;
-    if (out == "-0.000")
-        out = "0.000";
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    std::string text;
+    const auto dazu = [&text](const std::string &teil) { text.append(text.empty() ? "" : ", ").append(teil); };
+    for (std::size_t s = 0; s < reaktion.stoffe() && s < stoerung.aenderung.size(); ++s) {
+        const double a = stoerung.aenderung[s];
+        if (a != 0.0)
+            dazu("n(" + stoff_anzeige(reaktion.stoff(s).name) + ")" + (a > 0 ? " + " : " − ") + zahl_deutsch(std::abs(a)));
+    }
+    if (stoerung.k1)
+        dazu("k1 = " + zahl_deutsch(*stoerung.k1));
+    if (stoerung.k2)
+        dazu("k2 = " + zahl_deutsch(*stoerung.k2));
+    return text;
 }
 
 std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung)
@@ -160,6 +240,15 @@ std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &re
         for (const std::vector<double> &stoff : rechnung.lauf.n)
             zeile.push_back(drei_dezimalen(stoff[std::size_t(t)]));
         zeilen.push_back(std::move(zeile));
+        for (const ReaktionsSprung &sprung : rechnung.lauf.spruenge) {
+            if (sprung.stoerung.nach_spielzug != t)
+                continue;
+            std::vector<std::string> stoerung{"Störung nach Spielzug " + std::to_string(t) + ": "
+                                              + reaktions_stoerung_in_worten(rechnung.reaktion, sprung.stoerung)};
+            for (const double n : sprung.nachher)
+                stoerung.push_back(drei_dezimalen(n));
+            zeilen.push_back(std::move(stoerung));
+        }
     }
     return zeilen;
 }
@@ -173,22 +262,33 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
     for (std::size_t s = 0; s < r.stoffe(); ++s)
         text += (s ? ", " : "") + konzentration_name(r.stoff(s)) + " = " + drei_dezimalen(n[s] / rechnung.volumen)
             + " mol/L";
+    text += ".";
+    for (const ReaktionsSprung &sprung : rechnung.lauf.spruenge)
+        text += " Störung nach Spielzug " + std::to_string(sprung.stoerung.nach_spielzug) + ": "
+            + reaktions_stoerung_in_worten(r, sprung.stoerung) + ".";
     const std::string einheit = kc_einheit(r.delta_nu());
-    const std::string kc = "K_c = " + mit_einheit(vier_stellen(rechnung.kc()), einheit);
+    const double k = rechnung.kc_ende();
+    const std::string kc = "K_c = " + mit_einheit(vier_stellen(k), einheit);
     const std::optional<double> q = reaktionsquotient(r, n, rechnung.volumen);
     if (!q)
-        text += ". Q ist unendlich groß, ein Ausgangsstoff ist aufgebraucht; " + kc + ": Die Rückreaktion überwiegt.";
-    else if (std::abs(*q / rechnung.kc() - 1.0) < 1e-3)
-        text += ". Q = " + kc + " = k1 / k2.";
+        text += " Q ist unendlich groß, ein Ausgangsstoff ist aufgebraucht; " + kc + ": Die Rückreaktion überwiegt.";
+    else if (std::abs(*q / k - 1.0) < 1e-3)
+        text += " Q = " + kc + " = k1 / k2.";
     else
-        text += ". Q = " + vier_stellen(*q) + (*q < rechnung.kc() ? " < " : " > ") + kc
-            + (*q < rechnung.kc() ? ": Die Hinreaktion überwiegt." : ": Die Rückreaktion überwiegt.");
+        text += " Q = " + vier_stellen(*q) + (*q < k ? " < " : " > ") + kc
+            + (*q < k ? ": Die Hinreaktion überwiegt." : ": Die Rückreaktion überwiegt.");
     // What holds for the last turn alone is no claim.
     const int ab = gleichgewicht_ab(rechnung.lauf);
     text += ab < letzter ? " Im Gleichgewicht ab Spielzug " + std::to_string(ab) + "."
                          : " Bis Spielzug " + std::to_string(letzter) + " noch nicht im Gleichgewicht.";
-    if (const std::optional<std::vector<double>> exakt = gleichgewicht(r, rechnung.anfang, rechnung.volumen, rechnung.kc()))
-        text += " Aus " + kc + " und den Anfangsstoffmengen: " + drei_dezimalen((*exakt)[r.links.size()]) + " mol "
+    // After a disturbance, from the amounts the last one left.
+    const std::vector<ReaktionsSprung> &spruenge = rechnung.lauf.spruenge;
+    const std::vector<double> &von = spruenge.empty() ? rechnung.anfang : spruenge.back().nachher;
+    const std::string woraus = spruenge.empty() ? std::string("den Anfangsstoffmengen")
+                                                : "den Stoffmengen nach der Störung nach Spielzug "
+            + std::to_string(spruenge.back().stoerung.nach_spielzug);
+    if (const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.volumen, k))
+        text += " Aus " + kc + " und " + woraus + ": " + drei_dezimalen((*exakt)[r.links.size()]) + " mol "
             + stoff_anzeige(r.rechts[0].name) + " im Gleichgewicht.";
     return text;
 }
@@ -214,11 +314,13 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     const std::string in = einheit.empty() ? "" : " in " + einheit;
     const std::optional<double> q = reaktionsquotient(r, n, rechnung.volumen);
     zelle("K_c aus c am Ende" + in, q ? vier_stellen(*q) : "unendlich");
-    zelle("K_c = k1 / k2" + in, vier_stellen(rechnung.kc()));
-    const std::optional<std::vector<double>> exakt = gleichgewicht(r, rechnung.anfang, rechnung.volumen, rechnung.kc());
+    zelle("K_c = k1 / k2" + in, vier_stellen(rechnung.kc_ende()));
+    // After a disturbance, from the amounts the last one left.
+    const std::vector<double> &von = rechnung.lauf.spruenge.empty() ? rechnung.anfang : rechnung.lauf.spruenge.back().nachher;
+    const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.volumen, rechnung.kc_ende());
     zelle("n(" + stoff_anzeige(r.rechts[0].name) + ") im Gleichgewicht in mol",
           exakt ? drei_dezimalen((*exakt)[r.links.size()]) : "");
-    const std::optional<double> a = ausbeute(r, rechnung.anfang, n);
+    const std::optional<double> a = ausbeute(r, von, n);
     zelle("Ausbeute in %", a ? eine_dezimale(*a) : "");
     const int ab = gleichgewicht_ab(rechnung.lauf);
     zelle("Gleichgewicht ab Spielzug", ab < rechnung.lauf.spielzuege() ? std::to_string(ab) : "");

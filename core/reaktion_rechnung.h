@@ -11,9 +11,19 @@
 #include <variant>
 #include <vector>
 
+// The texts of a disturbance's fields: after which turn, the change of each
+// species' amount (in mol), the new k1 and k2.
+struct ReaktionsStoerungFelder
+{
+    std::string_view nach_spielzug;
+    std::vector<std::string_view> aenderung;
+    std::string_view k1;
+    std::string_view k2;
+};
+
 // The texts of a typed reaction's fields: the equation, one start amount a
-// species (in the equation's order, in mol), the volume in L, k1, k2 and the
-// turns.
+// species (in the equation's order, in mol), the volume in L, k1, k2, the
+// turns and the disturbances.
 struct ReaktionsFelder
 {
     std::string_view gleichung;
@@ -22,6 +32,7 @@ struct ReaktionsFelder
     std::string_view k1;
     std::string_view k2;
     std::string_view spielzuege;
+    std::vector<ReaktionsStoerungFelder> stoerungen = {};
 };
 
 // A reaction's run as a click on "Berechnung" computed it, with what it was
@@ -33,9 +44,12 @@ struct ReaktionsRechnung
     double volumen = 1.0;
     double k1 = 0.0;
     double k2 = 0.0;
+    std::vector<ReaktionsStoerung> stoerungen;
     ReaktionsLauf lauf;
 
     double kc() const { return k1 / k2; }
+    // K_c of the constants in force at the end.
+    double kc_ende() const { return lauf.k1_ende / lauf.k2_ende; }
     std::vector<double> am_ende() const;
 };
 
@@ -48,19 +62,24 @@ inline constexpr std::string_view volumen_feldname = "Volumen in L";
 // read by the five fields' rule; an empty field asks for values, as there.
 // Amounts from 0 to 10⁶ mol, a volume above 0 up to 10⁶ L, k1 and k2 above
 // 0 up to 10⁶, turns a whole number from 1 to 10000; the model's refusal of
-// a turn names it.
+// a turn names it. A disturbance is read as the game's are: at most
+// max_stoerungen, each after a turn before the last and after the one
+// before, a change of at most 10⁶ mol either way or a new k1 or k2 above 0;
+// it may take away a species' amount whole as the list writes it, and no
+// more.
 std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsFelder &felder);
 
 // What the reading rule passed over in the fields' texts, in one sentence
 // (as for the five fields), empty where every text was read whole.
 std::string reaktion_lesehinweis(const Reaktion &reaktion, const ReaktionsFelder &felder);
 
-// An amount or a concentration as the list and the words write it: three
-// decimals, a decimal comma ("0,667").
-std::string drei_dezimalen(double x);
+// What a disturbance changes, in words: "n(Ethanol) + 1, k1 = 0,2".
+std::string reaktions_stoerung_in_worten(const Reaktion &reaktion, const ReaktionsStoerung &stoerung);
 
 // The list: its heading ("Spielzug", then each species' amount, "in mol")
-// and one line a turn, each a row of cells.
+// and one line a turn, each a row of cells; after a disturbance's turn a
+// line that names it ("Störung nach Spielzug 40: n(Ethanol) + 1") with the
+// amounts it leaves.
 std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung);
 
 // The run in words, as a screen reader hears it when it is done and the
@@ -75,6 +94,9 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung);
 // number a cell (the reaction, the start amounts, V, k1, k2, the end
 // concentrations, K_c from them and from k1 / k2, the first product's
 // amount at the exact equilibrium, the Ausbeute in %, the settling turn).
+// After disturbances K_c is that of the constants in force at the end, and
+// the equilibrium and the Ausbeute are those of the amounts the last one
+// left.
 struct ReaktionsZeile
 {
     std::vector<std::string> spalten;

@@ -62,7 +62,8 @@ std::optional<double> reaktionsquotient(const Reaktion &reaktion, std::span<cons
 
 std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
                                                                    std::span<const double> anfang, double volumen,
-                                                                   double k1, double k2, int spielzuege)
+                                                                   double k1, double k2, int spielzuege,
+                                                                   std::span<const ReaktionsStoerung> stoerungen)
 {
     const std::size_t stoffe = reaktion.stoffe();
     ReaktionsLauf lauf;
@@ -72,8 +73,9 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
     std::vector<double> n(anfang.begin(), anfang.end());
     for (std::size_t s = 0; s < stoffe; ++s)
         lauf.n[s][0] = n[s];
-    const double kc = k1 / k2; // +∞ for k2 = 0; NaN for both 0, where nothing runs
+    double kc = k1 / k2; // +∞ for k2 = 0; NaN for both 0, where nothing runs
     std::vector<double> neu(stoffe);
+    std::size_t naechste = 0;
     for (int t = 1; t <= spielzuege; ++t) {
         const double hin = k1 * volumen * produkt(reaktion.links, n, 0, volumen);
         const double rueck = k2 * volumen * produkt(reaktion.rechts, n, reaktion.links.size(), volumen);
@@ -101,7 +103,30 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
             lauf.n[s][std::size_t(t)] = n[s];
         lauf.xi_hin[std::size_t(t)] = hin;
         lauf.xi_rueck[std::size_t(t)] = rueck;
+        while (naechste < stoerungen.size() && stoerungen[naechste].nach_spielzug == t) {
+            const ReaktionsStoerung &stoerung = stoerungen[naechste];
+            ReaktionsSprung sprung{stoerung, n, n};
+            for (std::size_t s = 0; s < stoffe && s < stoerung.aenderung.size(); ++s) {
+                const double aenderung = stoerung.aenderung[s];
+                const auto geschrieben = [](double x) { return std::round(x * 1000.0); };
+                if (aenderung >= 0.0 || geschrieben(-aenderung) < geschrieben(n[s])) {
+                    sprung.nachher[s] = std::max(0.0, n[s] + aenderung);
+                } else if (geschrieben(-aenderung) == geschrieben(n[s])) {
+                    sprung.nachher[s] = 0.0; // taken away whole, as the list writes it
+                } else {
+                    return ReaktionVerweigert{t, s, ReaktionVerweigert::Grund::stoerung_zu_viel, naechste, n[s], -aenderung};
+                }
+            }
+            k1 = stoerung.k1.value_or(k1);
+            k2 = stoerung.k2.value_or(k2);
+            kc = k1 / k2;
+            n = sprung.nachher;
+            lauf.spruenge.push_back(std::move(sprung));
+            ++naechste;
+        }
     }
+    lauf.k1_ende = k1;
+    lauf.k2_ende = k2;
     return lauf;
 }
 

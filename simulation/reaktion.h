@@ -39,6 +39,27 @@ struct Reaktion
     int summe_rechts() const;
 };
 
+// A change in the middle of a run, after turn `nach_spielzug`: amounts added
+// or taken away (one a species, in mol, 0 where it stays), and the rate
+// constants given in force from the next turn on.
+struct ReaktionsStoerung
+{
+    int nach_spielzug = 0;
+    std::vector<double> aenderung;
+    std::optional<double> k1;
+    std::optional<double> k2;
+    bool operator==(const ReaktionsStoerung &) const = default;
+};
+
+// A disturbance as the run met it: the amounts the turn ended with, and
+// those the next turn starts from.
+struct ReaktionsSprung
+{
+    ReaktionsStoerung stoerung;
+    std::vector<double> vorher;
+    std::vector<double> nachher;
+};
+
 // A run of the model of mass action, from the amounts at each turn's start:
 // in every turn ξ_hin = k1 · V · Π c^ν over the educts and ξ_rück = k2 · V ·
 // Π c^ν over the products (c = n / V); each educt loses ν · (ξ_hin − ξ_rück),
@@ -48,6 +69,9 @@ struct ReaktionsLauf
     std::vector<std::vector<double>> n; // [species][turn], turns 0 to the last
     std::vector<double> xi_hin;         // [turn]: the turn's ξ_hin, turn 0 none (0)
     std::vector<double> xi_rueck;
+    std::vector<ReaktionsSprung> spruenge; // in their order
+    double k1_ende = 0.0;                  // the constants in force at the end
+    double k2_ende = 0.0;
     int spielzuege() const { return int(xi_hin.size()) - 1; }
 };
 
@@ -56,19 +80,28 @@ struct ReaktionsLauf
 // swing around its equilibrium.
 struct ReaktionVerweigert
 {
-    enum class Grund { zu_viel, ueber_gleichgewicht };
+    // Or a disturbance that takes away more than there is: more than the
+    // amount as three decimals write it; as much as that empties it,
+    // whatever the rounding left over.
+    enum class Grund { zu_viel, ueber_gleichgewicht, stoerung_zu_viel };
     int spielzug = 0;
     std::size_t stoff = 0; // the species it would take too much of, or the first educt
     Grund grund = Grund::zu_viel;
+    std::size_t stoerung = 0; // which disturbance, for stoerung_zu_viel
+    double da = 0.0;          // how much of the species there was then
+    double weg = 0.0;         // and how much it would take away
 };
 
 // The largest number of turns and the bounds of the volume and the amounts
 // a run takes.
 inline constexpr int reaktion_max_spielzuege = 10000;
 
+// The disturbances in the order of their turns, each from turn 1 to the
+// last but one.
 std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
                                                                    std::span<const double> anfang, double volumen,
-                                                                   double k1, double k2, int spielzuege);
+                                                                   double k1, double k2, int spielzuege,
+                                                                   std::span<const ReaktionsStoerung> stoerungen = {});
 
 // The reaction quotient Q = Π c^ν over the products / Π c^ν over the educts
 // of these amounts: 0 where a product is missing, none (an unbounded Q)

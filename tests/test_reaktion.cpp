@@ -69,6 +69,7 @@ private slots:
     void the_fields_computed_and_described();
     void the_fields_refused_data();
     void the_fields_refused();
+    void a_disturbed_equilibrium_settles_again();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -367,6 +368,23 @@ void TestReaktion::the_fields_refused_data()
     QTest::newRow("nothing to react") << "A + B ⇌ C" << QStringList{"1", "0", "0"} << gut
                                       << "Mit diesen Anfangsstoffmengen laufen weder Hin- noch Rückreaktion: Auf beiden "
                                          "Seiten fehlt ein Stoff. Bitte eine Anfangsstoffmenge über 0 eingeben.";
+    QTest::newRow("a disturbance empty") << "A ⇌ B" << QStringList{"1", "0"} << gut << "Störung 1 ist leer: bitte den "
+                                                                                      "Spielzug und eine Änderung "
+                                                                                      "eingeben oder die Störung "
+                                                                                      "entfernen.";
+    QTest::newRow("a disturbance after the last turn") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                                       << "Störung 1: Der Spielzug muss eine ganze Zahl von 1 bis 9 "
+                                                          "sein, vor dem letzten Spielzug des Laufs.";
+    QTest::newRow("a disturbance that changes nothing")
+        << "A ⇌ B" << QStringList{"1", "0"} << gut
+        << "Störung 1 ändert nichts: bitte eine Änderung einer Stoffmenge oder ein neues k1 oder k2 eingeben oder die "
+           "Störung entfernen.";
+    QTest::newRow("a disturbance's k1 of 0") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                             << "Störung 1: Das neue k1 muss eine Zahl über 0 bis 1000000 sein.";
+    QTest::newRow("a disturbance taking more than there is")
+        << "A ⇌ B" << QStringList{"1", "0"} << gut
+        << "Störung 1: Nach Spielzug 5 sind nur 0,629 mol A da; es können nicht 0,700 mol weggenommen werden. Bitte "
+           "höchstens 0,629 mol wegnehmen.";
     QTest::newRow("a turn refused") << "2 NO2 ⇌ N2O4" << QStringList{"1", "0"} << QStringList{"1", "1", "0.001", "10"}
                                     << "Im Spielzug 1 würde mehr NO₂ umgesetzt, als da ist. Bitte kleinere Werte für k1 "
                                        "und k2 oder ein größeres Volumen wählen.";
@@ -388,9 +406,57 @@ void TestReaktion::the_fields_refused()
     ReaktionsFelder felder{g, {}, r[0], r[1], r[2], r[3]};
     for (const std::string &t : texte)
         felder.anfang.push_back(t);
+    // The rows named so, with one disturbance each.
+    const QByteArray name = QTest::currentDataTag();
+    if (name == "a disturbance empty")
+        felder.stoerungen = {{"", {"", ""}, "", ""}};
+    else if (name == "a disturbance after the last turn")
+        felder.stoerungen = {{"10", {"1", ""}, "", ""}};
+    else if (name == "a disturbance that changes nothing")
+        felder.stoerungen = {{"5", {"0", ""}, "0.1", ""}};
+    else if (name == "a disturbance's k1 of 0")
+        felder.stoerungen = {{"5", {"", ""}, "0", ""}};
+    else if (name == "a disturbance taking more than there is")
+        felder.stoerungen = {{"5", {"-0.7", ""}, "", ""}};
     const auto gerechnet = reaktion_berechnen(felder);
     QVERIFY(std::holds_alternative<std::string>(gerechnet));
     QCOMPARE(QString::fromStdString(std::get<std::string>(gerechnet)), meldung);
+}
+
+// The ester at equilibrium, 1 mol ethanol added: it settles again where a
+// start of 1 + 2 mol does; a new k1 moves K_c; an amount taken away whole
+// as the list writes it empties it.
+void TestReaktion::a_disturbed_equilibrium_settles_again()
+{
+    ReaktionsFelder felder{"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {"1", "1", "0", "0"}, "1", "0.1", "0.025",
+                           "250"};
+    felder.stoerungen = {{"100", {"", "1", "", ""}, "", ""}};
+    const ReaktionsRechnung r = std::get<ReaktionsRechnung>(reaktion_berechnen(felder));
+    QCOMPARE(drei_dezimalen(r.am_ende()[2]), std::string("0,845"));
+    const auto liste = reaktion_liste(r);
+    QCOMPARE(liste[101], (std::vector<std::string>{"100", "0,333", "0,333", "0,667", "0,667"}));
+    QCOMPARE(liste[102], (std::vector<std::string>{"Störung nach Spielzug 100: n(Ethanol) + 1", "0,333", "1,333", "0,667",
+                                                   "0,667"}));
+    QCOMPARE(liste.size(), std::size_t(1 + 251 + 1));
+    const std::string worte = reaktion_in_worten(r);
+    QVERIFY2(worte.find(". Störung nach Spielzug 100: n(Ethanol) + 1. Q = K_c = 4 = k1 / k2. Im Gleichgewicht ab "
+                        "Spielzug ") != std::string::npos, worte.c_str());
+    QVERIFY2(worte.ends_with("Aus K_c = 4 und den Stoffmengen nach der Störung nach Spielzug 100: 0,845 mol Ethylethanoat "
+                             "im Gleichgewicht."), worte.c_str());
+    QCOMPARE(reaktion_zeile(r).zellen[14], std::string("0,845"));
+
+    felder.stoerungen = {{"100", {"", "", "", ""}, "0.2", ""}};
+    const ReaktionsRechnung k = std::get<ReaktionsRechnung>(reaktion_berechnen(felder));
+    QCOMPARE(k.kc_ende(), 8.0);
+    QVERIFY(reaktion_in_worten(k).find("Q = K_c = 8 = k1 / k2.") != std::string::npos);
+    QCOMPARE(reaktion_zeile(k).zellen[13], std::string("8"));
+
+    felder.stoerungen = {{"100", {"-0.333", "", "", ""}, "", ""}};
+    const ReaktionsRechnung weg = std::get<ReaktionsRechnung>(reaktion_berechnen(felder));
+    QCOMPARE(weg.lauf.spruenge.front().nachher[0], 0.0);
+    QCOMPARE(reaktion_liste(weg)[102][1], std::string("0,000"));
+    // The ester then goes back to acid: the back reaction leads.
+    QVERIFY(weg.lauf.n[0].back() > 0.1);
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

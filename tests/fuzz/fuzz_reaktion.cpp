@@ -49,7 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the equation as written does not read back", size);
 
     const std::vector<double> anfang(r.stoffe(), 1.0);
-    const auto lauf = berechne_reaktion(r, anfang, 1.0, 0.05, 0.02, 30);
+    // Disturbed: the first species' amount taken away as far as the input's
+    // length says, a new k1.
+    std::vector<double> aenderung(r.stoffe(), 0.0);
+    aenderung[0] = -double(size % 7) / 4.0;
+    const ReaktionsStoerung stoerung{10, aenderung, 0.03, std::nullopt};
+    const auto lauf = berechne_reaktion(r, anfang, 1.0, 0.05, 0.02, 30, std::span(&stoerung, 1));
     if (const auto *verweigert = std::get_if<ReaktionVerweigert>(&lauf)) {
         if (verweigert_in_worten(r, *verweigert).empty())
             fail("a refused turn without words", size);
