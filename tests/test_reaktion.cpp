@@ -6,6 +6,7 @@
 #include "reaktion.h"
 #include "reaktion_lesen.h"
 #include "reaktion_rechnung.h"
+#include "reaktions_versuch.h"
 #include "simulation.h"
 
 #include <QTest>
@@ -70,6 +71,8 @@ private slots:
     void the_fields_refused_data();
     void the_fields_refused();
     void a_disturbed_equilibrium_settles_again();
+    void the_region_s_fields_follow_the_equation();
+    void the_region_s_run_curves_and_rows();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -457,6 +460,79 @@ void TestReaktion::a_disturbed_equilibrium_settles_again()
     QCOMPARE(reaktion_liste(weg)[102][1], std::string("0,000"));
     // The ester then goes back to acid: the back reaction leads.
     QVERIFY(weg.lauf.n[0].back() > 0.1);
+}
+
+// The region's fields as the equation typed describes them: a species
+// typed before keeps its amount, an equation that cannot be read changes
+// nothing.
+void TestReaktion::the_region_s_fields_follow_the_equation()
+{
+    ReaktionsVersuch versuch;
+    const auto texte = [&versuch] {
+        std::vector<std::string> t;
+        for (const ReaktionsVersuch::Feld &f : versuch.felder())
+            t.push_back(f.beschriftung + "=" + f.text);
+        return t;
+    };
+    QCOMPARE(versuch.gleichung_setzen("H2 + I2 ⇌ 2 HI").geaendert, unsigned(ReaktionsVersuch::felder_geaendert));
+    QCOMPARE(texte(), (std::vector<std::string>{"n(H₂) am Anfang in mol=1", "n(I₂) am Anfang in mol=1",
+                                                "n(HI) am Anfang in mol=0", "Volumen in L=1"}));
+    QCOMPARE(versuch.felder()[2].name, std::string("anfang_2"));
+    versuch.feld_tippen(0, "2.5");
+    versuch.feld_tippen(3, "10");
+    versuch.gleichung_setzen("N2 + 3 H₂ ⇌ 2 NH3");
+    QCOMPARE(texte(), (std::vector<std::string>{"n(N₂) am Anfang in mol=1", "n(H₂) am Anfang in mol=2.5",
+                                                "n(NH₃) am Anfang in mol=0", "Volumen in L=10"}));
+    const ReaktionsVersuch::Antwort falsch = versuch.gleichung_setzen("N2 + ⇌ NH3");
+    QCOMPARE(falsch.meldung, std::string("Reaktion: nach „+“ fehlt ein Stoff."));
+    QCOMPARE(falsch.geaendert, unsigned(ReaktionsVersuch::nichts));
+    QCOMPARE(versuch.gleichung(), std::string("N2 + 3 H₂ ⇌ 2 NH3"));
+    QCOMPARE(versuch.k1_einheit(), std::string("k1 in L³/(mol³·Spielzug)"));
+    QCOMPARE(versuch.k2_einheit(), std::string("k2 in L/(mol·Spielzug)"));
+
+    versuch.beispiel_waehlen(3);
+    QCOMPARE(texte(), (std::vector<std::string>{"n(NO₂) am Anfang in mol=2", "n(N₂O₄) am Anfang in mol=0",
+                                                "Volumen in L=10"}));
+    QCOMPARE(versuch.hauptfelder(), (std::array<std::string, 3>{"1.7", "0.01", "100"}));
+}
+
+// A run shown and kept as a row; the same again adds none; another
+// reaction's rows keep their own headings.
+void TestReaktion::the_region_s_run_curves_and_rows()
+{
+    ReaktionsVersuch versuch;
+    QVERIFY(versuch.berechnen("0.1", "0.05", "10").meldung.starts_with("Reaktion: Bitte eine Gleichung"));
+    versuch.beispiel_waehlen(2);
+    const auto [k1, k2, z] = versuch.hauptfelder();
+    QCOMPARE(versuch.berechnen(k1, k2, z).geaendert, unsigned(ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
+    QCOMPARE(versuch.berechnen(k1, k2, z).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.zeilen().size(), std::size_t(1));
+    const std::vector<ReaktionsVersuch::Kurve> kurven = versuch.kurven();
+    QCOMPARE(kurven.size(), std::size_t(3));
+    QCOMPARE(kurven[2].name, std::string("NH₃"));
+    QCOMPARE(kurven[0].werte.size(), std::size_t(101));
+    QVERIFY(kurven[0].striche != kurven[1].striche && kurven[1].striche != kurven[2].striche
+            && kurven[0].striche != kurven[2].striche);
+    QCOMPARE(versuch.skala(), 3.0);
+    QVERIFY(versuch.worte().starts_with("Nach Spielzug 100: c(N₂) = 0,457 mol/L"));
+    QCOMPARE(versuch.liste().front().back(), std::string("n(NH₃) in mol"));
+
+    // Refused: the run shown stays.
+    versuch.feld_tippen(0, "-1");
+    QCOMPARE(versuch.berechnen(k1, k2, z).meldung, std::string("„n(N₂) am Anfang in mol“ muss eine Zahl von 0 bis 1000000 "
+                                                               "sein."));
+    QVERIFY(versuch.rechnung());
+    // Another reaction: the run goes, the rows stay, each with its headings.
+    QCOMPARE(versuch.gleichung_setzen("A ⇌ B").geaendert, unsigned(ReaktionsVersuch::felder_geaendert
+                                                                   | ReaktionsVersuch::lauf));
+    QVERIFY(!versuch.rechnung());
+    QCOMPARE(versuch.berechnen("0.1", "0.05", "20").geaendert, unsigned(ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
+    QCOMPARE(versuch.zeilen().size(), std::size_t(2));
+    QCOMPARE(versuch.zeilen()[0].zellen[0], std::string("N2 + 3 H2 ⇌ 2 NH3"));
+    QCOMPARE(versuch.zeilen()[1].spalten[1], std::string("n(A) am Anfang in mol"));
+    QCOMPARE(versuch.zeilen()[0].spalten[1], std::string("n(N₂) am Anfang in mol"));
+    QCOMPARE(versuch.leeren().geaendert, unsigned(ReaktionsVersuch::reihe));
+    QVERIFY(versuch.zeilen().empty());
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reaktions_versuch.h"
+
+#include "conversions.h"
+#include "reaktion_lesen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Solid, dashed, dotted, dash-dotted: four species told apart without colour.
+const std::array<std::vector<double>, 4> strichmuster{{{}, {6.0, 3.0}, {1.0, 2.0}, {6.0, 2.0, 1.0, 2.0}}};
+
+std::string zahl_im_feld(double x)
+{
+    // What the reading rule reads back as the same number.
+    return format_kuerzest(x, '.', false);
+}
+
+} // namespace
+
+void ReaktionsVersuch::felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen)
+{
+    std::vector<Feld> felder;
+    for (std::size_t s = 0; s < neu.stoffe(); ++s)
+        felder.push_back({"anfang_" + std::to_string(s), anfang_feldname(neu.stoff(s)), anfang[s]});
+    felder.push_back({"volumen", std::string(volumen_feldname), std::move(volumen)});
+    felder_ = std::move(felder);
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view text)
+{
+    auto gelesen = reaktion_lesen(text);
+    if (auto *meldung = std::get_if<std::string>(&gelesen))
+        return {std::move(*meldung), nichts};
+    Reaktion neu = std::get<Reaktion>(std::move(gelesen));
+    // A species typed before keeps its amount.
+    std::vector<std::string> anfang;
+    for (std::size_t s = 0; s < neu.stoffe(); ++s) {
+        std::string text = s < neu.links.size() ? "1" : "0";
+        if (reaktion_) {
+            for (std::size_t alt = 0; alt < reaktion_->stoffe(); ++alt) {
+                if (stoff_anzeige(reaktion_->stoff(alt).name) == stoff_anzeige(neu.stoff(s).name))
+                    text = felder_[alt].text;
+            }
+        }
+        anfang.push_back(std::move(text));
+    }
+    std::string volumen = felder_.empty() ? "1" : felder_.back().text;
+    gleichung_ = std::string(text);
+    reaktion_ = std::move(neu);
+    felder_anlegen(*reaktion_, anfang, std::move(volumen));
+    const bool lief = rechnung_.has_value();
+    rechnung_.reset();
+    lesehinweis_.clear();
+    return {{}, felder_geaendert | (lief ? lauf : nichts)};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::beispiel_waehlen(std::size_t beispiel)
+{
+    if (beispiel >= beispiele().size())
+        return {};
+    const Beispiel &b = beispiele()[beispiel];
+    Antwort antwort = gleichung_setzen(b.gleichung);
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
+        felder_[s].text = zahl_im_feld(b.anfang[s]);
+    felder_.back().text = zahl_im_feld(b.volumen);
+    hauptfelder_ = {zahl_im_feld(b.k1), zahl_im_feld(b.k2), std::to_string(b.spielzuege)};
+    return antwort;
+}
+
+void ReaktionsVersuch::feld_tippen(std::size_t feld, std::string text)
+{
+    if (feld < felder_.size())
+        felder_[feld].text = std::move(text);
+}
+
+std::string ReaktionsVersuch::k1_einheit() const
+{
+    return reaktion_ ? "k1 in " + k_einheit(reaktion_->summe_links()) : std::string();
+}
+
+std::string ReaktionsVersuch::k2_einheit() const
+{
+    return reaktion_ ? "k2 in " + k_einheit(reaktion_->summe_rechts()) : std::string();
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::string_view k2,
+                                                      std::string_view spielzuege,
+                                                      std::vector<ReaktionsStoerungFelder> stoerungen)
+{
+    if (!reaktion_)
+        return {"Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.", nichts};
+    ReaktionsFelder felder{gleichung_, {}, felder_.back().text, k1, k2, spielzuege, std::move(stoerungen)};
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
+        felder.anfang.push_back(felder_[s].text);
+    auto gerechnet = reaktion_berechnen(felder);
+    if (auto *meldung = std::get_if<std::string>(&gerechnet))
+        return {std::move(*meldung), nichts};
+    rechnung_ = std::get<ReaktionsRechnung>(std::move(gerechnet));
+    lesehinweis_ = reaktion_lesehinweis(*reaktion_, felder);
+    ReaktionsZeile zeile = reaktion_zeile(*rechnung_);
+    if (!zeilen_.empty() && zeilen_.back().zellen == zeile.zellen)
+        return {{}, lauf};
+    zeilen_.push_back(std::move(zeile));
+    return {{}, lauf | reihe};
+}
+
+std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
+{
+    return rechnung_ ? reaktion_liste(*rechnung_) : std::vector<std::vector<std::string>>();
+}
+
+std::string ReaktionsVersuch::worte() const
+{
+    if (!rechnung_)
+        return {};
+    std::string text = reaktion_in_worten(*rechnung_);
+    if (!lesehinweis_.empty())
+        text += " " + lesehinweis_;
+    return text;
+}
+
+std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
+{
+    std::vector<Kurve> kurven;
+    if (!rechnung_)
+        return kurven;
+    const Reaktion &r = rechnung_->reaktion;
+    for (std::size_t s = 0; s < r.stoffe(); ++s) {
+        Kurve kurve{stoff_anzeige(r.stoff(s).name), rechnung_->lauf.n[s], {}, strichmuster[s % strichmuster.size()]};
+        for (const ReaktionsSprung &sprung : rechnung_->lauf.spruenge)
+            kurve.spruenge.push_back({std::size_t(sprung.stoerung.nach_spielzug), sprung.nachher[s]});
+        kurven.push_back(std::move(kurve));
+    }
+    return kurven;
+}
+
+double ReaktionsVersuch::skala() const
+{
+    double groesste = 0.0;
+    for (const Kurve &kurve : kurven()) {
+        for (const double n : kurve.werte)
+            groesste = std::max(groesste, n);
+        for (const Sprungstelle &sprung : kurve.spruenge)
+            groesste = std::max(groesste, sprung.nachher);
+    }
+    return groesste;
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
+{
+    if (zeilen_.empty())
+        return {};
+    zeilen_.clear();
+    return {{}, reihe};
+}
