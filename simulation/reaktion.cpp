@@ -30,12 +30,16 @@ int Reaktion::delta_nu() const
 
 namespace {
 
-// Π c^ν over one side.
+// Π c^ν over one side, by multiplication alone: every build's library then
+// gives the same last digits (pow need not).
 double produkt(const std::vector<Stoff> &seite, std::span<const double> n, std::size_t ab, double volumen)
 {
     double p = 1.0;
-    for (std::size_t i = 0; i < seite.size(); ++i)
-        p *= std::pow(n[ab + i] / volumen, seite[i].koeffizient);
+    for (std::size_t i = 0; i < seite.size(); ++i) {
+        const double c = n[ab + i] / volumen;
+        for (int k = 0; k < seite[i].koeffizient; ++k)
+            p *= c;
+    }
     return p;
 }
 
@@ -153,18 +157,15 @@ std::optional<std::vector<double>> gleichgewicht(const Reaktion &reaktion, std::
             n[s] = std::max(0.0, anfang[s] + reaktion.vorzeichen_koeffizient(s) * xi);
         return n;
     };
-    // ln Q grows with ξ from −∞ to +∞ over the range: halved until the
-    // range is as narrow as doubles allow.
-    const double ln_kc = std::log(kc);
+    // Q grows with ξ from 0 to +∞ over the range: halved until the range is
+    // as narrow as doubles allow, comparing the products' side with K_c times
+    // the educts' (by multiplication alone, as the run).
     for (int i = 0; i < 2000; ++i) {
         const double mitte = unten + (oben - unten) / 2;
         if (mitte <= unten || mitte >= oben)
             break;
         const std::vector<double> n = mengen(mitte);
-        double ln_q = 0.0;
-        for (std::size_t s = 0; s < stoffe; ++s)
-            ln_q += reaktion.vorzeichen_koeffizient(s) * std::log(n[s] / volumen);
-        if (std::isnan(ln_q) || ln_q < ln_kc)
+        if (produkt(reaktion.rechts, n, reaktion.links.size(), volumen) < kc * produkt(reaktion.links, n, 0, volumen))
             unten = mitte;
         else
             oben = mitte;

@@ -14,7 +14,10 @@
 // third of its turns A + 7 and B - 3, at two thirds k1 and k2 replaced): its
 // lines, words, jumps, row, link and fit; and every run's two transfers of
 // each turn with their words; and the run under the rule "gleichzeitig",
-// undisturbed and disturbed, with its row, link and fit. Built natively
+// undisturbed and disturbed, with its row, link and fit; and the texts as
+// the fields of a typed reaction, 2 A + B ⇌ 3 C + D, undisturbed and with
+// a disturbance: its message, or the amounts of every tenth turn (as bit
+// patterns), the last lines, the words and the row. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -29,6 +32,7 @@
 #include "messreihe.h"
 #include "model_fit.h"
 #include "qr_code.h"
+#include "reaktion_rechnung.h"
 #include "run_in_words.h"
 #include "simulation.h"
 #include "task_link.h"
@@ -85,11 +89,12 @@ std::string link_outcome(const CaseTexts &fields)
 std::string run_outcome(Simulation &simulation, const CaseTexts &fields);
 std::string disturbed_outcome(const CaseTexts &fields);
 std::string simultaneous_outcome(const CaseTexts &fields);
+std::string reaction_outcome(const CaseTexts &fields);
 
 std::string outcome(Simulation &simulation, const CaseTexts &fields)
 {
     return link_outcome(fields) + run_outcome(simulation, fields) + disturbed_outcome(fields)
-        + simultaneous_outcome(fields);
+        + simultaneous_outcome(fields) + reaction_outcome(fields);
 }
 
 // The run's row in the Messreihe of all the cases so far, and the last
@@ -276,6 +281,43 @@ std::string simultaneous_outcome(const CaseTexts &fields)
     return text;
 }
 
+// The five texts as a reaction's: A's and B's start amounts, C's and D's
+// 0.5 mol, the volume from the turns' text, k1, k2, the turns; then the
+// same with A and C changed at half the turns.
+std::string reaction_outcome(const CaseTexts &fields)
+{
+    std::string text;
+    for (const bool gestoert : {false, true}) {
+        ReaktionsFelder felder{"2 A + B ⇌ 3 C + D", {fields[0], fields[1], "0.5", "0.5"}, "10", fields[2], fields[3],
+                               fields[4]};
+        const std::string haelfte = std::to_string(std::max(1, int(text_zu_zahl(fields[4]) / 2)));
+        if (gestoert)
+            felder.stoerungen = {{haelfte, {"-0.25", "", "1", ""}, "", ""}};
+        const auto gerechnet = reaktion_berechnen(felder);
+        if (const auto *meldung = std::get_if<std::string>(&gerechnet)) {
+            text += "reaction refused " + *meldung + "\n";
+            continue;
+        }
+        const ReaktionsRechnung &r = std::get<ReaktionsRechnung>(gerechnet);
+        text += "reaction";
+        for (std::size_t t = 0; t < r.lauf.n[0].size(); t += 10) {
+            for (const std::vector<double> &stoff : r.lauf.n)
+                text.append(" ").append(bits(stoff[t]));
+        }
+        const auto liste = reaktion_liste(r);
+        for (std::size_t i = liste.size() - std::min<std::size_t>(liste.size(), 3); i < liste.size(); ++i) {
+            text += "\n";
+            for (const std::string &zelle : liste[i])
+                text.append(zelle).append("\t");
+        }
+        text.append("\n").append(reaktion_in_worten(r)).append("\n");
+        for (const std::string &zelle : reaktion_zeile(r).zellen)
+            text.append(zelle).append("\t");
+        text.append("\n").append(reaktion_lesehinweis(r.reaktion, felder)).append("\n");
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -304,3 +346,4 @@ int main(int argc, char *argv[])
     }
     return output.good() ? 0 : 1;
 }
+
