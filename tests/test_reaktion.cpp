@@ -5,6 +5,7 @@
 // and the model of mass action in mol, against values computed here.
 #include "reaktion.h"
 #include "reaktion_lesen.h"
+#include "reaktion_link.h"
 #include "reaktion_rechnung.h"
 #include "reaktions_versuch.h"
 #include "simulation.h"
@@ -73,6 +74,7 @@ private slots:
     void a_disturbed_equilibrium_settles_again();
     void the_region_s_fields_follow_the_equation();
     void the_region_s_run_curves_and_rows();
+    void a_reaction_s_task_in_a_link();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -533,6 +535,29 @@ void TestReaktion::the_region_s_run_curves_and_rows()
     QCOMPARE(versuch.zeilen()[0].spalten[1], std::string("n(N₂) am Anfang in mol"));
     QCOMPARE(versuch.leeren().geaendert, unsigned(ReaktionsVersuch::reihe));
     QVERIFY(versuch.zeilen().empty());
+}
+
+// The task in pieces of its own names: written and read back the same,
+// beside the game's pieces; refused where a piece cannot be read.
+void TestReaktion::a_reaction_s_task_in_a_link()
+{
+    const ReaktionsAufgabe nh3{"N2 + 3 H2 ⇌ 2 NH3", {"1", "3", "0"}, "1", "0.02", "0.02", "100", true};
+    const std::string fragment = reaktions_aufgabe_als_fragment(nh3);
+    QCOMPARE(fragment, std::string("r=N2+%2B+3+H2+%E2%87%8C+2+NH3&rn=1&rn=3&rn=0&rv=1&rk1=0.02&rk2=0.02&rz=100&rb=1"));
+    QCOMPARE(reaktions_aufgabe_aus_link("https://schule.example/dornavel.html#" + fragment), nh3);
+    // Beside the game's pieces and a later version's.
+    const auto mit_spiel = reaktions_aufgabe_aus_link("#a=100&k1=0.5&" + fragment + "&zukunft=1");
+    QCOMPARE(mit_spiel, nh3);
+    // Only the equation: the fields keep what the equation gives them.
+    const ReaktionsAufgabe nur{"2 NO2 ⇌ N2O4", {}, {}, {}, {}, {}, false};
+    const std::string nur_fragment = std::string("#").append(reaktions_aufgabe_als_fragment(nur));
+    QCOMPARE(reaktions_aufgabe_aus_link(nur_fragment), nur);
+    for (const char *falsch : {"#a=100&k1=0.5", "#r=A+%E2%87%8C+B&rn=%zz", "#r=A+%2B+%E2%87%8C+B",
+                               "#r=A+%E2%87%8C+B&rn=1", "#r=A+%E2%87%8C+B&rv=%01"})
+        QVERIFY2(!reaktions_aufgabe_aus_link(falsch), falsch);
+    QVERIFY(!reaktions_aufgabe_aus_link("#r=A+%E2%87%8C+B&rz=" + std::string(4000, '1')));
+    // A text that cannot travel makes no link.
+    QCOMPARE(reaktions_aufgabe_als_fragment({"A ⇌ B", {"1\n", "0"}, {}, {}, {}, {}, false}), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

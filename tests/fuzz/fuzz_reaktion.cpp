@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any text typed into "Reaktion": it is read or refused with a message that
-// says so. A reaction read has one or two species a side with coefficients
+// Any text typed into "Reaktion", or opened as a link: it is read or refused
+// with a message that says so; a task read from a link writes a link that
+// reads back the same. A reaction read has one or two species a side with coefficients
 // 1 to 4, none on both sides, and reads back the same from the text the
 // program writes; its run is computed or refused, never below zero.
 #include "reaktion.h"
 #include "reaktion_lesen.h"
+#include "reaktion_link.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +29,13 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
+    // As a link: what it reads writes a link that reads back the same.
+    if (const std::optional<ReaktionsAufgabe> aufgabe = reaktions_aufgabe_aus_link(text)) {
+        const std::string fragment = reaktions_aufgabe_als_fragment(*aufgabe);
+        // (Empty where its encoding would be longer than a link may be.)
+        if (!fragment.empty() && reaktions_aufgabe_aus_link(fragment) != aufgabe)
+            fail("a reaction's task read from a link does not travel back", size);
+    }
     const auto gelesen = reaktion_lesen(text);
     if (const auto *meldung = std::get_if<std::string>(&gelesen)) {
         if (!meldung->starts_with("Reaktion: "))
