@@ -4,6 +4,7 @@
 // Any reaction a A + b B ⇌ c C + d D: the equation as a class types it,
 // and the model of mass action in mol, against values computed here.
 #include "reaktion.h"
+#include "reaktion_anpassung.h"
 #include "reaktion_lesen.h"
 #include "reaktion_link.h"
 #include "reaktion_rechnung.h"
@@ -75,6 +76,7 @@ private slots:
     void the_region_s_fields_follow_the_equation();
     void the_region_s_run_curves_and_rows();
     void a_reaction_s_task_in_a_link();
+    void k1_and_k2_fitted_to_measured_amounts();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -558,6 +560,33 @@ void TestReaktion::a_reaction_s_task_in_a_link()
     QVERIFY(!reaktions_aufgabe_aus_link("#r=A+%E2%87%8C+B&rz=" + std::string(4000, '1')));
     // A text that cannot travel makes no link.
     QCOMPARE(reaktions_aufgabe_als_fragment({"A ⇌ B", {"1\n", "0"}, {}, {}, {}, {}, false}), std::string());
+}
+
+// A class's measured amounts of two of the ammonia synthesis' species,
+// read to a thousandth: the fit finds the constants they were made with;
+// too few values, and a species the reaction lacks, say why.
+void TestReaktion::k1_and_k2_fitted_to_measured_amounts()
+{
+    const Reaktion nh3 = gelesen("N2 + 3 H2 ⇌ 2 NH3");
+    const std::vector<double> anfang{1, 3, 0};
+    const ReaktionsLauf lauf = gerechnet(nh3, anfang, 1.0, 0.02, 0.02, 30);
+    std::vector<ReaktionsMesswert> werte;
+    for (int t = 3; t <= 30; t += 3) {
+        for (const std::size_t stoff : {std::size_t(0), std::size_t(2)})
+            werte.push_back({t, stoff, std::round(lauf.n[stoff][std::size_t(t)] * 1000) / 1000});
+    }
+    const auto angepasst = reaktion_anpassen(nh3, anfang, 1.0, werte);
+    QVERIFY(std::holds_alternative<ReaktionsAnpassung>(angepasst));
+    const ReaktionsAnpassung &a = std::get<ReaktionsAnpassung>(angepasst);
+    QVERIFY2(std::abs(a.k1 / 0.02 - 1) < 0.01 && std::abs(a.k2 / 0.02 - 1) < 0.01,
+             qPrintable(QStringLiteral("k1 %1, k2 %2").arg(a.k1).arg(a.k2)));
+    QVERIFY(a.abweichung < 0.001);
+    QCOMPARE(a.anzahl, werte.size());
+
+    const std::vector<ReaktionsMesswert> wenige{{0, 0, 1.0}, {5, 0, 0.8}};
+    QVERIFY(std::get<std::string>(reaktion_anpassen(nh3, anfang, 1.0, wenige)).starts_with("Zu wenige Messwerte"));
+    const std::vector<ReaktionsMesswert> fremd{{5, 3, 0.8}, {10, 0, 0.7}};
+    QVERIFY(std::get<std::string>(reaktion_anpassen(nh3, anfang, 1.0, fremd)).starts_with("Die Messwerte passen nicht"));
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)
