@@ -13,6 +13,8 @@
 #include "form_fields.h"
 #include "messreihe_model.h"
 #include "model_fit.h"
+#include "reaktion_anpassung.h"
+#include "reaktions_versuch.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -58,6 +60,8 @@ private slots:
     void keep_save_and_open_150_rows();
     void copy_all_lines();
     void fit_hundred_turns();
+    void reaction_ten_thousand_turns();
+    void reaction_fit_hundred_turns();
 };
 
 // A list longer than its box gets a scroll bar, and painting that costs
@@ -297,6 +301,43 @@ void BenchCompute::fit_hundred_turns()
     static bool told = false;
     if (!std::exchange(told, true))
         qInfo("%s", anpassung_in_worten(std::get<Anpassung>(modell_anpassen(werte, 1000, 0))).c_str());
+}
+
+// The core's part of a click for the ammonia synthesis, 10000 turns and
+// three disturbances: the run, its list, words, curves and row (the
+// windows that draw them come with the reaction's region).
+void BenchCompute::reaction_ten_thousand_turns()
+{
+    ReaktionsVersuch versuch;
+    versuch.beispiel_waehlen(2);
+    const std::vector<ReaktionsStoerungFelder> stoerungen{
+        {"2000", {"", "1", "", ""}, "", ""}, {"5000", {"0.5", "", "-0.2", ""}, "", ""}, {"8000", {}, "0.03", ""}};
+    QBENCHMARK {
+        QVERIFY(versuch.berechnen("0.002", "0.002", "10000", stoerungen).meldung.empty());
+        QVERIFY(versuch.liste().size() > 10000);
+        QVERIFY(!versuch.worte().empty());
+        QCOMPARE(versuch.kurven().size(), std::size_t(3));
+    }
+}
+
+// k1 and k2 fitted to 100 measured turns of two species up to turn 1000.
+void BenchCompute::reaction_fit_hundred_turns()
+{
+    ReaktionsVersuch versuch;
+    versuch.gleichung_setzen("N2 + 3 H2 ⇌ 2 NH3");
+    versuch.feld_tippen(1, "3");
+    QVERIFY(versuch.berechnen("0.0005", "0.0005", "1000").meldung.empty());
+    const ReaktionsLauf &lauf = versuch.rechnung()->lauf;
+    std::vector<ReaktionsMesswert> werte;
+    for (int t = 10; t <= 1000; t += 10) {
+        for (const std::size_t stoff : {std::size_t(0), std::size_t(2)})
+            werte.push_back({t, stoff, std::round(lauf.n[stoff][std::size_t(t)] * 1000) / 1000});
+    }
+    const Reaktion reaktion = *versuch.reaktion();
+    const std::vector<double> anfang{1, 3, 0};
+    QBENCHMARK {
+        QVERIFY(std::holds_alternative<ReaktionsAnpassung>(reaktion_anpassen(reaktion, anfang, 1.0, werte)));
+    }
 }
 
 QTEST_MAIN(BenchCompute)
