@@ -6,6 +6,7 @@
 #include "reaktion.h"
 #include "reaktion_anpassung.h"
 #include "reaktion_lesen.h"
+#include "reaktion_messwerte.h"
 #include "reaktion_link.h"
 #include "reaktion_rechnung.h"
 #include "reaktions_versuch.h"
@@ -77,6 +78,9 @@ private slots:
     void the_region_s_run_curves_and_rows();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
+    void measured_values_in_a_table_data();
+    void measured_values_in_a_table();
+    void k_c_from_the_class_s_measurement();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -587,6 +591,57 @@ void TestReaktion::k1_and_k2_fitted_to_measured_amounts()
     QVERIFY(std::get<std::string>(reaktion_anpassen(nh3, anfang, 1.0, wenige)).starts_with("Zu wenige Messwerte"));
     const std::vector<ReaktionsMesswert> fremd{{5, 3, 0.8}, {10, 0, 0.7}};
     QVERIFY(std::get<std::string>(reaktion_anpassen(nh3, anfang, 1.0, fremd)).starts_with("Die Messwerte passen nicht"));
+}
+
+void TestReaktion::measured_values_in_a_table_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gelesen"); // turn:species:amount, or the message
+    QTest::newRow("semicolons, commas, a cell empty") << "Spielzug;N2;NH3\n0;1;0\n5;0,8;\n10;0.7;0,6\n"
+                                                      << "0:0:1 0:2:0 5:0:0.8 10:0:0.7 10:2:0.6";
+    QTest::newRow("tabs, n() and c() in 2 L") << "Spielzug\tn(N2)\tc(NH₃)\r\n5\t0,8\t0,25\r\n"
+                                              << "5:0:0.8 5:2:0.5";
+    QTest::newRow("blanks") << "Spielzug  H2   NH3\n 3   2,5  0,25" << "3:1:2.5 3:2:0.25";
+    QTest::newRow("no heading") << "0;1;0" << "Messwerte, Zeile 1: Die erste Zeile nennt die Spalten: „Spielzug“ und dann "
+                                              "die gemessenen Stoffe, zum Beispiel „Spielzug;N2;NH3“.";
+    QTest::newRow("a species it lacks") << "Spielzug;N2;HI\n0;1;0"
+                                        << "Messwerte, Zeile 1: „HI“ ist kein Stoff der Reaktion. Bitte die Spalte mit dem "
+                                           "Namen eines ihrer Stoffe überschreiben.";
+    QTest::newRow("not a number") << "Spielzug;N2\n0;1\n5;0,8 mol"
+                                  << "Messwerte, Zeile 3: „0,8 mol“ ist keine Stoffmenge. Bitte eine Zahl ab 0 mit Komma "
+                                     "oder Punkt eingeben.";
+    QTest::newRow("turns not in order") << "Spielzug;N2\n5;1\n5;0,8"
+                                        << "Messwerte, Zeile 3: Der Spielzug muss nach dem der Zeile davor liegen.";
+    QTest::newRow("a turn of 2,5") << "Spielzug;N2\n2,5;1" << "Messwerte, Zeile 2: Der Spielzug „2,5“ muss eine ganze "
+                                                              "Zahl von 0 bis 10000 sein.";
+}
+
+void TestReaktion::measured_values_in_a_table()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, gelesen);
+    const auto werte = reaktion_messwerte_lesen(::gelesen("N2 + 3 H2 ⇌ 2 NH3"), 2.0, text.toStdString());
+    if (const auto *meldung = std::get_if<std::string>(&werte)) {
+        QCOMPARE(QString::fromStdString(*meldung), gelesen);
+        return;
+    }
+    QStringList out;
+    for (const ReaktionsMesswert &w : std::get<std::vector<ReaktionsMesswert>>(werte))
+        out << QStringLiteral("%1:%2:%3").arg(w.spielzug).arg(w.stoff).arg(w.menge);
+    QCOMPARE(out.join(' '), gelesen);
+}
+
+// A table of equilibrium values alone gives the class's own K_c.
+void TestReaktion::k_c_from_the_class_s_measurement()
+{
+    const Reaktion ester = ::gelesen("Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser");
+    const auto werte = reaktion_messwerte_lesen(
+        ester, 1.0, "Spielzug;Ethansäure;Ethanol;Ethylethanoat;Wasser\n0;1;1;0;0\n150;0,34;0,33;0,67;0,66\n200;0,33;;;\n");
+    const auto &w = std::get<std::vector<ReaktionsMesswert>>(werte);
+    const std::optional<double> kc = kc_aus_messung(ester, 1.0, w);
+    QVERIFY(kc);
+    QVERIFY(std::abs(*kc - 0.67 * 0.66 / (0.34 * 0.33)) < 1e-12); // turn 150, the last with them all
+    QVERIFY(!kc_aus_messung(ester, 1.0, {{5, 0, 1.0}}));
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

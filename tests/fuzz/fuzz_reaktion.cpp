@@ -9,6 +9,7 @@
 #include "reaktion.h"
 #include "reaktion_lesen.h"
 #include "reaktion_link.h"
+#include "reaktion_messwerte.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // (Empty where its encoding would be longer than a link may be.)
         if (!fragment.empty() && reaktions_aufgabe_aus_link(fragment) != aufgabe)
             fail("a reaction's task read from a link does not travel back", size);
+    }
+    // As a table of measured values of the ammonia synthesis.
+    static const Reaktion ammoniak = std::get<Reaktion>(reaktion_lesen("N2 + 3 H2 ⇌ 2 NH3"));
+    const auto tabelle = reaktion_messwerte_lesen(ammoniak, 2.0, text);
+    if (const auto *meldung = std::get_if<std::string>(&tabelle)) {
+        if (!meldung->starts_with("Messwerte"))
+            fail("a table refused without saying so", size);
+    } else {
+        int voriger = -1;
+        for (const ReaktionsMesswert &w : std::get<std::vector<ReaktionsMesswert>>(tabelle)) {
+            if (w.stoff >= ammoniak.stoffe() || !(w.menge >= 0.0) || w.spielzug < voriger || w.spielzug > 10000)
+                fail("a measured value out of its table", size);
+            voriger = w.spielzug;
+        }
     }
     const auto gelesen = reaktion_lesen(text);
     if (const auto *meldung = std::get_if<std::string>(&gelesen)) {
