@@ -102,7 +102,9 @@ stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> fel
             return nummer(i) + ": Der Spielzug muss nach dem der " + nummer(i - 1) + " (Spielzug "
                 + std::to_string(vorige) + ") liegen.";
         vorige = int(nach);
-        ReaktionsStoerung stoerung{int(nach), std::vector<double>(r.stoffe(), 0.0), {}, {}};
+        ReaktionsStoerung stoerung;
+        stoerung.nach_spielzug = int(nach);
+        stoerung.aenderung.assign(r.stoffe(), 0.0);
         bool aendert = false;
         for (std::size_t s = 0; s < r.stoffe() && s < f.aenderung.size(); ++s) {
             if (f.aenderung[s].empty())

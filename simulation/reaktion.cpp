@@ -56,6 +56,35 @@ double quotient_zahl(const Reaktion &r, std::span<const double> n, double volume
 
 } // namespace
 
+double exp_gleich(double x)
+{
+    if (std::isnan(x))
+        return x;
+    if (x > 709.8)
+        return std::numeric_limits<double>::infinity();
+    if (x < -745.2)
+        return 0.0;
+    // e^x = 2^k · e^r with |r| ≤ ln 2 / 2, e^r by its series; ln 2 in two
+    // parts, the first with so few digits that k times it is exact.
+    constexpr double ln2 = 0.6931471805599453094;
+    constexpr double ln2_hoch = 6.93147180369123816490e-01;
+    constexpr double ln2_tief = 1.90821492927058770002e-10;
+    const double k = std::round(x / ln2);
+    const double r = (x - k * ln2_hoch) - k * ln2_tief;
+    double summe = 1.0;
+    double glied = 1.0;
+    for (int n = 1; n <= 24; ++n) {
+        glied = glied * r / n;
+        summe = summe + glied;
+    }
+    return std::ldexp(summe, int(k));
+}
+
+double arrhenius(double k, double ea, double t1, double t2)
+{
+    return k * exp_gleich(-ea * 1000.0 / gaskonstante * (1.0 / t2 - 1.0 / t1));
+}
+
 std::optional<double> reaktionsquotient(const Reaktion &reaktion, std::span<const double> n, double volumen)
 {
     const double q = quotient_zahl(reaktion, n, volumen);
@@ -67,8 +96,12 @@ std::optional<double> reaktionsquotient(const Reaktion &reaktion, std::span<cons
 std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
                                                                    std::span<const double> anfang, double volumen,
                                                                    double k1, double k2, int spielzuege,
-                                                                   std::span<const ReaktionsStoerung> stoerungen)
+                                                                   std::span<const ReaktionsStoerung> stoerungen,
+                                                                   const ReaktionsWaerme &waerme)
 {
+    double ea_hin = waerme.ea_hin;
+    double ea_rueck = waerme.ea_hin - waerme.delta_h;
+    double temperatur = waerme.temperatur;
     const std::size_t stoffe = reaktion.stoffe();
     ReaktionsLauf lauf;
     lauf.n.assign(stoffe, std::vector<double>(std::size_t(spielzuege) + 1));
@@ -80,7 +113,9 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
     double kc = k1 / k2; // +∞ for k2 = 0; NaN for both 0, where nothing runs
     std::vector<double> neu(stoffe);
     std::size_t naechste = 0;
+    lauf.volumen.assign(std::size_t(spielzuege) + 1, volumen);
     for (int t = 1; t <= spielzuege; ++t) {
+        lauf.volumen[std::size_t(t)] = volumen;
         const double hin = k1 * volumen * produkt(reaktion.links, n, 0, volumen);
         const double rueck = k2 * volumen * produkt(reaktion.rechts, n, reaktion.links.size(), volumen);
         const double umsatz = hin - rueck;
@@ -123,6 +158,21 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
             }
             k1 = stoerung.k1.value_or(k1);
             k2 = stoerung.k2.value_or(k2);
+            if (stoerung.volumen)
+                volumen = *stoerung.volumen;
+            if (stoerung.temperatur) {
+                k1 = arrhenius(k1, ea_hin, temperatur, *stoerung.temperatur);
+                k2 = arrhenius(k2, ea_rueck, temperatur, *stoerung.temperatur);
+                temperatur = *stoerung.temperatur;
+            }
+            if (stoerung.katalysator) {
+                // Both energies lower by the same amount: the same factor.
+                const double faktor = exp_gleich(*stoerung.katalysator * 1000.0 / (gaskonstante * temperatur));
+                k1 *= faktor;
+                k2 *= faktor;
+                ea_hin -= *stoerung.katalysator;
+                ea_rueck -= *stoerung.katalysator;
+            }
             kc = k1 / k2;
             n = sprung.nachher;
             lauf.spruenge.push_back(std::move(sprung));
@@ -131,6 +181,8 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
     }
     lauf.k1_ende = k1;
     lauf.k2_ende = k2;
+    lauf.volumen_ende = volumen;
+    lauf.temperatur_ende = temperatur;
     return lauf;
 }
 

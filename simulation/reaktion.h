@@ -48,8 +48,39 @@ struct ReaktionsStoerung
     std::vector<double> aenderung;
     std::optional<double> k1;
     std::optional<double> k2;
+    // The volume from then on, in L: the amounts stay, the concentrations
+    // change.
+    std::optional<double> volumen;
+    // The temperature from then on, in K: both constants change by
+    // Arrhenius (the run's ReaktionsWaerme gives their activation energies).
+    std::optional<double> temperatur;
+    // A catalyst that lowers both activation energies by this much, in
+    // kJ/mol: both constants grow by the same factor, K_c stays.
+    std::optional<double> katalysator;
     bool operator==(const ReaktionsStoerung &) const = default;
 };
+
+// The heat of a reaction: the activation energy of the forward reaction and
+// ΔH, in kJ/mol (the back reaction's activation energy is Ea − ΔH), and the
+// temperature of the start, in K.
+struct ReaktionsWaerme
+{
+    double ea_hin = 0.0;
+    double delta_h = 0.0;
+    double temperatur = 298.15;
+    bool operator==(const ReaktionsWaerme &) const = default;
+};
+
+// R in J/(mol·K).
+inline constexpr double gaskonstante = 8.314;
+
+// e^x by the basic operations alone, in a fixed order: every build gives
+// the same last digits (the libraries' exp need not).
+double exp_gleich(double x);
+
+// A rate constant at `t2` from its value at `t1` (in K) by Arrhenius, for an
+// activation energy in kJ/mol: k · e^(−Ea / R · (1/t2 − 1/t1)).
+double arrhenius(double k, double ea, double t1, double t2);
 
 // A disturbance as the run met it: the amounts the turn ended with, and
 // those the next turn starts from.
@@ -72,6 +103,11 @@ struct ReaktionsLauf
     std::vector<ReaktionsSprung> spruenge; // in their order
     double k1_ende = 0.0;                  // the constants in force at the end
     double k2_ende = 0.0;
+    double volumen_ende = 0.0;             // and the volume and temperature
+    double temperatur_ende = 0.0;
+    // The volume in force at each turn (its start): a disturbance's takes
+    // effect from the next turn.
+    std::vector<double> volumen;
     int spielzuege() const { return int(xi_hin.size()) - 1; }
 };
 
@@ -101,7 +137,8 @@ inline constexpr int reaktion_max_spielzuege = 10000;
 std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion &reaktion,
                                                                    std::span<const double> anfang, double volumen,
                                                                    double k1, double k2, int spielzuege,
-                                                                   std::span<const ReaktionsStoerung> stoerungen = {});
+                                                                   std::span<const ReaktionsStoerung> stoerungen = {},
+                                                                   const ReaktionsWaerme &waerme = {});
 
 // The reaction quotient Q = Π c^ν over the products / Π c^ν over the educts
 // of these amounts: 0 where a product is missing, none (an unbounded Q)

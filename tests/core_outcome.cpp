@@ -17,7 +17,8 @@
 // undisturbed and disturbed, with its row, link and fit; and the texts as
 // the fields of a typed reaction, 2 A + B ⇌ 3 C + D, undisturbed and with
 // a disturbance: its message, or the amounts of every tenth turn (as bit
-// patterns), the last lines, the words and the row. Built natively
+// patterns), the last lines, the words and the row, and the disturbed one
+// warmed, compressed and catalysed from the model. Built natively
 // and as WebAssembly; both must print the same bytes for the same cases.
 //   core_outcome CASES OUTPUT [--full]
 // CASES is a file of clicks (case_file.h). Without --full each case prints
@@ -314,6 +315,26 @@ std::string reaction_outcome(const CaseTexts &fields)
         for (const std::string &zelle : reaktion_zeile(r).zellen)
             text.append(zelle).append("\t");
         text.append("\n").append(reaktion_lesehinweis(r.reaktion, felder)).append("\n");
+        if (!gestoert)
+            continue;
+        // The same from the model, the volume halved, warmed by 50 K and a
+        // catalyst at a third and two thirds of the turns.
+        std::vector<ReaktionsStoerung> stoerungen(2);
+        stoerungen[0].nach_spielzug = std::max(1, r.lauf.spielzuege() / 3);
+        stoerungen[0].volumen = r.volumen / 2;
+        stoerungen[0].temperatur = 348.15;
+        stoerungen[1].nach_spielzug = std::max(stoerungen[0].nach_spielzug + 1, 2 * r.lauf.spielzuege() / 3);
+        stoerungen[1].katalysator = 4.0;
+        const auto warm = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, r.lauf.spielzuege(),
+                                            stoerungen, ReaktionsWaerme{40.0, -20.0, 298.15});
+        if (const auto *l = std::get_if<ReaktionsLauf>(&warm)) {
+            text.append("warmed");
+            for (const std::vector<double> &stoff : l->n)
+                text.append(" ").append(bits(stoff.back()));
+            text.append(" ").append(bits(l->k1_ende)).append(" ").append(bits(l->k2_ende)).append("\n");
+        } else {
+            text.append("warmed refused at ").append(std::to_string(std::get<ReaktionVerweigert>(warm).spielzug)).append("\n");
+        }
     }
     return text;
 }

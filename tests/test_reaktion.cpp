@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -81,6 +82,9 @@ private slots:
     void measured_values_in_a_table_data();
     void measured_values_in_a_table();
     void k_c_from_the_class_s_measurement();
+    void the_sign_of_k_minus_q_is_the_net_reaction();
+    void the_volume_changes_q_by_its_factor();
+    void arrhenius_van_t_hoff_and_a_catalyst();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -642,6 +646,151 @@ void TestReaktion::k_c_from_the_class_s_measurement()
     QVERIFY(kc);
     QVERIFY(std::abs(*kc - 0.67 * 0.66 / (0.34 * 0.33)) < 1e-12); // turn 150, the last with them all
     QVERIFY(!kc_aus_messung(ester, 1.0, {{5, 0, 1.0}}));
+}
+
+// Wherever |K_c − Q| at a turn's start exceeds rounding, its sign is that
+// of ξ_hin − ξ_rück in the turn: for thousands of random runs, some with
+// the volume changed halfway.
+void TestReaktion::the_sign_of_k_minus_q_is_the_net_reaction()
+{
+    std::mt19937 zufall(20270104);
+    const auto gleich = [&zufall](double a, double b) { return std::uniform_real_distribution<double>(a, b)(zufall); };
+    const auto ganz = [&zufall](int a, int b) { return std::uniform_int_distribution<int>(a, b)(zufall); };
+    int laeufe = 0, gepruefte_zuege = 0;
+    while (laeufe < 3000) {
+        Reaktion r;
+        for (auto *seite : {&r.links, &r.rechts}) {
+            const int stoffe = ganz(1, 2);
+            for (int s = 0; s < stoffe; ++s)
+                seite->push_back({std::string(1, char('A' + r.stoffe())), ganz(1, 4)});
+        }
+        std::vector<double> anfang;
+        for (std::size_t s = 0; s < r.stoffe(); ++s)
+            anfang.push_back(ganz(0, 3) == 0 ? 0.0 : gleich(0.01, 3.0));
+        const double volumen = gleich(0.5, 20.0);
+        const double k1 = std::pow(10.0, gleich(-4, 0)), k2 = std::pow(10.0, gleich(-4, 0));
+        const int z = ganz(2, 200);
+        ReaktionsStoerung kleiner;
+        kleiner.nach_spielzug = z / 2;
+        kleiner.volumen = volumen * gleich(0.3, 3.0);
+        const bool gestoert = ganz(0, 1) == 1;
+        const auto lauf = berechne_reaktion(r, anfang, volumen, k1, k2, z,
+                                            gestoert ? std::span(&kleiner, 1) : std::span<const ReaktionsStoerung>());
+        const auto *l = std::get_if<ReaktionsLauf>(&lauf);
+        if (!l)
+            continue; // refused: the same rule, held in turns_refused
+        ++laeufe;
+        const double kc = k1 / k2;
+        for (int t = 1; t <= z; ++t) {
+            std::vector<double> n;
+            for (std::size_t s = 0; s < r.stoffe(); ++s)
+                n.push_back(l->n[s][std::size_t(t - 1)]);
+            if (gestoert && t - 1 == kleiner.nach_spielzug && !l->spruenge.empty())
+                n = l->spruenge.front().nachher;
+            const std::optional<double> q = reaktionsquotient(r, n, l->volumen[std::size_t(t)]);
+            const double netto = l->xi_hin[std::size_t(t)] - l->xi_rueck[std::size_t(t)];
+            if (!q) { // an educt used up: only the back reaction runs
+                QVERIFY(netto <= 0.0);
+                continue;
+            }
+            if (std::abs(kc - *q) <= 1e-9 * kc)
+                continue;
+            ++gepruefte_zuege;
+            QVERIFY2((kc - *q > 0) == (netto > 0),
+                     qPrintable(QStringLiteral("run %1, turn %2: K_c %3, Q %4, net %5").arg(laeufe).arg(t).arg(kc).arg(*q).arg(netto)));
+        }
+    }
+    QVERIFY(gepruefte_zuege > 10000);
+}
+
+// Q changes by (V_alt / V_neu)^Δν where the volume changes, the amounts
+// staying: halving the ammonia synthesis' volume quarters Q and the forward
+// reaction runs until Q = K_c again, ammonia rising; for Δν = 0 nothing moves.
+void TestReaktion::the_volume_changes_q_by_its_factor()
+{
+    struct Fall
+    {
+        const char *gleichung;
+        std::vector<double> anfang;
+        double k1, k2;
+    };
+    for (const Fall &fall : {Fall{"N2 + 3 H2 ⇌ 2 NH3", {1, 3, 0}, 0.002, 0.002}, Fall{"2 NO2 ⇌ N2O4", {2, 0}, 0.017, 0.0001},
+                             Fall{"H2 + I2 ⇌ 2 HI", {1, 1, 0}, 0.03, 0.0006}, Fall{"N2O4 ⇌ 2 NO2", {1, 0}, 0.01, 0.05}}) {
+        const Reaktion r = gelesen(fall.gleichung);
+        ReaktionsStoerung halb;
+        halb.nach_spielzug = 1000;
+        halb.volumen = 0.5;
+        const auto lauf = berechne_reaktion(r, fall.anfang, 1.0, fall.k1, fall.k2, 2000, std::span(&halb, 1));
+        QVERIFY2(std::holds_alternative<ReaktionsLauf>(lauf), fall.gleichung);
+        const ReaktionsLauf &l = std::get<ReaktionsLauf>(lauf);
+        const std::vector<double> &n = l.spruenge.front().nachher;
+        const double vorher = reaktionsquotient(r, n, 1.0).value(), nachher = reaktionsquotient(r, n, 0.5).value();
+        QVERIFY(std::abs(nachher / vorher - std::pow(1.0 / 0.5, r.delta_nu())) < 1e-12);
+        const std::size_t produkt = r.links.size();
+        const double zuvor = l.n[produkt][1000], danach = l.n[produkt].back();
+        if (r.delta_nu() < 0)
+            QVERIFY2(danach > zuvor + 0.01, fall.gleichung); // fewer particles: the forward reaction
+        else if (r.delta_nu() > 0)
+            QVERIFY2(danach < zuvor - 0.01, fall.gleichung);
+        else
+            QVERIFY2(std::abs(danach - zuvor) < 1e-6, fall.gleichung); // settled already: it stays
+        const double q_ende = reaktionsquotient(r, ReaktionsRechnung{r, {}, 0.5, 0, 0, {}, l}.am_ende(), 0.5).value();
+        QVERIFY(std::abs(q_ende / (fall.k1 / fall.k2) - 1) < 1e-3);
+    }
+}
+
+// Arrhenius against the formula computed here; van 't Hoff: five settled
+// runs at five temperatures give ln K_c against 1/T on a line of slope
+// −ΔH / R; a catalyst leaves K_c and reaches it sooner.
+void TestReaktion::arrhenius_van_t_hoff_and_a_catalyst()
+{
+    QVERIFY(std::abs(arrhenius(1.0, 50.0, 298.0, 308.0) - 1.93) <= 0.01);
+    for (const double x : {-700.0, -30.0, -1.0, -1e-9, 0.0, 0.3, 2.0, 45.0, 700.0})
+        QVERIFY2(std::abs(exp_gleich(x) / std::exp(x) - 1) < 1e-14, qPrintable(QString::number(x)));
+
+    const Reaktion nh3 = gelesen("N2 + 3 H2 ⇌ 2 NH3");
+    const ReaktionsWaerme waerme{60.0, -92.0, 700.0};
+    std::vector<double> x, y;
+    for (const double t : {650.0, 675.0, 700.0, 725.0, 750.0}) {
+        ReaktionsStoerung warm;
+        warm.nach_spielzug = 1;
+        warm.temperatur = t;
+        const auto lauf = berechne_reaktion(nh3, std::vector<double>{1, 3, 0}, 1.0, 0.002, 0.002, 3000,
+                                            t == 700.0 ? std::span<const ReaktionsStoerung>() : std::span(&warm, 1),
+                                            waerme);
+        const ReaktionsLauf &l = std::get<ReaktionsLauf>(lauf);
+        QVERIFY(gleichgewicht_ab(l) < 2900);
+        std::vector<double> ende;
+        for (const auto &stoff : l.n)
+            ende.push_back(stoff.back());
+        x.push_back(1.0 / t);
+        y.push_back(std::log(kc_aus(nh3, ende, 1.0)));
+    }
+    // The least-squares line through the five points.
+    double mx = 0, my = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        mx += x[i] / double(x.size());
+        my += y[i] / double(x.size());
+    }
+    double oben = 0, unten = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        oben += (x[i] - mx) * (y[i] - my);
+        unten += (x[i] - mx) * (x[i] - mx);
+    }
+    const double steigung = oben / unten, erwartet = 92000.0 / gaskonstante;
+    QVERIFY2(std::abs(steigung / erwartet - 1) < 0.01, qPrintable(QStringLiteral("%1 against %2").arg(steigung).arg(erwartet)));
+
+    ReaktionsStoerung katalysator;
+    katalysator.nach_spielzug = 2;
+    katalysator.katalysator = 5.0;
+    const ReaktionsLauf ohne = std::get<ReaktionsLauf>(
+        berechne_reaktion(nh3, std::vector<double>{1, 3, 0}, 1.0, 0.002, 0.002, 3000, {}, waerme));
+    const ReaktionsLauf mit = std::get<ReaktionsLauf>(
+        berechne_reaktion(nh3, std::vector<double>{1, 3, 0}, 1.0, 0.002, 0.002, 3000, std::span(&katalysator, 1), waerme));
+    QVERIFY(std::abs((mit.k1_ende / mit.k2_ende) / (ohne.k1_ende / ohne.k2_ende) - 1) < 1e-9);
+    QVERIFY(mit.k1_ende > 2 * ohne.k1_ende);
+    QVERIFY(gleichgewicht_ab(mit) < gleichgewicht_ab(ohne));
+    QCOMPARE(drei_dezimalen(mit.n[2].back()), drei_dezimalen(ohne.n[2].back()));
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

@@ -77,7 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // length says, a new k1.
     std::vector<double> aenderung(r.stoffe(), 0.0);
     aenderung[0] = -double(size % 7) / 4.0;
-    const ReaktionsStoerung stoerung{10, aenderung, 0.03, std::nullopt};
+    ReaktionsStoerung stoerung;
+    stoerung.nach_spielzug = 10;
+    stoerung.aenderung = aenderung;
+    stoerung.k1 = 0.03;
+    stoerung.volumen = 0.5 + double(size % 5);
     const auto lauf = berechne_reaktion(r, anfang, 1.0, 0.05, 0.02, 30, std::span(&stoerung, 1));
     if (const auto *verweigert = std::get_if<ReaktionVerweigert>(&lauf)) {
         if (verweigert_in_worten(r, *verweigert).empty())
