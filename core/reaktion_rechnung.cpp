@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double groesste_zahl = 1e6;
+constexpr double hoechste_temperatur = 5000.0;
 
 bool fehlt_links(const Reaktion &r, std::span<const double> n)
 {
@@ -77,8 +78,11 @@ std::string nummer(std::size_t i)
 
 // The disturbances as typed, read; or the message for the first fault.
 std::variant<std::vector<ReaktionsStoerung>, std::string>
-stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> felder, int spielzuege, double k1, double k2)
+stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> felder, int spielzuege, double k1, double k2,
+                 const std::optional<ReaktionsWaerme> &waerme)
 {
+    double ea_hin = waerme ? waerme->ea_hin : 0.0;
+    double ea_rueck = waerme ? waerme->ea_hin - waerme->delta_h : 0.0;
     if (felder.size() > max_stoerungen)
         return "Höchstens " + std::to_string(max_stoerungen) + " Störungen sind möglich: bitte eine entfernen.";
     std::vector<ReaktionsStoerung> gelesen;
@@ -87,7 +91,7 @@ stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> fel
         const ReaktionsStoerungFelder &f = felder[i];
         const auto leer = [](std::string_view t) { return t.empty(); };
         if (f.nach_spielzug.empty() && std::all_of(f.aenderung.begin(), f.aenderung.end(), leer) && f.k1.empty()
-            && f.k2.empty())
+            && f.k2.empty() && f.volumen.empty() && f.temperatur.empty() && f.katalysator.empty())
             return nummer(i) + " ist leer: bitte den Spielzug und eine Änderung eingeben oder die Störung entfernen.";
         if (f.nach_spielzug.empty())
             return nummer(i) + ": Bitte den Spielzug eingeben, nach dem sie geschieht.";
@@ -98,8 +102,8 @@ stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> fel
         if (!(nach >= 1.0 && nach <= spielzuege - 1 && nach == std::floor(nach)))
             return nummer(i) + ": Der Spielzug muss eine ganze Zahl von 1 bis " + std::to_string(spielzuege - 1)
                 + " sein, vor dem letzten Spielzug des Laufs.";
-        if (int(nach) <= vorige)
-            return nummer(i) + ": Der Spielzug muss nach dem der " + nummer(i - 1) + " (Spielzug "
+        if (int(nach) < vorige)
+            return nummer(i) + ": Der Spielzug darf nicht vor dem der " + nummer(i - 1) + " (Spielzug "
                 + std::to_string(vorige) + ") liegen.";
         vorige = int(nach);
         ReaktionsStoerung stoerung;
@@ -129,9 +133,39 @@ stoerungen_lesen(const Reaktion &r, std::span<const ReaktionsStoerungFelder> fel
                 aendert = true;
             }
         }
+        if (!f.volumen.empty()) {
+            const double v = text_zu_zahl(f.volumen);
+            if (!(v > 0.0 && v <= groesste_zahl))
+                return nummer(i) + ": Das Volumen muss eine Zahl über 0 bis 1000000 L sein.";
+            stoerung.volumen = v;
+            aendert = true;
+        }
+        if (!f.temperatur.empty() || !f.katalysator.empty()) {
+            if (!waerme)
+                return nummer(i) + ": Für eine Temperatur oder einen Katalysator bitte Ea, ΔH und die Temperatur der "
+                                   "Reaktion eingeben.";
+        }
+        if (!f.temperatur.empty()) {
+            const double t = text_zu_zahl(f.temperatur);
+            if (!(t > 0.0 && t <= hoechste_temperatur))
+                return nummer(i) + ": Die Temperatur muss eine Zahl über 0 bis 5000 K sein.";
+            stoerung.temperatur = t;
+            aendert = true;
+        }
+        if (!f.katalysator.empty()) {
+            const double senkung = text_zu_zahl(f.katalysator);
+            const double hoechstens = std::min(ea_hin, ea_rueck);
+            if (!(senkung > 0.0 && senkung < hoechstens))
+                return nummer(i) + ": Der Katalysator senkt beide Aktivierungsenergien um mehr als 0 und weniger als "
+                    + zahl_deutsch(hoechstens) + " kJ/mol, die kleinere von ihnen.";
+            stoerung.katalysator = senkung;
+            ea_hin -= senkung;
+            ea_rueck -= senkung;
+            aendert = true;
+        }
         if (!aendert)
-            return nummer(i) + " ändert nichts: bitte eine Änderung einer Stoffmenge oder ein neues k1 oder k2 eingeben "
-                               "oder die Störung entfernen.";
+            return nummer(i) + " ändert nichts: bitte eine Änderung einer Stoffmenge, ein neues k1 oder k2, ein Volumen, "
+                               "eine Temperatur oder einen Katalysator eingeben oder die Störung entfernen.";
         gelesen.push_back(std::move(stoerung));
     }
     return gelesen;
@@ -187,13 +221,51 @@ std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsF
     if (fehlt_links(r.reaktion, r.anfang) && fehlt_rechts(r.reaktion, r.anfang))
         return std::string("Mit diesen Anfangsstoffmengen laufen weder Hin- noch Rückreaktion: Auf beiden Seiten "
                            "fehlt ein Stoff. Bitte eine Anfangsstoffmenge über 0 eingeben.");
-    auto stoerungen = stoerungen_lesen(r.reaktion, felder.stoerungen, int(z), r.k1, r.k2);
+    const bool mit_waerme = !felder.ea.empty() || !felder.delta_h.empty() || !felder.temperatur.empty();
+    if (mit_waerme) {
+        if (felder.ea.empty() || felder.delta_h.empty() || felder.temperatur.empty())
+            return std::string("Für die Temperatur bitte Ea, ΔH und T eingeben oder alle drei leer lassen.");
+        ReaktionsWaerme w{text_zu_zahl(felder.ea), text_zu_zahl(felder.delta_h), text_zu_zahl(felder.temperatur)};
+        if (!(w.ea_hin >= 0.0 && w.ea_hin <= 1000.0))
+            return std::string("„Ea der Hinreaktion in kJ/mol“ muss eine Zahl von 0 bis 1000 sein.");
+        if (!(std::abs(w.delta_h) <= 1000.0))
+            return std::string("„ΔH in kJ/mol“ muss eine Zahl von -1000 bis 1000 sein.");
+        if (w.ea_hin - w.delta_h < 0.0)
+            return "Die Aktivierungsenergie der Rückreaktion, Ea − ΔH = " + zahl_deutsch(w.ea_hin - w.delta_h)
+                + " kJ/mol, läge unter 0: Bitte ein größeres Ea oder ein kleineres ΔH eingeben.";
+        if (!(w.temperatur > 0.0 && w.temperatur <= hoechste_temperatur))
+            return std::string("„Temperatur in K“ muss eine Zahl über 0 bis 5000 sein.");
+        r.waerme = w;
+    }
+    auto stoerungen = stoerungen_lesen(r.reaktion, felder.stoerungen, int(z), r.k1, r.k2, r.waerme);
     if (auto *meldung = std::get_if<std::string>(&stoerungen))
         return std::move(*meldung);
     r.stoerungen = std::get<std::vector<ReaktionsStoerung>>(std::move(stoerungen));
-    auto lauf = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z), r.stoerungen);
-    if (auto *verweigert = std::get_if<ReaktionVerweigert>(&lauf))
-        return verweigert_in_worten(r.reaktion, *verweigert);
+    const ReaktionsWaerme waerme = r.waerme.value_or(ReaktionsWaerme{});
+    auto lauf = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z), r.stoerungen, waerme);
+    if (auto *verweigert = std::get_if<ReaktionVerweigert>(&lauf)) {
+        std::string meldung = verweigert_in_worten(r.reaktion, *verweigert);
+        // A catalyst before the refused turn: the largest lowering that runs.
+        for (std::size_t i = r.stoerungen.size(); i-- > 0;) {
+            ReaktionsStoerung &k = r.stoerungen[i];
+            if (!k.katalysator || k.nach_spielzug >= verweigert->spielzug)
+                continue;
+            const double verlangt = *k.katalysator;
+            double geht = 0.0, zu_viel = verlangt;
+            for (int schritt = 0; schritt < 40; ++schritt) {
+                k.katalysator = (geht + zu_viel) / 2;
+                const bool laeuft = std::holds_alternative<ReaktionsLauf>(
+                    berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z), r.stoerungen, waerme));
+                (laeuft ? geht : zu_viel) = *k.katalysator;
+            }
+            k.katalysator = verlangt;
+            if (geht > 0.0)
+                meldung += " Der Katalysator der " + nummer(i) + " darf die Aktivierungsenergien höchstens um "
+                    + drei_dezimalen(std::floor(geht * 1000) / 1000) + " kJ/mol senken.";
+            break;
+        }
+        return meldung;
+    }
     r.lauf = std::get<ReaktionsLauf>(std::move(lauf));
     return r;
 }
@@ -227,6 +299,13 @@ std::string reaktions_stoerung_in_worten(const Reaktion &reaktion, const Reaktio
         dazu("k1 = " + zahl_deutsch(*stoerung.k1));
     if (stoerung.k2)
         dazu("k2 = " + zahl_deutsch(*stoerung.k2));
+    if (stoerung.volumen)
+        dazu("V = " + zahl_deutsch(*stoerung.volumen) + " L");
+    if (stoerung.temperatur)
+        dazu("T = " + zahl_deutsch(*stoerung.temperatur) + " K (" + vier_stellen(*stoerung.temperatur - 273.15)
+             + " °C)");
+    if (stoerung.katalysator)
+        dazu("Katalysator: beide Aktivierungsenergien − " + zahl_deutsch(*stoerung.katalysator) + " kJ/mol");
     return text;
 }
 
@@ -262,7 +341,7 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
     const std::vector<double> n = rechnung.am_ende();
     std::string text = "Nach Spielzug " + std::to_string(letzter) + ": ";
     for (std::size_t s = 0; s < r.stoffe(); ++s)
-        text += (s ? ", " : "") + konzentration_name(r.stoff(s)) + " = " + drei_dezimalen(n[s] / rechnung.volumen)
+        text += (s ? ", " : "") + konzentration_name(r.stoff(s)) + " = " + drei_dezimalen(n[s] / rechnung.lauf.volumen_ende)
             + " mol/L";
     text += ".";
     for (const ReaktionsSprung &sprung : rechnung.lauf.spruenge)
@@ -271,7 +350,7 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
     const std::string einheit = kc_einheit(r.delta_nu());
     const double k = rechnung.kc_ende();
     const std::string kc = "K_c = " + mit_einheit(vier_stellen(k), einheit);
-    const std::optional<double> q = reaktionsquotient(r, n, rechnung.volumen);
+    const std::optional<double> q = reaktionsquotient(r, n, rechnung.lauf.volumen_ende);
     if (!q)
         text += " Q ist unendlich groß, ein Ausgangsstoff ist aufgebraucht; " + kc + ": Die Rückreaktion überwiegt.";
     else if (std::abs(*q / k - 1.0) < 1e-3)
@@ -289,7 +368,7 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
     const std::string woraus = spruenge.empty() ? std::string("den Anfangsstoffmengen")
                                                 : "den Stoffmengen nach der Störung nach Spielzug "
             + std::to_string(spruenge.back().stoerung.nach_spielzug);
-    if (const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.volumen, k))
+    if (const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.lauf.volumen_ende, k))
         text += " Aus " + kc + " und " + woraus + ": " + drei_dezimalen((*exakt)[r.links.size()]) + " mol "
             + stoff_anzeige(r.rechts[0].name) + " im Gleichgewicht.";
     return text;
@@ -311,15 +390,15 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     zelle("k2 in " + k_einheit(r.summe_rechts()), zahl_deutsch(rechnung.k2));
     const std::vector<double> n = rechnung.am_ende();
     for (std::size_t s = 0; s < r.stoffe(); ++s)
-        zelle(konzentration_name(r.stoff(s)) + " am Ende in mol/L", drei_dezimalen(n[s] / rechnung.volumen));
+        zelle(konzentration_name(r.stoff(s)) + " am Ende in mol/L", drei_dezimalen(n[s] / rechnung.lauf.volumen_ende));
     const std::string einheit = kc_einheit(r.delta_nu());
     const std::string in = einheit.empty() ? "" : " in " + einheit;
-    const std::optional<double> q = reaktionsquotient(r, n, rechnung.volumen);
+    const std::optional<double> q = reaktionsquotient(r, n, rechnung.lauf.volumen_ende);
     zelle("K_c aus c am Ende" + in, q ? vier_stellen(*q) : "unendlich");
     zelle("K_c = k1 / k2" + in, vier_stellen(rechnung.kc_ende()));
     // After a disturbance, from the amounts the last one left.
     const std::vector<double> &von = rechnung.lauf.spruenge.empty() ? rechnung.anfang : rechnung.lauf.spruenge.back().nachher;
-    const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.volumen, rechnung.kc_ende());
+    const std::optional<std::vector<double>> exakt = gleichgewicht(r, von, rechnung.lauf.volumen_ende, rechnung.kc_ende());
     zelle("n(" + stoff_anzeige(r.rechts[0].name) + ") im Gleichgewicht in mol",
           exakt ? drei_dezimalen((*exakt)[r.links.size()]) : "");
     const std::optional<double> a = ausbeute(r, von, n);

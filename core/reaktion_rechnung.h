@@ -19,6 +19,11 @@ struct ReaktionsStoerungFelder
     std::vector<std::string_view> aenderung;
     std::string_view k1;
     std::string_view k2;
+    // "Volumen auf … L", "Temperatur auf … K", "Katalysator: … kJ/mol"
+    // lower.
+    std::string_view volumen = {};
+    std::string_view temperatur = {};
+    std::string_view katalysator = {};
 };
 
 // The texts of a typed reaction's fields: the equation, one start amount a
@@ -33,6 +38,12 @@ struct ReaktionsFelder
     std::string_view k2;
     std::string_view spielzuege;
     std::vector<ReaktionsStoerungFelder> stoerungen = {};
+    // The reaction's heat: Ea of the forward reaction and ΔH in kJ/mol and
+    // the start's temperature in K; all three, or none where no
+    // temperature or catalyst is asked for.
+    std::string_view ea = {};
+    std::string_view delta_h = {};
+    std::string_view temperatur = {};
 };
 
 // A reaction's run as a click on "Berechnung" computed it, with what it was
@@ -45,6 +56,7 @@ struct ReaktionsRechnung
     double k1 = 0.0;
     double k2 = 0.0;
     std::vector<ReaktionsStoerung> stoerungen;
+    std::optional<ReaktionsWaerme> waerme;
     ReaktionsLauf lauf;
 
     double kc() const { return k1 / k2; }
@@ -63,10 +75,15 @@ inline constexpr std::string_view volumen_feldname = "Volumen in L";
 // Amounts from 0 to 10⁶ mol, a volume above 0 up to 10⁶ L, k1 and k2 above
 // 0 up to 10⁶, turns a whole number from 1 to 10000; the model's refusal of
 // a turn names it. A disturbance is read as the game's are: at most
-// max_stoerungen, each after a turn before the last and after the one
-// before, a change of at most 10⁶ mol either way or a new k1 or k2 above 0;
-// it may take away a species' amount whole as the list writes it, and no
-// more.
+// max_stoerungen, each after a turn before the last and not before the one
+// before (several after one turn apply in their order), a change of at most
+// 10⁶ mol either way, a new k1 or k2 above 0, a volume above 0 up to 10⁶ L,
+// a temperature above 0 up to 5000 K, or a catalyst lowering both
+// activation energies by more than 0 and less than the lower of them; it
+// may take away a species' amount whole as the list writes it, and no
+// more. Where a catalyst makes a turn overshoot, the message names the
+// largest lowering the run allows. Ea from 0 to 1000 kJ/mol, ΔH of at most
+// 1000 kJ/mol either way with Ea − ΔH at least 0, T above 0 up to 5000 K.
 std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsFelder &felder);
 
 // What the reading rule passed over in the fields' texts, in one sentence

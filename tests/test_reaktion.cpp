@@ -85,6 +85,7 @@ private slots:
     void the_sign_of_k_minus_q_is_the_net_reaction();
     void the_volume_changes_q_by_its_factor();
     void arrhenius_van_t_hoff_and_a_catalyst();
+    void haber_bosch_compressed_and_warmed_after_one_turn();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -392,8 +393,24 @@ void TestReaktion::the_fields_refused_data()
                                                           "sein, vor dem letzten Spielzug des Laufs.";
     QTest::newRow("a disturbance that changes nothing")
         << "A ⇌ B" << QStringList{"1", "0"} << gut
-        << "Störung 1 ändert nichts: bitte eine Änderung einer Stoffmenge oder ein neues k1 oder k2 eingeben oder die "
-           "Störung entfernen.";
+        << "Störung 1 ändert nichts: bitte eine Änderung einer Stoffmenge, ein neues k1 oder k2, ein Volumen, eine "
+           "Temperatur oder einen Katalysator eingeben oder die Störung entfernen.";
+    QTest::newRow("a temperature without the heat") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                                    << "Störung 1: Für eine Temperatur oder einen Katalysator bitte Ea, "
+                                                       "ΔH und die Temperatur der Reaktion eingeben.";
+    QTest::newRow("no volume after a turn") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                            << "Störung 1: Das Volumen muss eine Zahl über 0 bis 1000000 L sein.";
+    QTest::newRow("a back reaction's Ea below 0") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                                  << "Die Aktivierungsenergie der Rückreaktion, Ea − ΔH = -10 kJ/mol, läge "
+                                                     "unter 0: Bitte ein größeres Ea oder ein kleineres ΔH eingeben.";
+    QTest::newRow("a catalyst lowering too much") << "A ⇌ B" << QStringList{"1", "0"} << gut
+                                                  << "Störung 1: Der Katalysator senkt beide Aktivierungsenergien um mehr "
+                                                     "als 0 und weniger als 30 kJ/mol, die kleinere von ihnen.";
+    QTest::newRow("a catalyst that overshoots") << "A ⇌ B" << QStringList{"1", "0"} << QStringList{"1", "0.3", "0.1", "10"}
+                                                << "Im Spielzug 4 würde mehr A umgesetzt, als da ist. Bitte kleinere Werte "
+                                                   "für k1 und k2 oder ein größeres Volumen wählen. Der Katalysator der "
+                                                   "Störung 1 darf die Aktivierungsenergien höchstens um 2,285 kJ/mol "
+                                                   "senken.";
     QTest::newRow("a disturbance's k1 of 0") << "A ⇌ B" << QStringList{"1", "0"} << gut
                                              << "Störung 1: Das neue k1 muss eine Zahl über 0 bis 1000000 sein.";
     QTest::newRow("a disturbance taking more than there is")
@@ -433,6 +450,21 @@ void TestReaktion::the_fields_refused()
         felder.stoerungen = {{"5", {"", ""}, "0", ""}};
     else if (name == "a disturbance taking more than there is")
         felder.stoerungen = {{"5", {"-0.7", ""}, "", ""}};
+    else if (name == "a temperature without the heat")
+        felder.stoerungen = {{"5", {}, "", "", "", "350"}};
+    else if (name == "no volume after a turn")
+        felder.stoerungen = {{"5", {}, "", "", "0"}};
+    const std::string ea = name == "a back reaction's Ea below 0" ? "40" : "50";
+    const std::string dh = name == "a back reaction's Ea below 0" ? "50" : "20";
+    if (name == "a back reaction's Ea below 0" || name.startsWith("a catalyst")) {
+        felder.ea = ea;
+        felder.delta_h = dh;
+        felder.temperatur = "300";
+    }
+    if (name == "a catalyst lowering too much")
+        felder.stoerungen = {{"5", {}, "", "", "", "", "30"}};
+    else if (name == "a catalyst that overshoots")
+        felder.stoerungen = {{"3", {}, "", "", "", "", "10"}};
     const auto gerechnet = reaktion_berechnen(felder);
     QVERIFY(std::holds_alternative<std::string>(gerechnet));
     QCOMPARE(QString::fromStdString(std::get<std::string>(gerechnet)), meldung);
@@ -734,7 +766,10 @@ void TestReaktion::the_volume_changes_q_by_its_factor()
             QVERIFY2(danach < zuvor - 0.01, fall.gleichung);
         else
             QVERIFY2(std::abs(danach - zuvor) < 1e-6, fall.gleichung); // settled already: it stays
-        const double q_ende = reaktionsquotient(r, ReaktionsRechnung{r, {}, 0.5, 0, 0, {}, l}.am_ende(), 0.5).value();
+        std::vector<double> ende;
+        for (const auto &stoff : l.n)
+            ende.push_back(stoff.back());
+        const double q_ende = reaktionsquotient(r, ende, 0.5).value();
         QVERIFY(std::abs(q_ende / (fall.k1 / fall.k2) - 1) < 1e-3);
     }
 }
@@ -791,6 +826,33 @@ void TestReaktion::arrhenius_van_t_hoff_and_a_catalyst()
     QVERIFY(mit.k1_ende > 2 * ohne.k1_ende);
     QVERIFY(gleichgewicht_ab(mit) < gleichgewicht_ab(ohne));
     QCOMPARE(drei_dezimalen(mit.n[2].back()), drei_dezimalen(ohne.n[2].back()));
+}
+
+// The volume halved and the temperature raised after the same turn, in
+// their order, as the fields give them; said in the list and the words.
+void TestReaktion::haber_bosch_compressed_and_warmed_after_one_turn()
+{
+    ReaktionsFelder felder{"N2 + 3 H2 ⇌ 2 NH3", {"1", "3", "0"}, "1", "0.002", "0.002", "1500"};
+    felder.ea = "60";
+    felder.delta_h = "-92";
+    felder.temperatur = "700";
+    felder.stoerungen = {{"500", {}, "", "", "0.5"}, {"500", {}, "", "", "", "750"}};
+    const auto gerechnet = reaktion_berechnen(felder);
+    if (const auto *meldung = std::get_if<std::string>(&gerechnet))
+        QFAIL(meldung->c_str());
+    const ReaktionsRechnung &r = std::get<ReaktionsRechnung>(gerechnet);
+    QCOMPARE(r.lauf.volumen_ende, 0.5);
+    QCOMPARE(r.lauf.temperatur_ende, 750.0);
+    // Warmer, an exothermic reaction's K_c falls by van 't Hoff.
+    const double erwartet = std::exp(92000.0 / gaskonstante * (1.0 / 750.0 - 1.0 / 700.0));
+    QVERIFY(std::abs(r.kc_ende() / erwartet - 1) < 1e-12);
+    const auto liste = reaktion_liste(r);
+    QCOMPARE(liste[502][0], std::string("Störung nach Spielzug 500: V = 0,5 L"));
+    QCOMPARE(liste[503][0], std::string("Störung nach Spielzug 500: T = 750 K (476,9 °C)"));
+    const std::string worte = reaktion_in_worten(r);
+    QVERIFY2(worte.find("Störung nach Spielzug 500: V = 0,5 L. Störung nach Spielzug 500: T = 750 K (476,9 °C).")
+                 != std::string::npos, worte.c_str());
+    QVERIFY2(worte.find(" L²/mol² = k1 / k2.") != std::string::npos, worte.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)
