@@ -407,3 +407,85 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     zelle("Gleichgewicht ab Spielzug", ab < rechnung.lauf.spielzuege() ? std::to_string(ab) : "");
     return zeile;
 }
+
+std::vector<double> k_verlauf(const ReaktionsRechnung &rechnung)
+{
+    return rechnung.lauf.kc;
+}
+
+std::vector<std::optional<double>> q_verlauf(const ReaktionsRechnung &rechnung)
+{
+    const ReaktionsLauf &l = rechnung.lauf;
+    std::vector<std::optional<double>> q;
+    std::vector<double> n(l.n.size());
+    for (std::size_t t = 0; t < l.xi_hin.size(); ++t) {
+        for (std::size_t s = 0; s < n.size(); ++s)
+            n[s] = l.n[s][t];
+        q.push_back(reaktionsquotient(rechnung.reaktion, n, l.volumen[t]));
+    }
+    return q;
+}
+
+namespace {
+
+bool gleich_k(const std::optional<double> &q, double k)
+{
+    return q && std::abs(*q - k) < 1e-3 * k;
+}
+
+// Q against K_c at a stretch's start, which reaction leads, and from when
+// Q = K_c to the stretch's end.
+std::string abschnitt_in_worten(const Reaktion &r, const std::optional<double> &q, double k,
+                                const std::vector<std::optional<double>> &verlauf, std::size_t von, std::size_t bis)
+{
+    const std::string kc = "K_c = " + mit_einheit(vier_stellen(k), kc_einheit(r.delta_nu()));
+    if (gleich_k(q, k))
+        return "Q = " + kc + ": Hin- und Rückreaktion laufen gleich schnell.";
+    std::string text;
+    bool hin = false;
+    if (!q) {
+        text = "Q ist unbegrenzt, ein Ausgangsstoff fehlt; " + kc + ": Die Rückreaktion überwiegt";
+    } else if (*q == 0.0) {
+        text = "Q = 0, noch fehlt ein Produkt; " + kc + ": Die Hinreaktion überwiegt";
+        hin = true;
+    } else {
+        hin = *q < k;
+        text = "Q = " + vier_stellen(*q) + (hin ? " < " : " > ") + kc
+            + (hin ? ": Die Hinreaktion überwiegt" : ": Die Rückreaktion überwiegt");
+    }
+    std::size_t ab = bis + 1;
+    while (ab > von + 1 && gleich_k(verlauf[ab - 1], k))
+        --ab;
+    if (ab <= bis)
+        return text + ", bis Q = K_c ab Spielzug " + std::to_string(ab) + ".";
+    return text + "; bis Spielzug " + std::to_string(bis) + " ist Q noch nicht K_c.";
+}
+
+} // namespace
+
+std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung)
+{
+    const Reaktion &r = rechnung.reaktion;
+    const ReaktionsLauf &l = rechnung.lauf;
+    const std::vector<std::optional<double>> verlauf = q_verlauf(rechnung);
+    const std::size_t letzter = std::size_t(l.spielzuege());
+    std::string text;
+    std::size_t von = 0;
+    std::optional<double> q = verlauf[0];
+    double k = l.kc[0];
+    for (std::size_t i = 0; i <= l.spruenge.size(); ++i) {
+        const std::size_t bis = i < l.spruenge.size() ? std::size_t(l.spruenge[i].stoerung.nach_spielzug) : letzter;
+        // Several after one turn: the stretch between them is none.
+        if (i == 0 || bis > von) {
+            if (i > 0)
+                text += " Nach der Störung nach Spielzug " + std::to_string(von) + ": ";
+            text += abschnitt_in_worten(r, q, k, verlauf, von, bis);
+        }
+        if (i < l.spruenge.size()) {
+            von = bis;
+            q = reaktionsquotient(r, l.spruenge[i].nachher, l.volumen[std::min(bis + 1, letzter)]);
+            k = l.kc[std::min(bis + 1, letzter)];
+        }
+    }
+    return text;
+}

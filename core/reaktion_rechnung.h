@@ -107,6 +107,21 @@ std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &re
 // Ethylethanoat im Gleichgewicht.").
 std::string reaktion_in_worten(const ReaktionsRechnung &rechnung);
 
+// The view "Q und K": Q at the end of each turn (turn 0 the start), from
+// the amounts and the volume then in force; none where it is unbounded (an
+// educt used up), 0 where a product is missing. And K_c = k1 / k2 in force
+// at each turn.
+std::vector<std::optional<double>> q_verlauf(const ReaktionsRechnung &rechnung);
+std::vector<double> k_verlauf(const ReaktionsRechnung &rechnung);
+
+// The view's words: Q against K_c at the start and again after each
+// disturbance, which reaction leads, and from which turn Q = K_c ("Q =
+// 0,25 < K_c = 4: Die Hinreaktion überwiegt, bis Q = K_c ab Spielzug 31.";
+// "Nach der Störung nach Spielzug 40: Q = 8,3 > K_c = 4: Die Rückreaktion
+// überwiegt, …"). Q = K_c where they differ by less than a thousandth of
+// K_c, to the end of the stretch.
+std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung);
+
 // The Messreihe's row of a reaction's run: its headings and cells, one
 // number a cell (the reaction, the start amounts, V, k1, k2, the end
 // concentrations, K_c from them and from k1 / k2, the first product's

@@ -114,8 +114,10 @@ std::variant<ReaktionsLauf, ReaktionVerweigert> berechne_reaktion(const Reaktion
     std::vector<double> neu(stoffe);
     std::size_t naechste = 0;
     lauf.volumen.assign(std::size_t(spielzuege) + 1, volumen);
+    lauf.kc.assign(std::size_t(spielzuege) + 1, kc);
     for (int t = 1; t <= spielzuege; ++t) {
         lauf.volumen[std::size_t(t)] = volumen;
+        lauf.kc[std::size_t(t)] = kc;
         const double hin = k1 * volumen * produkt(reaktion.links, n, 0, volumen);
         const double rueck = k2 * volumen * produkt(reaktion.rechts, n, reaktion.links.size(), volumen);
         const double umsatz = hin - rueck;

@@ -105,9 +105,10 @@ struct ReaktionsLauf
     double k2_ende = 0.0;
     double volumen_ende = 0.0;             // and the volume and temperature
     double temperatur_ende = 0.0;
-    // The volume in force at each turn (its start): a disturbance's takes
-    // effect from the next turn.
+    // The volume and K_c = k1 / k2 in force in each turn (turn 0: at the
+    // start): a disturbance's take effect from the next turn.
     std::vector<double> volumen;
+    std::vector<double> kc;
     int spielzuege() const { return int(xi_hin.size()) - 1; }
 };
 

@@ -36,6 +36,11 @@ ReaktionsLauf gerechnet(const Reaktion &r, std::vector<double> anfang, double v,
     return std::get<ReaktionsLauf>(std::move(lauf));
 }
 
+bool gleich(double x, double y, double relativ)
+{
+    return std::abs(x - y) <= relativ * std::abs(y);
+}
+
 std::vector<double> am_ende(const ReaktionsLauf &lauf)
 {
     std::vector<double> n;
@@ -86,6 +91,7 @@ private slots:
     void the_volume_changes_q_by_its_factor();
     void arrhenius_van_t_hoff_and_a_catalyst();
     void haber_bosch_compressed_and_warmed_after_one_turn();
+    void q_against_k_in_words();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -853,6 +859,51 @@ void TestReaktion::haber_bosch_compressed_and_warmed_after_one_turn()
     QVERIFY2(worte.find("Störung nach Spielzug 500: V = 0,5 L. Störung nach Spielzug 500: T = 750 K (476,9 °C).")
                  != std::string::npos, worte.c_str());
     QVERIFY2(worte.find(" L²/mol² = k1 / k2.") != std::string::npos, worte.c_str());
+}
+
+// The view "Q und K" in words: at the start and after each disturbance.
+void TestReaktion::q_against_k_in_words()
+{
+    ReaktionsFelder ester{"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {"1", "1", "0", "0"}, "1", "0.1", "0.025",
+                          "250"};
+    ester.stoerungen = {{"100", {"", "1", "", ""}, "", ""}};
+    const ReaktionsRechnung r = std::get<ReaktionsRechnung>(reaktion_berechnen(ester));
+    const std::string worte = q_und_k_in_worten(r);
+    QVERIFY2(worte.starts_with("Q = 0, noch fehlt ein Produkt; K_c = 4: Die Hinreaktion überwiegt, bis Q = K_c ab "
+                               "Spielzug "),
+             worte.c_str());
+    QVERIFY2(worte.find(". Nach der Störung nach Spielzug 100: Q = 0,9999 < K_c = 4: Die Hinreaktion überwiegt, bis Q = K_c "
+                        "ab Spielzug ") != std::string::npos,
+             worte.c_str());
+    const std::vector<std::optional<double>> q = q_verlauf(r);
+    QCOMPARE(q.size(), std::size_t(251));
+    QCOMPARE(*q[0], 0.0);
+    QVERIFY(gleich(*q[99], 4.0, 1e-3) && gleich(*q.back(), 4.0, 1e-3));
+    QCOMPARE(k_verlauf(r).back(), 4.0);
+
+    // From the products alone Q is unbounded: the back reaction leads.
+    ester.anfang = {"0", "0", "1", "1"};
+    ester.stoerungen.clear();
+    QVERIFY(q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(ester)))
+                .starts_with("Q ist unbegrenzt, ein Ausgangsstoff fehlt; K_c = 4: Die Rückreaktion überwiegt, bis Q = "
+                             "K_c ab Spielzug "));
+
+    // Warmed, the ammonia synthesis' K_c falls below Q: the back reaction.
+    ReaktionsFelder nh3{"N2 + 3 H2 ⇌ 2 NH3", {"1", "3", "0"}, "1", "0.002", "0.002", "2000"};
+    nh3.ea = "60";
+    nh3.delta_h = "-92";
+    nh3.temperatur = "700";
+    nh3.stoerungen = {{"1000", {}, "", "", "", "750"}};
+    const std::string warm = q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(nh3)));
+    QVERIFY2(warm.find("Nach der Störung nach Spielzug 1000: Q = 1 > K_c = 0,3486 L²/mol²: Die Rückreaktion überwiegt, "
+                       "bis Q = K_c ab Spielzug ") != std::string::npos,
+             warm.c_str());
+    // Too few turns to get there.
+    nh3.spielzuege = "20";
+    nh3.stoerungen.clear();
+    QVERIFY2(q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(nh3)))
+                 .ends_with("; bis Spielzug 20 ist Q noch nicht K_c."),
+             q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(nh3))).c_str());
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)
