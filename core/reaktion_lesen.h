@@ -55,5 +55,11 @@ struct Beispiel
     double k1;
     double k2;
     int spielzuege;
+    // Ea of the forward reaction and ΔH in kJ/mol (ΔH from the literature,
+    // Ea such that a change of a few tens of kelvins still runs), and the
+    // temperature K_c = k1 / k2 belongs to, in K.
+    double ea;
+    double delta_h;
+    double temperatur;
 };
 std::span<const Beispiel> beispiele();

@@ -386,6 +386,11 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     for (std::size_t s = 0; s < r.stoffe(); ++s)
         zelle(anfang_feldname(r.stoff(s)), drei_dezimalen(rechnung.anfang[s]));
     zelle("V in L", zahl_deutsch(rechnung.volumen));
+    zeile.reaktion = reaktion_als_text(r);
+    if (rechnung.waerme) {
+        zelle("T in K", zahl_deutsch(rechnung.lauf.temperatur_ende));
+        zeile.temperatur = rechnung.lauf.temperatur_ende;
+    }
     zelle("k1 in " + k_einheit(r.summe_links()), zahl_deutsch(rechnung.k1));
     zelle("k2 in " + k_einheit(r.summe_rechts()), zahl_deutsch(rechnung.k2));
     const std::vector<double> n = rechnung.am_ende();
@@ -405,6 +410,8 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     zelle("Ausbeute in %", a ? eine_dezimale(*a) : "");
     const int ab = gleichgewicht_ab(rechnung.lauf);
     zelle("Gleichgewicht ab Spielzug", ab < rechnung.lauf.spielzuege() ? std::to_string(ab) : "");
+    zeile.kc_am_ende = q;
+    zeile.eingependelt = ab < rechnung.lauf.spielzuege();
     return zeile;
 }
 
@@ -488,4 +495,33 @@ std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung)
         }
     }
     return text;
+}
+
+std::optional<VantHoff> van_t_hoff(std::span<const ReaktionsZeile> zeilen, std::string_view reaktion)
+{
+    VantHoff v;
+    for (const ReaktionsZeile &z : zeilen) {
+        if (z.reaktion == reaktion && z.temperatur && z.kc_am_ende && *z.kc_am_ende > 0.0 && z.eingependelt)
+            v.punkte.emplace_back(1.0 / *z.temperatur, std::log(*z.kc_am_ende));
+    }
+    double mx = 0.0, my = 0.0;
+    for (const auto &[x, y] : v.punkte) {
+        mx += x;
+        my += y;
+    }
+    if (v.punkte.size() < 2)
+        return std::nullopt;
+    mx /= double(v.punkte.size());
+    my /= double(v.punkte.size());
+    double oben = 0.0, unten = 0.0;
+    for (const auto &[x, y] : v.punkte) {
+        oben += (x - mx) * (y - my);
+        unten += (x - mx) * (x - mx);
+    }
+    if (!(unten > 0.0))
+        return std::nullopt; // one temperature only
+    v.steigung = oben / unten;
+    v.achsenabschnitt = my - v.steigung * mx;
+    v.delta_h = -v.steigung * gaskonstante / 1000.0;
+    return v;
 }

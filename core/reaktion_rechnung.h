@@ -5,7 +5,9 @@
 
 #include "reaktion.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,6 +70,10 @@ struct ReaktionsRechnung
 // The field's caption for a species' start amount: "n(H₂) am Anfang in mol".
 std::string anfang_feldname(const Stoff &stoff);
 inline constexpr std::string_view volumen_feldname = "Volumen in L";
+// The heat's fields: their names and captions.
+inline constexpr std::array<std::string_view, 3> waerme_namen = {"ea", "delta_h", "temperatur"};
+inline constexpr std::array<std::string_view, 3> waerme_feldnamen = {"Ea der Hinreaktion in kJ/mol", "ΔH in kJ/mol",
+                                                                     "Temperatur in K"};
 
 // What a click on "Berechnung" decides for a typed reaction: the run, or the
 // message that says which field is wrong and what to write. The numbers are
@@ -133,5 +139,27 @@ struct ReaktionsZeile
 {
     std::vector<std::string> spalten;
     std::vector<std::string> zellen;
+    // For the figure of ln K_c against 1/T: the temperature at the end (where
+    // the run has one) and K_c from the end concentrations (where bounded),
+    // for a settled run.
+    std::string reaktion;
+    std::optional<double> temperatur;
+    std::optional<double> kc_am_ende;
+    bool eingependelt = false;
 };
+// With the reaction's heat, a column "T in K" (the temperature at the end)
+// after V.
 ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung);
+
+// The Messreihe's settled rows of one reaction at different temperatures:
+// ln K_c against 1/T, the line through them (least squares) and the ΔH its
+// slope gives by van 't Hoff (ΔH = −slope · R), in kJ/mol. None with fewer
+// than two temperatures.
+struct VantHoff
+{
+    std::vector<std::pair<double, double>> punkte; // (1/T in 1/K, ln K_c)
+    double steigung = 0.0;
+    double achsenabschnitt = 0.0;
+    double delta_h = 0.0;
+};
+std::optional<VantHoff> van_t_hoff(std::span<const ReaktionsZeile> zeilen, std::string_view reaktion);

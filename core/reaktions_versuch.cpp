@@ -22,13 +22,21 @@ std::string zahl_im_feld(double x)
 
 } // namespace
 
-void ReaktionsVersuch::felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen)
+void ReaktionsVersuch::felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
+                                      std::array<std::string, 3> waerme)
 {
     std::vector<Feld> felder;
     for (std::size_t s = 0; s < neu.stoffe(); ++s)
         felder.push_back({"anfang_" + std::to_string(s), anfang_feldname(neu.stoff(s)), anfang[s]});
     felder.push_back({"volumen", std::string(volumen_feldname), std::move(volumen)});
+    for (std::size_t i = 0; i < waerme_feldnamen.size(); ++i)
+        felder.push_back({std::string(waerme_namen[i]), std::string(waerme_feldnamen[i]), std::move(waerme[i])});
     felder_ = std::move(felder);
+}
+
+const ReaktionsVersuch::Feld &ReaktionsVersuch::feld(std::string_view name) const
+{
+    return *std::find_if(felder_.begin(), felder_.end(), [name](const Feld &f) { return f.name == name; });
 }
 
 ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view text)
@@ -49,10 +57,13 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
         }
         anfang.push_back(std::move(text));
     }
-    std::string volumen = felder_.empty() ? "1" : felder_.back().text;
+    std::string volumen = felder_.empty() ? "1" : feld("volumen").text;
+    std::array<std::string, 3> waerme;
+    for (std::size_t i = 0; i < waerme.size() && !felder_.empty(); ++i)
+        waerme[i] = feld(waerme_namen[i]).text;
     gleichung_ = std::string(text);
     reaktion_ = std::move(neu);
-    felder_anlegen(*reaktion_, anfang, std::move(volumen));
+    felder_anlegen(*reaktion_, anfang, std::move(volumen), std::move(waerme));
     const bool lief = rechnung_.has_value();
     rechnung_.reset();
     lesehinweis_.clear();
@@ -67,7 +78,11 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::beispiel_waehlen(std::size_t beispie
     Antwort antwort = gleichung_setzen(b.gleichung);
     for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
         felder_[s].text = zahl_im_feld(b.anfang[s]);
-    felder_.back().text = zahl_im_feld(b.volumen);
+    const std::size_t v = reaktion_->stoffe();
+    felder_[v].text = zahl_im_feld(b.volumen);
+    felder_[v + 1].text = zahl_im_feld(b.ea);
+    felder_[v + 2].text = zahl_im_feld(b.delta_h);
+    felder_[v + 3].text = zahl_im_feld(b.temperatur);
     hauptfelder_ = {zahl_im_feld(b.k1), zahl_im_feld(b.k2), std::to_string(b.spielzuege)};
     return antwort;
 }
@@ -94,7 +109,8 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::
 {
     if (!reaktion_)
         return {"Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.", nichts};
-    ReaktionsFelder felder{gleichung_, {}, felder_.back().text, k1, k2, spielzuege, std::move(stoerungen)};
+    ReaktionsFelder felder{gleichung_, {}, feld("volumen").text, k1, k2, spielzuege, std::move(stoerungen),
+                           feld("ea").text, feld("delta_h").text, feld("temperatur").text};
     for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
         felder.anfang.push_back(felder_[s].text);
     auto gerechnet = reaktion_berechnen(felder);

@@ -20,8 +20,9 @@ class ReaktionsVersuch
 {
 public:
     // A field of the region, as the front ends lay it out: its name (the
-    // control's objectName: "anfang_0" to "anfang_3", "volumen"), its
-    // caption, and the text it holds.
+    // control's objectName: "anfang_0" to "anfang_3", "volumen", then the
+    // heat's "ea", "delta_h" and "temperatur", empty unless an example or
+    // the class fills them), its caption, and the text it holds.
     struct Feld
     {
         std::string name;
@@ -98,7 +99,9 @@ public:
     Antwort leeren();
 
 private:
-    void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen);
+    void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
+                        std::array<std::string, 3> waerme);
+    const Feld &feld(std::string_view name) const;
 
     std::string gleichung_;
     std::optional<Reaktion> reaktion_;

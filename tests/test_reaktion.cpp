@@ -92,6 +92,7 @@ private slots:
     void arrhenius_van_t_hoff_and_a_catalyst();
     void haber_bosch_compressed_and_warmed_after_one_turn();
     void q_against_k_in_words();
+    void five_temperatures_in_the_messreihe();
 };
 
 void TestReaktion::equations_accepted_data()
@@ -280,6 +281,19 @@ void TestReaktion::the_examples_settle_at_k1_over_k2()
         QVERIFY(std::abs(kc_aus(r, exakt, beispiel.volumen) / erwartet_kc[b] - 1) < 1e-12);
         for (std::size_t s = 0; s < n.size(); ++s)
             QCOMPARE(std::round(n[s] * 1000), std::round(exakt[s] * 1000));
+        // Its heat: a back reaction's Ea of at least 0, and 20 K warmer or
+        // colder after the first third of the turns it still runs.
+        QVERIFY(beispiel.ea - beispiel.delta_h >= 0);
+        for (const double dt : {-20.0, 20.0}) {
+            ReaktionsStoerung warm;
+            warm.nach_spielzug = beispiel.spielzuege / 3;
+            warm.temperatur = beispiel.temperatur + dt;
+            QVERIFY2(std::holds_alternative<ReaktionsLauf>(
+                         berechne_reaktion(r, anfang, beispiel.volumen, beispiel.k1, beispiel.k2, beispiel.spielzuege,
+                                           std::span(&warm, 1),
+                                           ReaktionsWaerme{beispiel.ea, beispiel.delta_h, beispiel.temperatur})),
+                     beispiel.gleichung.data());
+        }
     }
 }
 
@@ -525,14 +539,19 @@ void TestReaktion::the_region_s_fields_follow_the_equation()
         return t;
     };
     QCOMPARE(versuch.gleichung_setzen("H2 + I2 ⇌ 2 HI").geaendert, unsigned(ReaktionsVersuch::felder_geaendert));
-    QCOMPARE(texte(), (std::vector<std::string>{"n(H₂) am Anfang in mol=1", "n(I₂) am Anfang in mol=1",
-                                                "n(HI) am Anfang in mol=0", "Volumen in L=1"}));
+    const std::vector<std::string> ohne_waerme{"Ea der Hinreaktion in kJ/mol=", "ΔH in kJ/mol=", "Temperatur in K="};
+    const auto mit = [](std::vector<std::string> a, const std::vector<std::string> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    QCOMPARE(texte(), mit({"n(H₂) am Anfang in mol=1", "n(I₂) am Anfang in mol=1", "n(HI) am Anfang in mol=0",
+                           "Volumen in L=1"}, ohne_waerme));
     QCOMPARE(versuch.felder()[2].name, std::string("anfang_2"));
     versuch.feld_tippen(0, "2.5");
     versuch.feld_tippen(3, "10");
     versuch.gleichung_setzen("N2 + 3 H₂ ⇌ 2 NH3");
-    QCOMPARE(texte(), (std::vector<std::string>{"n(N₂) am Anfang in mol=1", "n(H₂) am Anfang in mol=2.5",
-                                                "n(NH₃) am Anfang in mol=0", "Volumen in L=10"}));
+    QCOMPARE(texte(), mit({"n(N₂) am Anfang in mol=1", "n(H₂) am Anfang in mol=2.5", "n(NH₃) am Anfang in mol=0",
+                           "Volumen in L=10"}, ohne_waerme));
     const ReaktionsVersuch::Antwort falsch = versuch.gleichung_setzen("N2 + ⇌ NH3");
     QCOMPARE(falsch.meldung, std::string("Reaktion: nach „+“ fehlt ein Stoff."));
     QCOMPARE(falsch.geaendert, unsigned(ReaktionsVersuch::nichts));
@@ -542,7 +561,8 @@ void TestReaktion::the_region_s_fields_follow_the_equation()
 
     versuch.beispiel_waehlen(3);
     QCOMPARE(texte(), (std::vector<std::string>{"n(NO₂) am Anfang in mol=2", "n(N₂O₄) am Anfang in mol=0",
-                                                "Volumen in L=10"}));
+                                                "Volumen in L=10", "Ea der Hinreaktion in kJ/mol=5",
+                                                "ΔH in kJ/mol=-57.2", "Temperatur in K=298.15"}));
     QCOMPARE(versuch.hauptfelder(), (std::array<std::string, 3>{"1.7", "0.01", "100"}));
 }
 
@@ -904,6 +924,26 @@ void TestReaktion::q_against_k_in_words()
     QVERIFY2(q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(nh3)))
                  .ends_with("; bis Spielzug 20 ist Q noch nicht K_c."),
              q_und_k_in_worten(std::get<ReaktionsRechnung>(reaktion_berechnen(nh3))).c_str());
+}
+
+// Rows of the ammonia synthesis at five temperatures: a column "T", and ln
+// K_c from their end concentrations against 1/T on a line whose slope
+// gives ΔH = −92 kJ/mol within 1 %.
+void TestReaktion::five_temperatures_in_the_messreihe()
+{
+    ReaktionsVersuch versuch;
+    versuch.beispiel_waehlen(2);
+    for (const char *t : {"683.15", "703.15", "723.15", "743.15", "763.15"})
+        QVERIFY(versuch.berechnen("0.002", "0.002", "3000", {{"1", {}, "", "", "", t}}).meldung.empty());
+    QCOMPARE(versuch.zeilen().size(), std::size_t(5));
+    const ReaktionsZeile &zeile = versuch.zeilen()[0];
+    QCOMPARE(zeile.spalten[5], std::string("T in K"));
+    QCOMPARE(zeile.zellen[5], std::string("683,15"));
+    const std::optional<VantHoff> v = van_t_hoff(versuch.zeilen(), "N2 + 3 H2 ⇌ 2 NH3");
+    QVERIFY(v);
+    QCOMPARE(v->punkte.size(), std::size_t(5));
+    QVERIFY2(std::abs(v->delta_h / -92.0 - 1) < 0.01, qPrintable(QString::number(v->delta_h)));
+    QVERIFY(!van_t_hoff(versuch.zeilen(), "A ⇌ B"));
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)
