@@ -3,6 +3,8 @@
 
 #include "reaktion_lesen.h"
 
+#include "conversions.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -290,13 +292,7 @@ std::string k_einheit(int summe)
 
 std::string drei_dezimalen(double x)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", x);
-    std::string out = text;
-    if (out == "-0.000")
-        out = "0.000";
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    return format_stellen(x, 3);
 }
 
 std::string verweigert_in_worten(const Reaktion &reaktion, const ReaktionVerweigert &verweigert)

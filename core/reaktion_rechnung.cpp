@@ -50,11 +50,7 @@ std::string vier_stellen(double x)
 
 std::string eine_dezimale(double x)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", x);
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    return format_stellen(x, 1);
 }
 
 std::string mit_einheit(const std::string &zahl, const std::string &einheit)

@@ -15,18 +15,10 @@ namespace {
 // One decimal with a decimal comma, none where it is 0 ("50", "34,5").
 std::string eine_stelle(double x)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", std::round(x * 10.0) / 10.0);
-    std::string out = text;
-    if (out.ends_with(".0"))
-        out.resize(out.size() - 2);
-    if (out == "-0")
-        out = "0";
-    for (char &c : out) {
-        if (c == '.')
-            c = ',';
-    }
-    return out;
+    std::string text = format_stellen(x, 1);
+    if (text.ends_with(",0"))
+        text.resize(text.size() - 2);
+    return text;
 }
 
 std::string zwei_stellen(double x)

@@ -179,20 +179,26 @@ std::string format_gerundet(double x, std::size_t least_digits)
 
 } // namespace
 
-std::string format_zwei_stellen(double x)
+std::string format_stellen(double x, int stellen)
 {
     if (!std::isfinite(x))
         return format_gerundet(x, 1);
     // The C library's digits, without its decimal point, which follows the
     // locale and may be more than one byte.
     std::array<char, 400> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", x);
-    const std::string_view printed(buffer.data(), std::size_t(std::clamp(length, 3, int(buffer.size()) - 1)));
-    std::string_view whole = printed.substr(0, printed.size() - 2);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", stellen, x);
+    const auto n = std::size_t(stellen);
+    const std::string_view printed(buffer.data(), std::size_t(std::clamp(length, stellen + 1, int(buffer.size()) - 1)));
+    std::string_view whole = printed.substr(0, printed.size() - n);
     while (!whole.empty() && !is_digit(whole.back()))
         whole.remove_suffix(1);
-    const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - 2));
-    return text == "-0,00" ? "0,00" : text;
+    const std::string text = std::string(whole) + "," + std::string(printed.substr(printed.size() - n));
+    return text.find_first_not_of("-0,") == std::string::npos && text.starts_with("-") ? text.substr(1) : text;
+}
+
+std::string format_zwei_stellen(double x)
+{
+    return format_stellen(x, 2);
 }
 
 std::string format_dreistellig(double x)

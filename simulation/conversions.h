@@ -51,3 +51,5 @@ std::string format_kuerzest(double x, char komma, bool plus);
 // that rounds to zero has no sign ("0,00" for -0.001), and non-finite
 // values print "unendlich", "-unendlich" and "undefiniert".
 std::string format_zwei_stellen(double x);
+// The same with this many decimals (at least one).
+std::string format_stellen(double x, int stellen);
