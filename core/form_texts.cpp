@@ -115,7 +115,7 @@ constexpr std::array<SharedText, 15> page_only{{
                      "einfügen."},
     {"kamera_verweigert", "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des Browsers "
                           "für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen."},
-    {"kamera_belegt", "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte es "
+    {"kamera_belegt", "Die Kamera lässt sich nicht öffnen: eine andere Anwendung nutzt sie vielleicht. Bitte sie "
                       "schließen und noch einmal „Mit der Kamera lesen“ wählen."},
     {"kamera_ohne_leser", "Der QR-Leser der Seite lässt sich nicht laden, die Kamera ist wieder aus. Bitte die Seite "
                           "neu laden oder die Links der Gruppen einfügen."},

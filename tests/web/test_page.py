@@ -2647,8 +2647,8 @@ class Kamera(PageTest):
                               "einfügen."),
             ("NotAllowedError", "Der Zugriff auf die Kamera ist nicht erlaubt. Bitte ihn in den Einstellungen des "
                                 "Browsers für diese Seite erlauben und noch einmal „Mit der Kamera lesen“ wählen."),
-            ("NotReadableError", "Die Kamera lässt sich nicht öffnen: ein anderes Programm nutzt sie vielleicht. Bitte "
-                                 "es schließen und noch einmal „Mit der Kamera lesen“ wählen."),
+            ("NotReadableError", "Die Kamera lässt sich nicht öffnen: eine andere Anwendung nutzt sie vielleicht. "
+                                 "Bitte sie schließen und noch einmal „Mit der Kamera lesen“ wählen."),
             ("insecure", "Die Kamera steht der Seite nur offen, wenn sie über https:// oder als Datei geöffnet ist. "
                          "Bitte die Seite so öffnen oder die Links der Gruppen einfügen."),
         ]
