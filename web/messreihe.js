@@ -21,19 +21,24 @@ export class MessreiheTable {
         this.columns = this.head.cells.length - 2;
         this.groups = false;
         this.frame = section.querySelector(".messreihe_rahmen");
-        // New rows are measured as copies in a table of their own: measured
-        // there, a thousand rows are not laid out again. The rows themselves
-        // never pass through it: Firefox then told a screen reader a row's
-        // cells as if they were the headings.
-        this.measure = document.createElement("table");
+        // New rows are measured as copies of their cells in a grid of their
+        // own, the headings' copies first: measured there, a thousand rows
+        // are not laid out again. The rows themselves never pass through it:
+        // Firefox then told a screen reader a row's cells as if they were the
+        // headings. A grid of plain cells, not a table with its parts'
+        // boxes left out: WebKitGTK's web process crashed laying that out
+        // for printing.
+        this.measure = document.createElement("div");
         this.measure.className = "messreihe_mass";
         this.measure.setAttribute("aria-hidden", "true");
-        const head = this.head.cloneNode(true);
-        for (const cell of head.cells)
-            cell.removeAttribute("scope");
-        this.measure.createTHead().append(head);
-        this.measureBody = this.measure.createTBody();
+        this.measureHead = Array.from(this.head.cells, (cell) => {
+            const copy = cell.cloneNode(true);
+            copy.removeAttribute("scope");
+            copy.classList.add("kopf");
+            return copy;
+        });
         this.measure.style.gridTemplateColumns = `repeat(${this.head.cells.length}, max-content)`;
+        this.measure.append(...this.measureHead);
         section.append(this.measure);
         this.empty = document.getElementById("messreihe_leer");
         this.copyButton = document.getElementById("messreihe_kopieren");
@@ -90,7 +95,6 @@ export class MessreiheTable {
         if (retrack) {
             this.groups = groups;
             this.table.classList.toggle("mit_gruppen", groups);
-            this.measure.classList.toggle("mit_gruppen", groups);
             this.widths[this.columns - 1] = 0;
         }
         while (this.body.rows.length > from)
@@ -99,9 +103,9 @@ export class MessreiheTable {
         const rows = [];
         for (let row = from; row < total; ++row)
             rows.push(this.rowElement(row));
-        this.measureBody.replaceChildren(...this.measuredCells(rows));
+        this.measure.replaceChildren(...this.measureHead, ...this.measuredCells(rows));
         this.widen(retrack);
-        this.measureBody.replaceChildren();
+        this.measure.replaceChildren(...this.measureHead);
         this.body.append(...rows);
         this.showEmpty();
         // One undo for the table, whatever changed its rows last.
@@ -142,7 +146,7 @@ export class MessreiheTable {
     // column.
     widen(retrack = false) {
         let wider = retrack;
-        Array.from(this.measure.tHead.rows[0].cells).forEach((cell, column) => {
+        this.measureHead.forEach((cell, column) => {
             const needed = Math.ceil(cell.getBoundingClientRect().width);
             if (needed > this.widths[column]) {
                 this.widths[column] = needed;
