@@ -611,7 +611,11 @@ class Firefox(Browser):
                                   {"type": "pointerUp", "button": 0}]})
 
     def click(self, element_id):
+        # The actions' answer can come before the page has handled the click
+        # (on a slow machine a test read the share dialog's status before it
+        # was filled): a script after it runs once the click's events have.
         self.pointer(element_id, "mouse", 0)
+        self.js("return 0")
 
     def long_press(self, element_id, seconds=0.9):
         self.pointer(element_id, "touch", int(seconds * 1000))
