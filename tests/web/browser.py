@@ -229,6 +229,9 @@ class SeleniumBrowser(Browser):
 
     def click(self, element_id):
         self.element(element_id).click()
+        # A driver may answer before the page has handled the click: a
+        # script after it runs once the click's events have.
+        self.js("return 0")
 
     def enter_frame(self):
         self.driver.switch_to.frame(self.driver.find_element("id", "frame"))

@@ -2025,6 +2025,8 @@ class WholeLesson(PageTest):
         for turns in ("", "abc", "0,5"):
             self.fill("100", "0", "0.1", "0.05", turns)
             browser.click("aufgabe_teilen")
+            browser.wait_for("document.getElementById('teilen').open && "
+                             "document.getElementById('teilen_status').textContent")
             self.assertTrue(self.share_status().startswith("Die Störungen gehen erst mit einer ganzen Zahl von 1 bis "
                                                            "10000 im Feld „Spielzüge“"), (turns, self.share_status()))
             self.assertEqual(browser.value("teilen_link"), "")
