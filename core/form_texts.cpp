@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 37> shared{{
+constexpr std::array<SharedText, 45> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -94,6 +94,16 @@ constexpr std::array<SharedText, 37> shared{{
     {"schliessen", "Schließen"},
     {"stunde_nicht_aufbewahrt", "Die Arbeit wird auf diesem Gerät nicht aufbewahrt: Nach dem Schließen ist sie fort. "
                                 "„Speichern“ hebt sie in einer Datei auf."},
+    {"reaktion", "Reaktion"},
+    {"reaktion_zeigen", "Reaktion…"},
+    {"reaktion_hinweis", "Die Reaktion als Gleichung, zum Beispiel „H2 + I2 ⇌ 2 HI“, oder ein Beispiel. k1, k2 und die "
+                         "Spielzüge stehen in den Feldern des Hauptfensters; die Stoffmengen am Anfang und das "
+                         "Volumen hier. Mit „Spiel: A ⇌ B“ rechnet das Programm wieder das Spiel."},
+    {"beispiele", "Beispiele"},
+    {"reaktion_uebernehmen", "Übernehmen"},
+    {"reaktion_messreihe", "Messreihe der Reaktionen"},
+    {"reaktion_messreihe_kopieren", "Tabellen kopieren"},
+    {"reaktion_liste", "Stoffmengen je Spielzug"},
 }};
 
 // What the page alone says: of its camera, of a second tab, of what a

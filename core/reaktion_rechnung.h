@@ -48,6 +48,31 @@ struct ReaktionsFelder
     std::string_view temperatur = {};
 };
 
+// What a reaction's run is computed from, as typed and kept: the equation,
+// the region's field texts in its order (the start amounts, the volume, Ea,
+// ΔH and the temperature), and the main fields' k1, k2 and turns.
+struct ReaktionsEingabe
+{
+    std::string gleichung;
+    std::vector<std::string> felder;
+    std::string k1;
+    std::string k2;
+    std::string spielzuege;
+    bool operator==(const ReaktionsEingabe &) const = default;
+};
+
+// The region "Reaktion" as a lesson keeps it: the equation and the fields
+// as typed (none for the game), the run shown and the Messreihe's rows, each
+// by what it is computed from.
+struct ReaktionsStand
+{
+    std::string gleichung;
+    std::vector<std::string> felder;
+    std::optional<ReaktionsEingabe> lauf;
+    std::vector<ReaktionsEingabe> zeilen;
+    bool operator==(const ReaktionsStand &) const = default;
+};
+
 // A reaction's run as a click on "Berechnung" computed it, with what it was
 // computed from.
 struct ReaktionsRechnung

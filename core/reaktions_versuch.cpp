@@ -20,6 +20,18 @@ std::string zahl_im_feld(double x)
     return format_kuerzest(x, '.', false);
 }
 
+constexpr std::string_view spiel_name = "Spiel: A ⇌ B";
+
+bool ist_spiel(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t\r\n");
+    if (anfang == std::string_view::npos)
+        return true;
+    text.remove_prefix(anfang);
+    text.remove_suffix(text.size() - 1 - text.find_last_not_of(" \t\r\n"));
+    return text == spiel_name;
+}
+
 } // namespace
 
 void ReaktionsVersuch::felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
@@ -39,8 +51,37 @@ const ReaktionsVersuch::Feld &ReaktionsVersuch::feld(std::string_view name) cons
     return *std::find_if(felder_.begin(), felder_.end(), [name](const Feld &f) { return f.name == name; });
 }
 
+std::vector<std::string> ReaktionsVersuch::auswahl()
+{
+    std::vector<std::string> namen{std::string(spiel_name)};
+    for (const Beispiel &b : beispiele())
+        namen.emplace_back(b.gleichung);
+    return namen;
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::waehlen(std::size_t auswahl)
+{
+    return auswahl == 0 ? gleichung_setzen({}) : beispiel_waehlen(auswahl - 1);
+}
+
+std::string ReaktionsVersuch::hauptfelder_hinweis() const
+{
+    return spiel() ? std::string() : "Die Stoffmengen am Anfang stehen unter „Reaktion“.";
+}
+
 ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view text)
 {
+    if (ist_spiel(text)) {
+        const bool war = reaktion_.has_value();
+        const bool lief = rechnung_.has_value();
+        gleichung_.clear();
+        reaktion_.reset();
+        felder_.clear();
+        rechnung_.reset();
+        eingabe_.reset();
+        lesehinweis_.clear();
+        return {{}, (war ? felder_geaendert : nichts) | (lief ? lauf : nichts)};
+    }
     auto gelesen = reaktion_lesen(text);
     if (auto *meldung = std::get_if<std::string>(&gelesen))
         return {std::move(*meldung), nichts};
@@ -66,6 +107,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
     felder_anlegen(*reaktion_, anfang, std::move(volumen), std::move(waerme));
     const bool lief = rechnung_.has_value();
     rechnung_.reset();
+    eingabe_.reset();
     lesehinweis_.clear();
     return {{}, felder_geaendert | (lief ? lauf : nichts)};
 }
@@ -103,26 +145,96 @@ std::string ReaktionsVersuch::k2_einheit() const
     return reaktion_ ? "k2 in " + k_einheit(reaktion_->summe_rechts()) : std::string();
 }
 
+std::variant<ReaktionsRechnung, std::string>
+ReaktionsVersuch::rechnen(const ReaktionsEingabe &e, std::vector<ReaktionsStoerungFelder> stoerungen) const
+{
+    const auto gelesen = reaktion_lesen(e.gleichung);
+    if (const auto *meldung = std::get_if<std::string>(&gelesen))
+        return *meldung;
+    const std::size_t stoffe = std::get<Reaktion>(gelesen).stoffe();
+    if (e.felder.size() != stoffe + 1 + waerme_namen.size())
+        return std::string("Reaktion: Die Felder passen nicht zur Gleichung.");
+    ReaktionsFelder felder{e.gleichung, {}, e.felder[stoffe], e.k1, e.k2, e.spielzuege, std::move(stoerungen),
+                           e.felder[stoffe + 1], e.felder[stoffe + 2], e.felder[stoffe + 3]};
+    for (std::size_t s = 0; s < stoffe; ++s)
+        felder.anfang.push_back(e.felder[s]);
+    return reaktion_berechnen(felder);
+}
+
 ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::string_view k2,
                                                       std::string_view spielzuege,
                                                       std::vector<ReaktionsStoerungFelder> stoerungen)
 {
     if (!reaktion_)
         return {"Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.", nichts};
-    ReaktionsFelder felder{gleichung_, {}, feld("volumen").text, k1, k2, spielzuege, std::move(stoerungen),
-                           feld("ea").text, feld("delta_h").text, feld("temperatur").text};
-    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
-        felder.anfang.push_back(felder_[s].text);
-    auto gerechnet = reaktion_berechnen(felder);
+    ReaktionsEingabe eingabe{gleichung_, {}, std::string(k1), std::string(k2), std::string(spielzuege)};
+    for (const Feld &f : felder_)
+        eingabe.felder.push_back(f.text);
+    auto gerechnet = rechnen(eingabe, std::move(stoerungen));
     if (auto *meldung = std::get_if<std::string>(&gerechnet))
         return {std::move(*meldung), nichts};
     rechnung_ = std::get<ReaktionsRechnung>(std::move(gerechnet));
-    lesehinweis_ = reaktion_lesehinweis(*reaktion_, felder);
+    eingabe_ = eingabe;
+    lesehinweis_ = lesehinweis_von(eingabe);
     ReaktionsZeile zeile = reaktion_zeile(*rechnung_);
     if (!zeilen_.empty() && zeilen_.back().zellen == zeile.zellen)
         return {{}, lauf};
     zeilen_.push_back(std::move(zeile));
+    zeilen_eingaben_.push_back(std::move(eingabe));
     return {{}, lauf | reihe};
+}
+
+std::string ReaktionsVersuch::lesehinweis_von(const ReaktionsEingabe &e) const
+{
+    const std::size_t stoffe = rechnung_->reaktion.stoffe();
+    ReaktionsFelder felder{e.gleichung, {}, e.felder[stoffe], e.k1, e.k2, e.spielzuege, {},
+                           e.felder[stoffe + 1], e.felder[stoffe + 2], e.felder[stoffe + 3]};
+    for (std::size_t s = 0; s < stoffe; ++s)
+        felder.anfang.push_back(e.felder[s]);
+    return reaktion_lesehinweis(rechnung_->reaktion, felder);
+}
+
+ReaktionsStand ReaktionsVersuch::stand() const
+{
+    ReaktionsStand stand{gleichung_, {}, eingabe_, zeilen_eingaben_};
+    for (const Feld &f : felder_)
+        stand.felder.push_back(f.text);
+    return stand;
+}
+
+bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
+{
+    *this = ReaktionsVersuch();
+    bool ganz = true;
+    if (!stand.gleichung.empty()) {
+        ganz = gleichung_setzen(stand.gleichung).meldung.empty();
+        if (ganz && stand.felder.size() == felder_.size()) {
+            for (std::size_t i = 0; i < felder_.size(); ++i)
+                felder_[i].text = stand.felder[i];
+        } else {
+            ganz = false;
+        }
+    }
+    for (const ReaktionsEingabe &eingabe : stand.zeilen) {
+        auto gerechnet = rechnen(eingabe);
+        if (auto *rechnung = std::get_if<ReaktionsRechnung>(&gerechnet)) {
+            zeilen_.push_back(reaktion_zeile(*rechnung));
+            zeilen_eingaben_.push_back(eingabe);
+        } else {
+            ganz = false;
+        }
+    }
+    if (stand.lauf && reaktion_) {
+        auto gerechnet = rechnen(*stand.lauf);
+        if (auto *rechnung = std::get_if<ReaktionsRechnung>(&gerechnet)) {
+            rechnung_ = std::move(*rechnung);
+            eingabe_ = stand.lauf;
+            lesehinweis_ = lesehinweis_von(*stand.lauf);
+        } else {
+            ganz = false;
+        }
+    }
+    return ganz;
 }
 
 std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
@@ -167,10 +279,49 @@ double ReaktionsVersuch::skala() const
     return groesste;
 }
 
+std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
+{
+    std::vector<Tabelle> tabellen;
+    for (const ReaktionsZeile &zeile : zeilen_) {
+        auto tabelle = std::find_if(tabellen.begin(), tabellen.end(), [&zeile](const Tabelle &t) {
+            return t.reaktion == zeile.reaktion && t.spalten == zeile.spalten;
+        });
+        if (tabelle == tabellen.end())
+            tabelle = tabellen.insert(tabellen.end(), Tabelle{zeile.reaktion, zeile.spalten, {}});
+        tabelle->zeilen.push_back(zeile.zellen);
+    }
+    return tabellen;
+}
+
+std::string ReaktionsVersuch::tabellen_als_text() const
+{
+    std::string text;
+    const auto zeile = [&text](const std::vector<std::string> &zellen) {
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            text += (i ? "\t" : "") + zellen[i];
+        text += "\n";
+    };
+    for (const Tabelle &tabelle : tabellen()) {
+        if (!text.empty())
+            text += "\n";
+        text += tabelle.reaktion + "\n";
+        zeile(tabelle.spalten);
+        for (const std::vector<std::string> &zellen : tabelle.zeilen)
+            zeile(zellen);
+    }
+    return text;
+}
+
+std::string ReaktionsVersuch::reihe_leer_in_worten() const
+{
+    return "Noch keine Berechnung einer Reaktion: Jede Berechnung kommt als Zeile in die Tabelle ihrer Reaktion.";
+}
+
 ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
 {
     if (zeilen_.empty())
         return {};
     zeilen_.clear();
+    zeilen_eingaben_.clear();
     return {{}, reihe};
 }

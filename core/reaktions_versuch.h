@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The region "Reaktion": a typed reaction's experiment as the core holds it,
@@ -43,10 +44,22 @@ public:
         unsigned geaendert = nichts;
     };
 
+    // The choices of "Beispiele": the game first (the default), then each
+    // example's equation. waehlen(0) is the game, waehlen(i) example i − 1.
+    static std::vector<std::string> auswahl();
+    Antwort waehlen(std::size_t auswahl);
+    // The game A ⇌ B of the five main fields: no reaction typed, no fields
+    // of the region, the main fields for A and B in use.
+    bool spiel() const { return !reaktion_; }
+    // What the main fields for A and B say while a reaction is typed (to a
+    // screen reader too); empty for the game.
+    std::string hauptfelder_hinweis() const;
+
     // The equation typed into "Reaktion": the fields follow it, one start
     // amount a species and the volume. A species the equation had before
     // keeps its text; a new one starts at "0", the first educts at "1". An
-    // equation that cannot be read changes nothing and says why.
+    // equation that cannot be read changes nothing and says why. An empty
+    // text, or the game's own name, chooses the game.
     Antwort gleichung_setzen(std::string_view text);
     // One of beispiele(): its equation, amounts and volume into the fields,
     // and the texts the main fields k1, k2 and "Spielzüge" take.
@@ -96,9 +109,31 @@ public:
     // The Messreihe of reaction runs: a row a run, each with its own headings,
     // so that rows of different reactions are never mixed up.
     const std::vector<ReaktionsZeile> &zeilen() const { return zeilen_; }
+    // The rows as tables, one for each reaction (and set of columns) in the
+    // order of its first row, headed by its equation.
+    struct Tabelle
+    {
+        std::string reaktion;
+        std::vector<std::string> spalten;
+        std::vector<std::vector<std::string>> zeilen;
+    };
+    std::vector<Tabelle> tabellen() const;
+    // The tables for a spreadsheet: each its equation, its headings and its
+    // rows, tab-separated, one number a cell; a blank line between tables.
+    std::string tabellen_als_text() const;
+    std::string reihe_leer_in_worten() const;
     Antwort leeren();
 
+    // What a lesson keeps of the region, and the region as kept: the run
+    // and the rows computed again from their inputs; a row that cannot be
+    // computed (a file changed by hand) is left out and false returned.
+    ReaktionsStand stand() const;
+    bool stand_setzen(const ReaktionsStand &stand);
+
 private:
+    std::variant<ReaktionsRechnung, std::string> rechnen(const ReaktionsEingabe &eingabe,
+                                                         std::vector<ReaktionsStoerungFelder> stoerungen = {}) const;
+    std::string lesehinweis_von(const ReaktionsEingabe &eingabe) const;
     void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
                         std::array<std::string, 3> waerme);
     const Feld &feld(std::string_view name) const;
@@ -108,6 +143,8 @@ private:
     std::vector<Feld> felder_;
     std::array<std::string, 3> hauptfelder_;
     std::optional<ReaktionsRechnung> rechnung_;
+    std::optional<ReaktionsEingabe> eingabe_; // what rechnung_ was computed from
     std::string lesehinweis_;
     std::vector<ReaktionsZeile> zeilen_;
+    std::vector<ReaktionsEingabe> zeilen_eingaben_;
 };

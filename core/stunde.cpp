@@ -641,6 +641,7 @@ StundenStand Stunde::stand(const FieldTexts &felder, std::string_view messwerte_
     stand.messwerte = messwerte_;
     stand.anpassung = anpassung_;
     stand.aufgaben = aufgaben_;
+    stand.reaktion = reaktion_.stand();
     return stand;
 }
 
@@ -679,8 +680,9 @@ Stunde::Antwort Stunde::stand_setzen(StundenStand stand)
     verglichen_.clear();
     verglichene_werte_.clear();
     ++vergleich_stand_;
+    reaktion_.stand_setzen(stand.reaktion);
     return reihe_geaendert(lauf | reihe | vergleich | marken | angepasst | felder_gesetzt | stoerungen_gesetzt
-                           | messwerte_gesetzt | ansicht | regel_gesetzt);
+                           | messwerte_gesetzt | ansicht | regel_gesetzt | reaktion_gesetzt);
 }
 
 namespace {
@@ -691,9 +693,14 @@ std::string zeilen_in_worten(std::size_t zeilen)
 }
 
 // The end of a sentence about the lesson back: its rows, where it has any.
-std::string mit_zeilen(std::size_t zeilen)
+std::string mit_zeilen(std::size_t zeilen, std::size_t reaktionszeilen = 0)
 {
-    return zeilen == 0 ? "." : ": " + zeilen_in_worten(zeilen) + " in der Messreihe.";
+    std::string text;
+    if (zeilen > 0)
+        text = zeilen_in_worten(zeilen) + " in der Messreihe";
+    if (reaktionszeilen > 0)
+        text += (text.empty() ? "" : ", ") + zeilen_in_worten(reaktionszeilen) + " in der Messreihe der Reaktionen";
+    return text.empty() ? "." : ": " + text + ".";
 }
 
 } // namespace
@@ -713,7 +720,7 @@ Stunde::Antwort Stunde::wiederherstellen(std::string_view datei)
     const bool leer = stunde_als_datei(stand) == stunde_als_datei(StundenStand{});
     Antwort antwort = stand_setzen(std::move(stand));
     if (!leer)
-        stunde_worte_ = "Die Arbeit von vorhin ist wieder da" + mit_zeilen(messreihe_.zeilen());
+        stunde_worte_ = "Die Arbeit von vorhin ist wieder da" + mit_zeilen(messreihe_.zeilen(), reaktion_.zeilen().size());
     return antwort;
 }
 

@@ -10,6 +10,7 @@
 #include "messwerte.h"
 #include "model_fit.h"
 #include "protokoll.h"
+#include "reaktions_versuch.h"
 #include "simulation.h"
 #include "stunde_datei.h"
 #include "task_link.h"
@@ -49,6 +50,7 @@ public:
         regel_gesetzt = 1u << 9,      // the rule chosen for the next run: regel()
         liste_geleert = 1u << 10,     // the turn list emptied: a click on "Berechnung" empties it
                                       // first, whatever it finds in the fields
+        reaktion_gesetzt = 1u << 11,  // the region "Reaktion" as a whole: reaktion()
     };
 
     // The five texts of a disturbance's fields, as typed.
@@ -224,6 +226,9 @@ public:
     // The five numbers of the run shown, as read.
     const std::optional<std::array<double, 5>> &werte() const { return werte_; }
     const Messreihe &messreihe() const { return messreihe_; }
+    // The region "Reaktion": a typed reaction's experiment beside the game.
+    ReaktionsVersuch &reaktion() { return reaktion_; }
+    const ReaktionsVersuch &reaktion() const { return reaktion_; }
     // The runs of the rows ticked "im Diagramm", in their order.
     const std::vector<Verlauf> &verglichen() const { return verglichen_; }
     // Changes whenever verglichen() does.
@@ -332,6 +337,7 @@ private:
     std::string stunde_worte_;
     std::string rueckgaengig_worte_;
     Messreihe messreihe_;
+    ReaktionsVersuch reaktion_;
     std::vector<Verlauf> verglichen_;
     std::vector<Messung> verglichene_werte_; // the rows they were computed from
     int vergleich_stand_ = 0;

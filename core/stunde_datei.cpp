@@ -7,6 +7,7 @@
 #include "form_encoding.h"
 #include "task_link.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -225,6 +226,35 @@ struct Leser
         return anpassung;
     }
 
+    // A reaction's record: "g" once, then up to eight "f", and with
+    // `konstanten` "k1", "k2" and "z" once each.
+    std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten)
+    {
+        auto teile = teile_von(wert);
+        if (!teile)
+            return std::nullopt;
+        ReaktionsEingabe eingabe;
+        std::array<bool, 4> da{};
+        const std::array<std::string_view, 4> namen{"g", "k1", "k2", "z"};
+        for (auto &[name, text] : *teile) {
+            if (name == "f") {
+                if (eingabe.felder.size() == 8)
+                    return falsch("zu viele Felder einer Reaktion"), std::nullopt;
+                eingabe.felder.push_back(std::move(text));
+                continue;
+            }
+            const auto i = std::size_t(std::find(namen.begin(), namen.end(), name) - namen.begin());
+            if (i == namen.size() || (i > 0 && !konstanten) || da[i])
+                return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
+            da[i] = true;
+            std::string &ziel = i == 0 ? eingabe.gleichung : i == 1 ? eingabe.k1 : i == 2 ? eingabe.k2 : eingabe.spielzuege;
+            ziel = std::move(text);
+        }
+        if (!da[0] || (konstanten && !(da[1] && da[2] && da[3])))
+            return falsch("zu wenige Stücke"), std::nullopt;
+        return eingabe;
+    }
+
     // One record into the lesson; false where it cannot be read.
     bool satz(std::string_view wort, std::string_view wert, StundenStand &stand, bool &felder)
     {
@@ -310,9 +340,46 @@ struct Leser
                 stand.aufgaben.push_back(std::move(*aufgabe));
             return fehler.empty();
         }
+        if (wort == "reaktion") {
+            if (!einmal(!stand.reaktion.gleichung.empty()))
+                return false;
+            auto eingabe = reaktion_von(wert, false);
+            if (eingabe && eingabe->gleichung.empty())
+                return falsch("eine Reaktion ohne Gleichung");
+            if (eingabe) {
+                stand.reaktion.gleichung = std::move(eingabe->gleichung);
+                stand.reaktion.felder = std::move(eingabe->felder);
+            }
+            return fehler.empty();
+        }
+        if (wort == "reaktionslauf" || wort == "reaktionszeile") {
+            const bool zeile = wort == "reaktionszeile";
+            if (!zeile && !einmal(stand.reaktion.lauf.has_value()))
+                return false;
+            if (zeile && stand.reaktion.zeilen.size() == stunde_datei_zeilen)
+                return falsch("mehr als 10000 Zeilen der Messreihe");
+            auto eingabe = reaktion_von(wert, true);
+            if (eingabe && zeile)
+                stand.reaktion.zeilen.push_back(std::move(*eingabe));
+            else if (eingabe)
+                stand.reaktion.lauf = std::move(*eingabe);
+            return fehler.empty();
+        }
         return falsch("einen unbekannten Satz");
     }
 };
+
+std::string reaktion_als_satz(const ReaktionsEingabe &eingabe, bool konstanten)
+{
+    std::string wert = "g=" + form_encoded(eingabe.gleichung);
+    for (const std::string &feld : eingabe.felder)
+        wert.append("&f=").append(form_encoded(feld));
+    if (konstanten) {
+        wert.append("&k1=").append(form_encoded(eingabe.k1)).append("&k2=").append(form_encoded(eingabe.k2));
+        wert.append("&z=").append(form_encoded(eingabe.spielzuege));
+    }
+    return wert;
+}
 
 } // namespace
 
@@ -357,7 +424,8 @@ std::string stunde_als_datei(const StundenStand &stand)
     const auto satz = [&zeilen](std::string_view wort, std::string wert) {
         zeilen.push_back(std::string(wort) + " " + std::move(wert));
     };
-    satz(stunde_datei_kopf, std::to_string(stunde_datei_version));
+    const bool mit_reaktion = stand.reaktion != ReaktionsStand{};
+    satz(stunde_datei_kopf, mit_reaktion ? std::to_string(stunde_datei_version) : "1");
     satz("felder", texte_als_pieces(aufgabe_namen, stand.felder));
     for (const StoerungFelder &s : stand.stoerungen)
         satz("stoerung", texte_als_pieces(stoerung_namen, s));
@@ -406,6 +474,13 @@ std::string stunde_als_datei(const StundenStand &stand)
     }
     for (const std::string &aufgabe : stand.aufgaben)
         satz("aufgabe", form_encoded(aufgabe));
+    const ReaktionsStand &r = stand.reaktion;
+    if (!r.gleichung.empty())
+        satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}}, false));
+    if (r.lauf)
+        satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
+    for (const ReaktionsEingabe &zeile : r.zeilen)
+        satz("reaktionszeile", reaktion_als_satz(zeile, true));
     satz("ende", std::to_string(zeilen.size()));
     std::string text;
     for (const std::string &zeile : zeilen)

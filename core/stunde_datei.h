@@ -5,6 +5,7 @@
 
 #include "messwerte.h"
 #include "model_fit.h"
+#include "reaktion_rechnung.h"
 #include "simulation.h"
 
 #include <array>
@@ -34,7 +35,10 @@
 //     wert 0_100_0
 //     anpassung k1=0.1&k2=0.05&k1g=0.1003&k2g=0.0498&a=100&b=0&z=60&q=1.2&n=24&schlecht=0&felder=0&g=0&s=20_20___
 //     aufgabe a%3D100%26b%3D0
-//     ende 14
+//     reaktion g=H2+%2B+I2+%E2%87%8C+2+HI&f=1&f=1&f=0&f=1&f=60&f=-9.4&f=723.15
+//     reaktionslauf g=H2...&f=1&...&k1=0.3&k2=0.006&z=100
+//     reaktionszeile g=H2...&f=1&...&k1=0.3&k2=0.006&z=100
+//     ende 17
 //
 // The first line names the format and its version. After it, each line is
 // a word and, after one blank, its value; every text is written as a web
@@ -61,7 +65,18 @@
 //     anpassung     the fit of the values drawn
 //     aufgabe       a task link applied here (its part after "#"); one
 //                   line each: a link is applied once
+//     reaktion      the region "Reaktion": the equation as typed and its
+//                   fields' texts in order ("f", one a field); absent for
+//                   the game
+//     reaktionslauf the reaction's run shown, by the equation, the fields
+//                   and the main fields' k1, k2 and turns ("z")
+//     reaktionszeile a row of the reactions' Messreihe, as reaktionslauf;
+//                   one line each
 //     ende          the number of lines before it: a file cut short lacks it
+//
+// A lesson with a reaction is written as version 2, so that a program that
+// knows no reactions says that a newer version wrote it; without one, as
+// version 1.
 //
 // A reader refuses a file of a later version, one that is larger than
 // stunde_datei_bytes, holds more than stunde_datei_zeilen rows, or any line
@@ -103,10 +118,11 @@ struct StundenStand
     std::vector<Messwert> messwerte;
     std::optional<Anpassung> anpassung;
     std::vector<std::string> aufgaben;
+    ReaktionsStand reaktion;
 };
 
 inline constexpr std::string_view stunde_datei_kopf = "Dornavel-Stunde";
-inline constexpr int stunde_datei_version = 1;
+inline constexpr int stunde_datei_version = 2;
 inline constexpr std::size_t stunde_datei_bytes = 2 * 1024 * 1024;
 inline constexpr std::size_t stunde_datei_zeilen = 10000;
 // The longest text a field or a disturbance's field may have in a file, in

@@ -601,6 +601,31 @@ void TestReaktion::the_region_s_run_curves_and_rows()
     QCOMPARE(versuch.zeilen()[0].zellen[0], std::string("N2 + 3 H2 ⇌ 2 NH3"));
     QCOMPARE(versuch.zeilen()[1].spalten[1], std::string("n(A) am Anfang in mol"));
     QCOMPARE(versuch.zeilen()[0].spalten[1], std::string("n(N₂) am Anfang in mol"));
+    // Back to the first reaction: its row joins its own table, not the other's.
+    versuch.waehlen(3);
+    versuch.feld_tippen(3, "2");
+    QCOMPARE(versuch.berechnen(k1, k2, z).meldung, std::string());
+    QCOMPARE(versuch.berechnen(k1, k2, "50").geaendert, unsigned(ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
+    const std::vector<ReaktionsVersuch::Tabelle> tabellen = versuch.tabellen();
+    QCOMPARE(tabellen.size(), std::size_t(2));
+    QCOMPARE(tabellen[0].reaktion, std::string("N2 + 3 H2 ⇌ 2 NH3"));
+    QCOMPARE(tabellen[0].zeilen[1][4], std::string("2"));
+    QCOMPARE(tabellen[0].zeilen.size(), std::size_t(3));
+    QCOMPARE(tabellen[1].zeilen.size(), std::size_t(1));
+    const std::string text = versuch.tabellen_als_text();
+    QVERIFY(text.starts_with("N2 + 3 H2 ⇌ 2 NH3\nReaktion\tn(N₂) am Anfang in mol\t"));
+    QVERIFY(text.find("\n\nA ⇌ B\nReaktion\tn(A) am Anfang in mol\t") != std::string::npos);
+    QCOMPARE(std::count(text.begin(), text.end(), '\n'), 9L);
+
+    // The game: no fields of the region, the main fields' own A and B.
+    QCOMPARE(ReaktionsVersuch::auswahl().front(), std::string("Spiel: A ⇌ B"));
+    QCOMPARE(ReaktionsVersuch::auswahl().size(), beispiele().size() + 1);
+    QVERIFY(!versuch.spiel());
+    QCOMPARE(versuch.hauptfelder_hinweis(), std::string("Die Stoffmengen am Anfang stehen unter „Reaktion“."));
+    QCOMPARE(versuch.waehlen(0).geaendert, unsigned(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf));
+    QVERIFY(versuch.spiel() && versuch.felder().empty() && versuch.hauptfelder_hinweis().empty());
+    QCOMPARE(versuch.gleichung_setzen("  Spiel: A ⇌ B ").geaendert, unsigned(ReaktionsVersuch::nichts));
+    QCOMPARE(versuch.zeilen().size(), std::size_t(4));
     QCOMPARE(versuch.leeren().geaendert, unsigned(ReaktionsVersuch::reihe));
     QVERIFY(versuch.zeilen().empty());
 }

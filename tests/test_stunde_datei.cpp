@@ -113,6 +113,27 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
                s.messwerte = s.stunde.messwerte_text();
            })
         << 1;
+    // The region "Reaktion": rows of two reactions, the run shown, an
+    // amount typed since and a text the reading rule passes over.
+    QTest::newRow("reactions: rows of two, the run shown, typed since")
+        << Schritte([](Stand &s) {
+               ReaktionsVersuch &r = s.stunde.reaktion();
+               r.waehlen(2);
+               QVERIFY(r.berechnen("0.3", "0.006", "100").meldung.empty());
+               r.gleichung_setzen("Ethansäure + Ethanol <=> Ethylethanoat + Wasser");
+               r.feld_tippen(1, "2,5");
+               QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
+               r.feld_tippen(0, "3 & mehr");
+           })
+        << 0;
+    QTest::newRow("reactions: back to the game, the rows kept")
+        << Schritte([](Stand &s) {
+               ReaktionsVersuch &r = s.stunde.reaktion();
+               r.waehlen(4);
+               QVERIFY(r.berechnen("1.7", "0.01", "100").meldung.empty());
+               r.waehlen(0);
+           })
+        << 0;
 }
 
 // Written, read into another lesson and written again: the same bytes, and
@@ -124,7 +145,9 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was()
     Stand stand;
     schritte(stand);
     const std::string datei = stand.datei();
-    QVERIFY(datei.starts_with("Dornavel-Stunde 1\n"));
+    // A lesson with a reaction in a format an older program refuses as newer.
+    const bool reaktion = stand.stunde.reaktion().stand() != ReaktionsStand{};
+    QVERIFY(datei.starts_with(reaktion ? "Dornavel-Stunde 2\n" : "Dornavel-Stunde 1\n"));
 
     Stunde zurueck;
     const Stunde::Antwort antwort = zurueck.wiederherstellen(datei);
@@ -146,6 +169,12 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was()
             QCOMPARE(zurueck.messreihe().zelle(z, sp), vorher.messreihe().zelle(z, sp));
     }
     QCOMPARE(zurueck.stunde_in_worten().empty(), datei == Stand().datei());
+    const ReaktionsVersuch &r = zurueck.reaktion();
+    QVERIFY(r.stand() == vorher.reaktion().stand());
+    QCOMPARE(r.liste(), vorher.reaktion().liste());
+    QCOMPARE(r.worte(), vorher.reaktion().worte());
+    QCOMPARE(r.tabellen_als_text(), vorher.reaktion().tabellen_als_text());
+    QCOMPARE(r.felder().size(), vorher.reaktion().felder().size());
 }
 
 void TestStundeDatei::a_damaged_file_is_refused_data()
@@ -164,7 +193,7 @@ void TestStundeDatei::a_damaged_file_is_refused_data()
     QTest::newRow("nothing") << QByteArray() << keine;
     QTest::newRow("another file") << QByteArray("PK\x03\x04zip") << keine;
     QTest::newRow("a link") << QByteArray("#a=100&b=0") << keine;
-    QTest::newRow("a later version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde 2\n") << "neueren Version";
+    QTest::newRow("a later version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde 3\n") << "neueren Version";
     QTest::newRow("no version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde x\n") << keine;
     QTest::newRow("cut in a line") << ganz.left(ganz.size() / 2) << ende;
     QTest::newRow("cut after a line") << ganz.left(ganz.lastIndexOf("ende")) << ende;
@@ -178,6 +207,24 @@ void TestStundeDatei::a_damaged_file_is_refused_data()
     QTest::newRow("an unknown rule") << QByteArray(ganz).replace("regel nacheinander", "regel gleichzeiti") << kaputt;
     QTest::newRow("a group too long")
         << QByteArray(ganz).replace("gruppe=Rot", "gruppe=" + QByteArray(41, 'x')) << kaputt;
+    const QByteArray mit_reaktion = QByteArray(ganz).replace(
+        "ende ", "reaktion g=H2+%2B+I2+%E2%87%8C+2+HI&f=1&f=1&f=0&f=1&f=&f=&f=\n"
+                 "reaktionszeile g=H2+%2B+I2+%E2%87%8C+2+HI&f=1&f=1&f=0&f=1&f=&f=&f=&k1=0.3&k2=0.006&z=100\nende ");
+    const auto gelesen = stunde_aus_datei(QByteArray(mit_reaktion).replace(QByteArray("ende ") + QByteArray::number(
+        mit_reaktion.count('\n') - 3), QByteArray("ende ") + QByteArray::number(mit_reaktion.count('\n') - 1)).toStdString());
+    QVERIFY(std::holds_alternative<StundenStand>(gelesen));
+    QCOMPARE(std::get<StundenStand>(gelesen).reaktion.zeilen.size(), std::size_t(1));
+    const auto reaktion = [&mit_reaktion](const QByteArray &vorher, const QByteArray &nachher) {
+        QByteArray datei = QByteArray(mit_reaktion).replace(vorher, nachher);
+        const qsizetype zeilen = datei.count('\n');
+        return datei.replace(QByteArray("ende ") + QByteArray::number(zeilen - 3),
+                             QByteArray("ende ") + QByteArray::number(zeilen - 1));
+    };
+    QTest::newRow("a reaction without its equation") << reaktion("reaktion g=H2+%2B+I2+%E2%87%8C+2+HI&", "reaktion ")
+                                                     << kaputt;
+    QTest::newRow("a reaction's row without k2") << reaktion("&k2=0.006", "") << kaputt;
+    QTest::newRow("a reaction's row with nine fields") << reaktion("&k1=0.3", "&f=&f=&k1=0.3") << kaputt;
+    QTest::newRow("a reaction's row with an unknown piece") << reaktion("&z=100", "&z=100&x=1") << kaputt;
     QTest::newRow("too large") << (ganz + QByteArray(int(stunde_datei_bytes), '\n')) << "zu groß";
 }
 
