@@ -15,6 +15,7 @@
 #include "messreihe_model.h"
 #include "messreihe_window.h"
 #include "protokoll_document.h"
+#include "reaktion_window.h"
 #include "run_in_words.h"
 #include "sammeln_dialog.h"
 #include "stoerung_window.h"
@@ -169,6 +170,8 @@ Form1::Form1(QWidget *parent)
                       &Form1::messreihe_zeigen);
     add_window_action(QString::fromUtf8(shared_text("stoerungen_zeigen")), "stoerungen_zeigen", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &Form1::stoerungen_zeigen);
+    add_window_action(QString::fromUtf8(shared_text("reaktion_zeigen")), "reaktion_zeigen", QKeySequence(Qt::CTRL | Qt::Key_R),
+                      &Form1::reaktion_zeigen);
     add_window_action(QString::fromUtf8(shared_text("protokoll_drucken")), "protokoll_drucken", QKeySequence::Print,
                       &Form1::protokoll_drucken);
     uebergaenge_ = add_window_action(QString::fromUtf8(shared_text("uebergaenge")), "uebergaenge_zeigen",
@@ -235,6 +238,8 @@ void Form1::add_menus(QMenuBar *bar)
     QMenu *messreihe = bar->addMenu(QStringLiteral("&Messreihe"));
     messreihe->addAction(named("messreihe_zeigen"));
     action(messreihe, shared("ergebnisse_sammeln"), "menue_ergebnisse_sammeln", {}, &Form1::sammeln_zeigen);
+    QMenu *reaktion = bar->addMenu(QStringLiteral("Re&aktion"));
+    reaktion->addAction(named("reaktion_zeigen"));
     QMenu *stoerungen = bar->addMenu(QStringLiteral("&Störungen"));
     stoerungen->addAction(named("stoerungen_zeigen"));
     QMenu *ansicht = bar->addMenu(QStringLiteral("&Ansicht"));
@@ -377,6 +382,70 @@ void Form1::stoerungen_zeigen()
     stoerungen()->zeigen(*this);
 }
 
+ReaktionWindow *Form1::reaktion_fenster()
+{
+    if (!reaktion_fenster_) {
+        reaktion_fenster_ = new ReaktionWindow(stunde_.reaktion(), this);
+        connect(reaktion_fenster_, &ReaktionWindow::berechnen_verlangt, this, &Form1::reaktion_berechnen);
+        connect(reaktion_fenster_, &ReaktionWindow::geaendert, this, [this] {
+            hauptfelder_pruefen();
+            aufbewahren();
+        });
+        connect(reaktion_fenster_, &ReaktionWindow::beispiel_gewaehlt, this, &Form1::beispiel_uebernehmen);
+        connect(reaktion_fenster_, &ReaktionWindow::meldung, this,
+                [this](const QString &text) { zeige_meldung(reaktion_fenster_, text); });
+    }
+    return reaktion_fenster_;
+}
+
+void Form1::reaktion_zeigen()
+{
+    reaktion_fenster()->zeigen(*this);
+}
+
+// k1, k2 and the turns from this window's fields, the amounts from the
+// window "Reaktion", where the run is shown.
+void Form1::reaktion_berechnen()
+{
+    ReaktionWindow *fenster = reaktion_fenster();
+    if (!fenster->isVisible())
+        fenster->zeigen(*this);
+    const std::array<std::string, 5> texte = feldtexte();
+    const ReaktionsVersuch::Antwort antwort = stunde_.reaktion().berechnen(texte[2], texte[3], texte[4]);
+    fenster->anzeigen(antwort.geaendert);
+    if (antwort.geaendert != ReaktionsVersuch::nichts)
+        aufbewahren();
+    if (antwort.geaendert & ReaktionsVersuch::lauf)
+        announcer->announce(QString::fromStdString(stunde_.reaktion().worte()));
+    if (!antwort.meldung.empty())
+        zeige_meldung(fenster, QString::fromStdString(antwort.meldung));
+}
+
+// While a reaction is typed, the amounts are typed in its window: the
+// fields for A and B say so and take no typing.
+void Form1::hauptfelder_pruefen()
+{
+    const ReaktionsVersuch &versuch = stunde_.reaktion();
+    const QString hinweis = QString::fromStdString(versuch.hauptfelder_hinweis());
+    for (QLineEdit *feld : {text_a, text_b}) {
+        feld->setReadOnly(!versuch.spiel());
+        feld->setAccessibleDescription(hinweis);
+        if (!versuch.spiel())
+            feld->setToolTip(hinweis);
+        else if (feld->toolTip() == QString::fromStdString(ReaktionsVersuch().hauptfelder_hinweis()))
+            feld->setToolTip({});
+    }
+}
+
+// An example's k1, k2 and turns into this window's fields.
+void Form1::beispiel_uebernehmen()
+{
+    const std::array<QLineEdit *, 3> fields{text_k1, text_k2, text_z};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::fromStdString(stunde_.reaktion().hauptfelder()[i]));
+    aufbewahren();
+}
+
 // Draws what an action changed and shows the message it gave over
 // `ueber`: false after a message.
 bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
@@ -391,6 +460,12 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     }
     if (geaendert & Stunde::stoerungen_gesetzt)
         stoerungen()->setzen(stunde_.stoerungsfelder());
+    if (geaendert & Stunde::reaktion_gesetzt) {
+        if (reaktion_fenster_)
+            reaktion_fenster_->anzeigen(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf
+                                        | ReaktionsVersuch::reihe);
+        hauptfelder_pruefen();
+    }
     if ((geaendert & Stunde::messwerte_gesetzt) && messreihe_fenster_)
         messreihe_fenster_->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
     if ((geaendert & Stunde::liste_geleert) || ((geaendert & Stunde::lauf) && !stunde_.hat_lauf()))
@@ -561,6 +636,10 @@ void Form1::hilfe_Click()
 
 void Form1::berechnung_Click()
 {
+    if (!stunde_.reaktion().spiel()) {
+        reaktion_berechnen();
+        return;
+    }
     const std::array<std::string, 5> texte = feldtexte();
     zeigen(stunde_.berechnen({texte[0], texte[1], texte[2], texte[3], texte[4]}), this);
 }

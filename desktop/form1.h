@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenuBar;
 class QPagedPaintDevice;
 class QPushButton;
+class ReaktionWindow;
 class StoerungWindow;
 class TurnList;
 
@@ -50,6 +51,12 @@ public:
     // (Ctrl+T, or the list's and the plot's context menus).
     void stoerungen_zeigen();
     StoerungWindow *stoerungen_fenster() const { return stoerungen_fenster_; }
+
+    // The window "Reaktion", beside this one (Ctrl+R, the menu "Reaktion"):
+    // a typed reaction instead of the game, run with this window's k1, k2
+    // and "Spielzüge".
+    void reaktion_zeigen();
+    ReaktionWindow *reaktion_fenster();
 
     // Keeps the lesson in the store from now on, after what it kept has
     // come back; the line under the window's area says so.
@@ -95,6 +102,9 @@ private:
     void aufbewahren();
     MessreiheWindow *fenster();
     StoerungWindow *stoerungen();
+    void reaktion_berechnen();
+    void hauptfelder_pruefen();
+    void beispiel_uebernehmen();
     std::array<std::string, 5> feldtexte() const;
     bool zeigen(const Stunde::Antwort &antwort, QWidget *ueber = nullptr);
     void einzeichnen_Click();
@@ -141,6 +151,7 @@ private:
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
     SammelnDialog *sammeln_ = nullptr;              // made when first asked for
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
+    ReaktionWindow *reaktion_fenster_ = nullptr;    // made when first shown
     QAction *uebergaenge_;                          // the view "Übergänge", on or off
     QAction *regel_nacheinander_;                   // the rules, one of them checked
     QAction *regel_gleichzeitig_;

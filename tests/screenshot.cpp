@@ -4,11 +4,16 @@
 // Renders the real window offscreen after a sample run and saves it as a
 // PNG, so that the README's picture can be made anew after every change:
 //   QT_QPA_PLATFORM=offscreen build/tests/screenshot docs/dornavel.png
+// With a second argument, the window "Reaktion" after that example's run
+// (1 to 4) goes into the file instead:
+//   QT_QPA_PLATFORM=offscreen build/tests/screenshot reaktion.png 1
 #include "application_style.h"
 #include "form1.h"
 #include "form_fields.h"
+#include "reaktion_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -24,7 +29,17 @@ int main(int argc, char *argv[])
     form.findChild<QPushButton *>(QStringLiteral("berechnung"))->click();
     QApplication::processEvents();
 
-    if (!form.grab().save(path)) {
+    QWidget *window = &form;
+    if (argc > 2) {
+        form.reaktion_zeigen();
+        auto *beispiele = form.reaktion_fenster()->findChild<QComboBox *>(QStringLiteral("reaktion_beispiele"));
+        beispiele->setCurrentIndex(QString::fromLocal8Bit(argv[2]).toInt());
+        emit beispiele->activated(beispiele->currentIndex());
+        form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_berechnung"))->click();
+        QApplication::processEvents();
+        window = form.reaktion_fenster();
+    }
+    if (!window->grab().save(path)) {
         QTextStream(stderr) << "screenshot: cannot write " << path << "\n";
         return 1;
     }

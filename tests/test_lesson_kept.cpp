@@ -10,13 +10,18 @@
 #include "lesson_store.h"
 #include "messreihe_window.h"
 #include "modal_box_watcher.h"
+#include "reaktion_window.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -29,6 +34,7 @@ private slots:
     void initTestCase();
     void init();
     void kept_and_back_after_a_restart();
+    void a_reaction_kept_and_back_after_a_restart();
     void begun_anew_and_taken_back();
     void a_damaged_kept_lesson_is_put_aside();
     void a_folder_that_cannot_be_written();
@@ -99,6 +105,36 @@ void TestLessonKept::kept_and_back_after_a_restart()
     QCOMPARE(form->findChild<QWidget *>("bereich")->size(), QSize(497, 448));
     QVERIFY(form->findChild<QWidget *>("stunde")->geometry().top()
             > form->findChild<QWidget *>("bereich")->geometry().bottom());
+}
+
+void TestLessonKept::a_reaction_kept_and_back_after_a_restart()
+{
+    {
+        auto form = start();
+        form->reaktion_zeigen();
+        auto *beispiele = form->reaktion_fenster()->findChild<QComboBox *>("reaktion_beispiele");
+        beispiele->setCurrentIndex(2);
+        emit beispiele->activated(2);
+        QTest::mouseClick(form->findChild<QPushButton *>("berechnung"), Qt::LeftButton);
+        auto *hi = form->reaktion_fenster()->findChild<QLineEdit *>("reaktion_anfang_2");
+        QTest::keyClicks(hi, "5");
+        QTRY_VERIFY_WITH_TIMEOUT([this] {
+            QFile file(store->path());
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("reaktion g=H2+%2B+I2+%E2%87%8C+2+HI&f=1&f=1&f=05&");
+        }(), 1000);
+        store.reset();
+    }
+    auto form = start();
+    QCOMPARE(form->stunde_zeile(),
+             QStringLiteral("Die Arbeit von vorhin ist wieder da: 1 Zeile in der Messreihe der Reaktionen."));
+    QVERIFY(input_field(*form, 0)->isReadOnly());
+    form->reaktion_zeigen();
+    ReaktionWindow *fenster = form->reaktion_fenster();
+    QCOMPARE(fenster->findChild<QLineEdit *>("reaktion_gleichung")->text(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
+    QCOMPARE(fenster->findChild<QLineEdit *>("reaktion_anfang_2")->text(), QStringLiteral("05"));
+    // The run shown, computed again from what it was computed from.
+    QCOMPARE(fenster->findChild<QTableView *>("reaktion_liste")->model()->rowCount(), 101);
+    QCOMPARE(fenster->findChildren<QTableWidget *>().size(), 1);
 }
 
 void TestLessonKept::begun_anew_and_taken_back()
@@ -210,12 +246,13 @@ void TestLessonKept::every_command_in_the_menus()
     QStringList menus;
     for (QAction *menu : bar->actions())
         menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&Datei", "&Messreihe", "&Störungen", "&Ansicht", "&Regel", "&Hilfe"}));
+    QCOMPARE(menus, (QStringList{"&Datei", "&Messreihe", "Re&aktion", "&Störungen", "&Ansicht", "&Regel", "&Hilfe"}));
     const auto keys = [&form](const char *name) { return form->findChild<QAction *>(name)->shortcut(); };
     QCOMPARE(keys("oeffnen"), QKeySequence(QKeySequence::Open));
     QCOMPARE(keys("speichern"), QKeySequence(QKeySequence::Save));
     QCOMPARE(keys("protokoll_drucken"), QKeySequence(QKeySequence::Print));
     QCOMPARE(keys("messreihe_zeigen"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(keys("reaktion_zeigen"), QKeySequence(Qt::CTRL | Qt::Key_R));
     QCOMPARE(keys("beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Every entry of every menu does something, and says what.
     for (QAction *menu : bar->actions()) {

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reaktion_window.h"
+
+#include "form_texts.h"
+#include "reaktion_list_model.h"
+#include "reaktion_plot.h"
+#include "reaktions_versuch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString shared(std::string_view name)
+{
+    const std::string_view text = shared_text(name);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString from(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QPushButton *new_button(const QString &text, const QString &name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *wrapped(const QString &text, const QString &name = {})
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , versuch_(versuch)
+{
+    setObjectName(QStringLiteral("reaktion"));
+    setWindowTitle(shared("reaktion"));
+
+    auto *gleichung_label = new QLabel(shared("reaktion"));
+    gleichung_ = new QLineEdit;
+    gleichung_->setObjectName(QStringLiteral("reaktion_gleichung"));
+    gleichung_->setAccessibleDescription(shared("reaktion_hinweis"));
+    gleichung_label->setBuddy(gleichung_);
+    auto *uebernehmen = new_button(shared("reaktion_uebernehmen"), QStringLiteral("reaktion_uebernehmen"));
+    connect(gleichung_, &QLineEdit::returnPressed, this, &ReaktionWindow::gleichung_uebernehmen);
+    connect(uebernehmen, &QPushButton::clicked, this, &ReaktionWindow::gleichung_uebernehmen);
+    auto *beispiele_label = new QLabel(shared("beispiele"));
+    beispiele_ = new QComboBox;
+    beispiele_->setObjectName(QStringLiteral("reaktion_beispiele"));
+    for (const std::string &name : ReaktionsVersuch::auswahl())
+        beispiele_->addItem(from(name));
+    beispiele_label->setBuddy(beispiele_);
+    connect(beispiele_, &QComboBox::activated, this, &ReaktionWindow::beispiel_waehlen);
+
+    auto *oben = new QGridLayout;
+    oben->addWidget(gleichung_label, 0, 0);
+    oben->addWidget(gleichung_, 0, 1);
+    oben->addWidget(uebernehmen, 0, 2);
+    oben->addWidget(beispiele_label, 1, 0);
+    oben->addWidget(beispiele_, 1, 1, 1, 2);
+    oben->setColumnStretch(1, 1);
+
+    felder_ = new QGridLayout;
+    einheiten_ = wrapped({}, QStringLiteral("reaktion_einheiten"));
+    auto *berechnung = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
+    connect(berechnung, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
+    worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
+
+    liste_model_ = new ReaktionListModel(this);
+    liste_ = new QTableView;
+    liste_->setObjectName(QStringLiteral("reaktion_liste"));
+    liste_->setAccessibleName(shared("reaktion_liste"));
+    liste_->setModel(liste_model_);
+    liste_->verticalHeader()->hide();
+    liste_->verticalHeader()->setDefaultSectionSize(liste_->fontMetrics().height() + 6);
+    liste_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    plot_ = new ReaktionPlot;
+    plot_->setObjectName(QStringLiteral("reaktion_diagramm"));
+    plot_->setAccessibleName(QStringLiteral("Stoffmengen in Abhängigkeit der Spielzüge"));
+    auto *lauf = new QSplitter;
+    lauf->addWidget(liste_);
+    lauf->addWidget(plot_);
+    lauf->setStretchFactor(1, 1);
+    lauf_ = lauf;
+
+    auto *reihe_titel = new QLabel(shared("reaktion_messreihe"));
+    QFont titel_font = reihe_titel->font();
+    titel_font.setBold(true);
+    reihe_titel->setFont(titel_font);
+    reihe_leer_ = wrapped(from(versuch_.reihe_leer_in_worten()), QStringLiteral("reaktion_messreihe_leer"));
+    reihe_ = new QVBoxLayout;
+    auto *kopieren = new_button(shared("reaktion_messreihe_kopieren"), QStringLiteral("reaktion_messreihe_kopieren"));
+    connect(kopieren, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(from(versuch_.tabellen_als_text())); });
+    auto *leeren = new_button(shared("messreihe_leeren"), QStringLiteral("reaktion_messreihe_leeren"));
+    connect(leeren, &QPushButton::clicked, this, [this] { antwort(versuch_.leeren().geaendert, {}); });
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(kopieren);
+    knoepfe->addWidget(leeren);
+    knoepfe->addStretch();
+
+    auto *inhalt = new QWidget;
+    auto *layout = new QVBoxLayout(inhalt);
+    layout->addWidget(wrapped(shared("reaktion_hinweis")));
+    layout->addLayout(oben);
+    layout->addLayout(felder_);
+    layout->addWidget(einheiten_);
+    layout->addWidget(berechnung, 0, Qt::AlignLeft);
+    layout->addWidget(worte_);
+    layout->addWidget(lauf, 1);
+    layout->addWidget(reihe_titel);
+    layout->addWidget(reihe_leer_);
+    layout->addLayout(reihe_);
+    layout->addLayout(knoepfe);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(inhalt);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(scroll);
+    resize(760, 720);
+    anzeigen(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf | ReaktionsVersuch::reihe);
+}
+
+void ReaktionWindow::zeigen(const QWidget &beside)
+{
+    show();
+    if (!placed_) {
+        placed_ = true;
+        // Right of the program's window, or at the screen's edge.
+        const QRect frame = beside.frameGeometry();
+        QPoint place(frame.right() + 1, frame.top());
+        if (const QScreen *screen = beside.screen()) {
+            const QRect room = screen->availableGeometry();
+            place.setX(std::clamp(place.x(), room.left(),
+                                  std::max(room.left(), room.right() + 1 - frameGeometry().width())));
+        }
+        move(place);
+    }
+    raise();
+    activateWindow();
+    gleichung_->setFocus();
+}
+
+void ReaktionWindow::gleichung_uebernehmen()
+{
+    const ReaktionsVersuch::Antwort a = versuch_.gleichung_setzen(gleichung_->text().toStdString());
+    antwort(a.geaendert, a.meldung);
+}
+
+void ReaktionWindow::beispiel_waehlen(int index)
+{
+    if (index < 0)
+        return;
+    const ReaktionsVersuch::Antwort a = versuch_.waehlen(std::size_t(index));
+    antwort(a.geaendert | ReaktionsVersuch::felder_geaendert, a.meldung);
+    if (index > 0)
+        emit beispiel_gewaehlt();
+}
+
+void ReaktionWindow::antwort(unsigned geaendert, const std::string &text)
+{
+    anzeigen(geaendert);
+    if (geaendert != ReaktionsVersuch::nichts)
+        emit this->geaendert();
+    if (!text.empty())
+        emit meldung(from(text));
+}
+
+void ReaktionWindow::anzeigen(unsigned geaendert)
+{
+    if (geaendert & ReaktionsVersuch::felder_geaendert) {
+        {
+            const QSignalBlocker blocker(gleichung_);
+            gleichung_->setText(versuch_.spiel() ? from(ReaktionsVersuch::auswahl().front()) : from(versuch_.gleichung()));
+        }
+        // The choice shows the example the equation is, else stays.
+        const std::vector<std::string> auswahl = ReaktionsVersuch::auswahl();
+        const auto gewaehlt = versuch_.spiel() ? auswahl.begin()
+                                               : std::find(auswahl.begin(), auswahl.end(), versuch_.gleichung());
+        if (gewaehlt != auswahl.end()) {
+            const QSignalBlocker blocker(beispiele_);
+            beispiele_->setCurrentIndex(int(gewaehlt - auswahl.begin()));
+        }
+        felder_anlegen();
+    }
+    if (geaendert & ReaktionsVersuch::lauf) {
+        liste_model_->setzen(versuch_.liste());
+        worte_->setText(from(versuch_.worte()));
+        worte_->setVisible(versuch_.rechnung().has_value());
+        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()));
+        // The list as wide as its columns, the plot the rest.
+        liste_->resizeColumnsToContents();
+        int breite = 2 * liste_->frameWidth() + liste_->verticalScrollBar()->sizeHint().width();
+        for (int spalte = 0; spalte < liste_model_->columnCount(); ++spalte)
+            breite += liste_->columnWidth(spalte);
+        lauf_->setSizes({breite, std::max(320, lauf_->width() - breite)});
+    }
+    if (geaendert & ReaktionsVersuch::reihe)
+        reihe_anlegen();
+}
+
+// A caption and a field for each of the core's fields, in its order.
+void ReaktionWindow::felder_anlegen()
+{
+    for (QWidget *widget : feld_widgets_)
+        delete widget;
+    feld_widgets_.clear();
+    const std::vector<ReaktionsVersuch::Feld> &felder = versuch_.felder();
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        auto *label = new QLabel(from(felder[i].beschriftung));
+        auto *feld = new QLineEdit(from(felder[i].text));
+        feld->setObjectName(QStringLiteral("reaktion_") + from(felder[i].name));
+        label->setBuddy(feld);
+        connect(feld, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            versuch_.feld_tippen(i, text.toStdString());
+            emit geaendert();
+        });
+        connect(feld, &QLineEdit::returnPressed, this, &ReaktionWindow::berechnen_verlangt);
+        felder_->addWidget(label, int(i) / 2, 2 * (int(i) % 2));
+        felder_->addWidget(feld, int(i) / 2, 2 * (int(i) % 2) + 1);
+        feld_widgets_.push_back(label);
+        feld_widgets_.push_back(feld);
+    }
+    einheiten_->setText(versuch_.spiel() ? QString()
+                                         : from(versuch_.k1_einheit() + ", " + versuch_.k2_einheit()));
+    einheiten_->setVisible(!versuch_.spiel());
+}
+
+// A table for each reaction, headed by its equation.
+void ReaktionWindow::reihe_anlegen()
+{
+    for (QWidget *widget : reihe_widgets_)
+        delete widget;
+    reihe_widgets_.clear();
+    const std::vector<ReaktionsVersuch::Tabelle> tabellen = versuch_.tabellen();
+    reihe_leer_->setVisible(tabellen.empty());
+    for (const ReaktionsVersuch::Tabelle &t : tabellen) {
+        auto *titel = new QLabel(from(t.reaktion));
+        auto *tabelle = new QTableWidget(int(t.zeilen.size()), int(t.spalten.size()));
+        tabelle->setAccessibleName(from(t.reaktion));
+        tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tabelle->verticalHeader()->hide();
+        tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
+        QStringList koepfe;
+        for (const std::string &spalte : t.spalten)
+            koepfe.append(from(spalte));
+        tabelle->setHorizontalHeaderLabels(koepfe);
+        for (std::size_t z = 0; z < t.zeilen.size(); ++z) {
+            for (std::size_t s = 0; s < t.zeilen[z].size(); ++s)
+                tabelle->setItem(int(z), int(s), new QTableWidgetItem(from(t.zeilen[z][s])));
+        }
+        tabelle->resizeColumnsToContents();
+        tabelle->setFixedHeight(tabelle->horizontalHeader()->sizeHint().height() + 2 * tabelle->frameWidth()
+                                + tabelle->verticalHeader()->length() + tabelle->horizontalScrollBar()->sizeHint().height());
+        titel->setBuddy(tabelle);
+        reihe_->addWidget(titel);
+        reihe_->addWidget(tabelle);
+        reihe_widgets_.push_back(titel);
+        reihe_widgets_.push_back(tabelle);
+    }
+}

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window "Reaktion" beside the program's window: an example or a typed
+// equation, its fields, the run with the main fields' k1, k2 and turns, the
+// list, the curves, the words and the Messreihe's tables.
+#include "application_style.h"
+#include "form1.h"
+#include "form_fields.h"
+#include "modal_box_watcher.h"
+#include "process_locale.h"
+#include "reaktion_plot.h"
+#include "reaktion_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestReaktionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void an_example_runs_with_the_main_fields();
+    void a_typed_equation_and_what_is_refused();
+    void rows_of_two_reactions_in_their_own_tables();
+
+private:
+    template<typename T> T *in_window(const char *name) const;
+    void choose(int auswahl) const;
+    QList<ModalBoxWatcher::Seen> click(QPushButton *button) const;
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestReaktionWindow::initTestCase()
+{
+    adopt_environment_locale();
+    apply_application_style(*qApp);
+}
+
+void TestReaktionWindow::init()
+{
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // By its keys, as the menu "Reaktion" does.
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(form->reaktion_fenster() && form->reaktion_fenster()->isVisible());
+}
+
+void TestReaktionWindow::cleanup()
+{
+    form.reset();
+}
+
+template<typename T> T *TestReaktionWindow::in_window(const char *name) const
+{
+    T *found = form->reaktion_fenster()->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+void TestReaktionWindow::choose(int auswahl) const
+{
+    auto *beispiele = in_window<QComboBox>("reaktion_beispiele");
+    beispiele->setCurrentIndex(auswahl);
+    emit beispiele->activated(auswahl);
+}
+
+QList<ModalBoxWatcher::Seen> TestReaktionWindow::click(QPushButton *button) const
+{
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return watcher.seen();
+}
+
+void TestReaktionWindow::an_example_runs_with_the_main_fields()
+{
+    QCOMPARE(in_window<QComboBox>("reaktion_beispiele")->itemText(0), QStringLiteral("Spiel: A ⇌ B"));
+    QCOMPARE(in_window<QLineEdit>("reaktion_gleichung")->text(), QStringLiteral("Spiel: A ⇌ B"));
+    auto *text_a = input_field(*form, 0);
+    QVERIFY(!text_a->isReadOnly());
+    choose(1);
+    QCOMPARE(in_window<QLineEdit>("reaktion_gleichung")->text(), QStringLiteral("Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser"));
+    // The amounts here, the constants and turns in the main fields.
+    QCOMPARE(in_window<QLineEdit>("reaktion_anfang_0")->text(), QStringLiteral("1"));
+    QCOMPARE(in_window<QLineEdit>("reaktion_volumen")->text(), QStringLiteral("1"));
+    QCOMPARE(field_texts(*form).mid(2), (QStringList{"0.1", "0.025", "150"}));
+    QVERIFY(text_a->isReadOnly() && input_field(*form, 1)->isReadOnly());
+    QCOMPARE(text_a->accessibleDescription(), QStringLiteral("Die Stoffmengen am Anfang stehen unter „Reaktion“."));
+    QCOMPARE(in_window<QLabel>("reaktion_einheiten")->text(), QStringLiteral("k1 in L/(mol·Spielzug), k2 in L/(mol·Spielzug)"));
+
+    // "Berechnung" on the program's window runs the reaction.
+    QVERIFY(click(form->findChild<QPushButton *>(QStringLiteral("berechnung"))).isEmpty());
+    const QAbstractItemModel *liste = in_window<QTableView>("reaktion_liste")->model();
+    QCOMPARE(liste->rowCount(), 151);
+    QCOMPARE(liste->headerData(1, Qt::Horizontal).toString(), QStringLiteral("n(Ethansäure) in mol"));
+    QCOMPARE(liste->index(150, 3).data().toString(), QStringLiteral("0,667"));
+    QCOMPARE(form->reaktion_fenster()->plot()->kurven().size(), std::size_t(4));
+    QVERIFY(in_window<QLabel>("reaktion_worte")->text().contains(
+        QStringLiteral("Aus K_c = 4 und den Anfangsstoffmengen: 0,667 mol Ethylethanoat im Gleichgewicht.")));
+    QCOMPARE(form->reaktion_fenster()->plot()->accessibleDescription(), in_window<QLabel>("reaktion_worte")->text());
+    QVERIFY(!form->reaktion_fenster()->plot()->bild().isNull());
+    // The game's own list stays as it was.
+    QCOMPARE(form->findChild<QListView *>(QStringLiteral("list_ausgabe"))->model()->rowCount(), 0);
+
+    // Back to the game: its fields and its run.
+    choose(0);
+    QVERIFY(!text_a->isReadOnly());
+    QVERIFY(text_a->accessibleDescription().isEmpty());
+    QVERIFY(!in_window<QLabel>("reaktion_einheiten")->isVisibleTo(form->reaktion_fenster()));
+    type_into_fields(*form, {"100", "0", "0.1", "0.05", "20"});
+    QVERIFY(click(form->findChild<QPushButton *>(QStringLiteral("berechnung"))).isEmpty());
+    QCOMPARE(form->findChild<QListView *>(QStringLiteral("list_ausgabe"))->model()->rowCount(), 22);
+}
+
+void TestReaktionWindow::a_typed_equation_and_what_is_refused()
+{
+    auto *gleichung = in_window<QLineEdit>("reaktion_gleichung");
+    gleichung->setText(QStringLiteral("N2 + ⇌ NH3"));
+    {
+        ModalBoxWatcher watcher;
+        QTest::keyClick(gleichung, Qt::Key_Return);
+        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(watcher.seen()[0].text, QStringLiteral("Reaktion: nach „+“ fehlt ein Stoff."));
+    }
+    QVERIFY(!form->reaktion_fenster()->findChild<QLineEdit *>(QStringLiteral("reaktion_anfang_0")));
+
+    gleichung->setText(QStringLiteral("H2 + I2 <=> 2HI"));
+    QTest::mouseClick(in_window<QPushButton>("reaktion_uebernehmen"), Qt::LeftButton);
+    auto *hi = in_window<QLineEdit>("reaktion_anfang_2");
+    QCOMPARE(hi->text(), QStringLiteral("0"));
+    type_into_fields(*form, {"", "", "0.1", "0.002", "50"});
+    // A typed amount the reading rule refuses: the message, no run.
+    hi->clear();
+    QTest::keyClicks(hi, QStringLiteral("-1"));
+    const QList<ModalBoxWatcher::Seen> refused = click(in_window<QPushButton>("reaktion_berechnung"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused[0].text, QStringLiteral("„n(HI) am Anfang in mol“ muss eine Zahl von 0 bis 1000000 sein."));
+    QCOMPARE(in_window<QTableView>("reaktion_liste")->model()->rowCount(), 0);
+    hi->clear();
+    QTest::keyClicks(hi, QStringLiteral("0"));
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    QCOMPARE(in_window<QTableView>("reaktion_liste")->model()->rowCount(), 51);
+    QCOMPARE(form->reaktion_fenster()->plot()->kurven()[2].name, std::string("HI"));
+}
+
+void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
+{
+    choose(2);
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    choose(4);
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    choose(2);
+    in_window<QLineEdit>("reaktion_anfang_0")->setText(QStringLiteral("2"));
+    emit in_window<QLineEdit>("reaktion_anfang_0")->textEdited(QStringLiteral("2"));
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    const QList<QTableWidget *> tabellen = form->reaktion_fenster()->findChildren<QTableWidget *>();
+    QCOMPARE(tabellen.size(), 2);
+    QCOMPARE(tabellen[0]->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
+    QCOMPARE(tabellen[0]->rowCount(), 2);
+    QCOMPARE(tabellen[0]->item(1, 1)->text(), QStringLiteral("2,000"));
+    QCOMPARE(tabellen[1]->accessibleName(), QStringLiteral("2 NO2 ⇌ N2O4"));
+    QCOMPARE(tabellen[1]->horizontalHeaderItem(1)->text(), QStringLiteral("n(NO₂) am Anfang in mol"));
+    QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_kopieren"), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("H2 + I2 ⇌ 2 HI\nReaktion\t")));
+    QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_leeren"), Qt::LeftButton);
+    QVERIFY(form->reaktion_fenster()->findChildren<QTableWidget *>().isEmpty());
+    QVERIFY(in_window<QLabel>("reaktion_messreihe_leer")->isVisibleTo(form->reaktion_fenster()));
+}
+
+QTEST_MAIN(TestReaktionWindow)
+#include "test_reaktion_window.moc"
