@@ -4,6 +4,7 @@
 #include "reaktions_versuch.h"
 
 #include "conversions.h"
+#include "json_text.h"
 #include "reaktion_lesen.h"
 
 #include <algorithm>
@@ -324,4 +325,86 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
     zeilen_.clear();
     zeilen_eingaben_.clear();
     return {{}, reihe};
+}
+
+namespace {
+
+void json_texte(std::string &out, const std::vector<std::string> &texte)
+{
+    out += '[';
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (i)
+            out += ',';
+        json_text(out, texte[i]);
+    }
+    out += ']';
+}
+
+template<typename T, typename F> void json_liste(std::string &out, const std::vector<T> &liste, F eines)
+{
+    out += '[';
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (i)
+            out += ',';
+        eines(liste[i]);
+    }
+    out += ']';
+}
+
+} // namespace
+
+std::string ReaktionsVersuch::als_json(bool mit_liste) const
+{
+    std::string out = "{\"spiel\":";
+    out += spiel() ? "true" : "false";
+    out += ",\"gleichung\":";
+    json_text(out, gleichung_);
+    const std::vector<std::string> namen = auswahl();
+    const auto gewaehlt = spiel() ? namen.begin() : std::find(namen.begin(), namen.end(), gleichung_);
+    out += ",\"auswahl\":" + std::to_string(gewaehlt == namen.end() ? -1 : int(gewaehlt - namen.begin()));
+    out += ",\"namen\":";
+    json_texte(out, namen);
+    out += ",\"felder\":";
+    json_liste(out, felder_, [&out](const Feld &f) {
+        out += "{\"name\":";
+        json_text(out, f.name);
+        out += ",\"beschriftung\":";
+        json_text(out, f.beschriftung);
+        out += ",\"text\":";
+        json_text(out, f.text);
+        out += '}';
+    });
+    out += ",\"einheiten\":";
+    json_text(out, spiel() ? std::string() : k1_einheit() + ", " + k2_einheit());
+    out += ",\"hinweis\":";
+    json_text(out, hauptfelder_hinweis());
+    out += ",\"worte\":";
+    json_text(out, worte());
+    out += ",\"kurven\":";
+    json_liste(out, kurven(), [&out](const Kurve &k) {
+        out += "{\"name\":";
+        json_text(out, k.name);
+        out += ",\"striche\":[";
+        for (std::size_t i = 0; i < k.striche.size(); ++i)
+            out += (i ? "," : "") + std::to_string(int(k.striche[i]));
+        out += "]}";
+    });
+    out += ",\"tabellen\":";
+    json_liste(out, tabellen(), [&out](const Tabelle &t) {
+        out += "{\"reaktion\":";
+        json_text(out, t.reaktion);
+        out += ",\"spalten\":";
+        json_texte(out, t.spalten);
+        out += ",\"zeilen\":";
+        json_liste(out, t.zeilen, [&out](const std::vector<std::string> &z) { json_texte(out, z); });
+        out += '}';
+    });
+    out += ",\"leer\":";
+    json_text(out, reihe_leer_in_worten());
+    if (mit_liste) {
+        out += ",\"liste\":";
+        json_liste(out, liste(), [&out](const std::vector<std::string> &z) { json_texte(out, z); });
+    }
+    out += '}';
+    return out;
 }

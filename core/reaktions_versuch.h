@@ -130,6 +130,14 @@ public:
     ReaktionsStand stand() const;
     bool stand_setzen(const ReaktionsStand &stand);
 
+    // The region as one JSON object, for the page: "spiel", "gleichung",
+    // "auswahl" (the choice shown: an index into auswahl(), or -1 for a
+    // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
+    // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
+    // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
+    // (reihe_leer_in_worten); with `mit_liste` also "liste" (liste()).
+    std::string als_json(bool mit_liste) const;
+
 private:
     std::variant<ReaktionsRechnung, std::string> rechnen(const ReaktionsEingabe &eingabe,
                                                          std::vector<ReaktionsStoerungFelder> stoerungen = {}) const;

@@ -62,7 +62,12 @@ export const sharedText = (name) => document.getElementById(`text_${name}`).cont
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
     felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8, regel: 1 << 9, liste: 1 << 10,
+    reaktion: 1 << 11,
 });
+
+// What an action of the region "Reaktion" changed, as ReaktionsVersuch::Teil
+// names it.
+export const ReaktionsTeil = Object.freeze({ felder: 1 << 0, lauf: 1 << 1, reihe: 1 << 2 });
 
 export class Core {
     constructor(module) {
@@ -488,5 +493,51 @@ export class Core {
 
     runAnnouncement() {
         return this.module.UTF8ToString(this.module._core_run_announcement());
+    }
+
+    // The region "Reaktion" as the core describes it (with the run's list
+    // where `withList`).
+    reaktion(withList) {
+        return JSON.parse(this.module.UTF8ToString(this.module._core_reaktion(withList ? 1 : 0)));
+    }
+
+    reaktionAnswer(changed) {
+        return { changed, message: this.module.UTF8ToString(this.module._core_message()) };
+    }
+
+    reaktionGleichung(text) {
+        return this.reaktionAnswer(this.withTexts([text], this.module._core_reaktion_gleichung));
+    }
+
+    reaktionWaehlen(auswahl) {
+        return this.reaktionAnswer(this.module._core_reaktion_waehlen(auswahl));
+    }
+
+    reaktionFeld(feld, text) {
+        this.withTexts([text], (pointer, length) => this.module._core_reaktion_feld(feld, pointer, length));
+    }
+
+    // The texts an example gives k1, k2 and "Spielzüge".
+    reaktionHauptfelder() {
+        return [0, 1, 2].map((feld) => this.module.UTF8ToString(this.module._core_reaktion_hauptfeld(feld)));
+    }
+
+    reaktionBerechnen(k1, k2, z) {
+        return this.reaktionAnswer(this.withTexts([k1, k2, z], this.module._core_reaktion_berechnen));
+    }
+
+    reaktionLeeren() {
+        return this.reaktionAnswer(this.module._core_reaktion_leeren());
+    }
+
+    reaktionTabellenText() {
+        return this.module.UTF8ToString(this.module._core_reaktion_tabellen_text());
+    }
+
+    reaktionSegments(curve, width, height, pixelRatio) {
+        const m = this.module;
+        const pointer = m._core_reaktion_segments(curve, width, height, pixelRatio);
+        const count = m._core_segment_count();
+        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 4 * count);
     }
 }

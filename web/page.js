@@ -13,6 +13,7 @@ import { MessreiheTable } from "./messreihe.js";
 import { Stoerungen } from "./stoerungen.js";
 import { MesswerteArea } from "./messwerte.js";
 import { Protokoll } from "./protokoll.js";
+import { ReaktionRegion } from "./reaktion.js";
 import { LessonKeeper } from "./lesson_keeper.js";
 import { Sammeln } from "./sammeln.js";
 import { TaskShare } from "./task_share.js";
@@ -65,6 +66,7 @@ const regelGleichzeitig = byId("regel_gleichzeitig");
 const listeLeer = byId("liste_leer");
 
 let keeper = null;
+const reaktion = new ReaktionRegion(core, fields, messages, announcer, () => keeper?.changed());
 
 // Draws what an action of the core changed, and shows its message.
 function zeigen({ changed, message, announcement }) {
@@ -75,6 +77,8 @@ function zeigen({ changed, message, announcement }) {
         });
     if (changed & Teil.stoerungen)
         stoerungen.setzen(core.disturbanceTexts());
+    if (changed & Teil.reaktion)
+        reaktion.alles();
     if (changed & Teil.messwerte)
         messwerte.fromTask(core.measuredText());
     const run = (changed & Teil.lauf) !== 0 && core.hasRun();
@@ -118,7 +122,12 @@ function zeigen({ changed, message, announcement }) {
 
 const fieldValues = () => fields.map((field) => field.value);
 
+// With a reaction typed, "Berechnung" runs it in the region "Reaktion".
 function berechnung_Click() {
+    if (!reaktion.spiel) {
+        reaktion.berechnen();
+        return;
+    }
     zeigen(core.compute(fieldValues()));
 }
 

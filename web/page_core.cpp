@@ -727,3 +727,76 @@ EMSCRIPTEN_KEEPALIVE const char *core_saved_words(const char *name, int name_len
 }
 
 } // extern "C"
+
+extern "C" {
+
+// The region "Reaktion". Each action returns the bits of
+// ReaktionsVersuch::Teil it changed, its message in core_message();
+// core_reaktion() describes the region as JSON (with the run's list where
+// `mit_liste`).
+EMSCRIPTEN_KEEPALIVE const char *core_reaktion(int mit_liste)
+{
+    return hand_out(stunde.reaktion().als_json(mit_liste != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_gleichung(const char *text, int length)
+{
+    const ReaktionsVersuch::Antwort antwort = stunde.reaktion().gleichung_setzen(text_of(text, length));
+    message = antwort.meldung;
+    return int(antwort.geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_waehlen(int auswahl)
+{
+    message.clear();
+    return auswahl < 0 ? 0 : int(stunde.reaktion().waehlen(std::size_t(auswahl)).geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE void core_reaktion_feld(int feld, const char *text, int length)
+{
+    if (feld >= 0)
+        stunde.reaktion().feld_tippen(std::size_t(feld), std::string(text_of(text, length)));
+}
+
+// The texts an example gives the main fields k1, k2 and "Spielzüge" (0 to 2).
+EMSCRIPTEN_KEEPALIVE const char *core_reaktion_hauptfeld(int feld)
+{
+    return hand_out(feld >= 0 && feld < 3 ? stunde.reaktion().hauptfelder()[std::size_t(feld)] : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_berechnen(const char *k1, int k1_length, const char *k2, int k2_length,
+                                                 const char *z, int z_length)
+{
+    const ReaktionsVersuch::Antwort antwort =
+        stunde.reaktion().berechnen(text_of(k1, k1_length), text_of(k2, k2_length), text_of(z, z_length));
+    message = antwort.meldung;
+    return int(antwort.geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_leeren()
+{
+    message.clear();
+    return int(stunde.reaktion().leeren().geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_reaktion_tabellen_text()
+{
+    return hand_out(stunde.reaktion().tabellen_als_text());
+}
+
+// Curve `kurve` of the run shown on an area `width` × `height` CSS pixels,
+// as core_drawn_segments gives the game's.
+EMSCRIPTEN_KEEPALIVE const double *core_reaktion_segments(int kurve, double width, double height, double pixel_ratio)
+{
+    segments.clear();
+    const std::vector<ReaktionsVersuch::Kurve> kurven = stunde.reaktion().kurven();
+    if (kurve >= 0 && std::size_t(kurve) < kurven.size()) {
+        const ReaktionsVersuch::Kurve &k = kurven[std::size_t(kurve)];
+        for (const Segment &s : drawn_segments(k.werte, k.spruenge, stunde.reaktion().skala(), width, height,
+                                               pixel_ratio))
+            segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
+    }
+    return segments.data();
+}
+
+} // extern "C"

@@ -263,7 +263,9 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "uebergaenge", "regel_nacheinander", "stoerung_hinzufuegen", "messreihe_kopieren",
+                 "hilfe", "uebergaenge", "regel_nacheinander", "reaktion_gleichung", "reaktion_uebernehmen",
+                 "reaktion_beispiele", "reaktion_berechnung", "reaktion_messreihe_kopieren",
+                 "reaktion_messreihe_leeren", "stoerung_hinzufuegen", "messreihe_kopieren",
                  "messreihe_leeren", "ergebnisse_sammeln", "messwerte", "messwerte_zeichnen", "modell_anpassen",
                  "speichern", "oeffnen", "aufgabe_teilen", "protokoll_drucken", "lizenzen_zeigen"]
         self.assertEqual(browser.focused(), "text_a")
@@ -2895,6 +2897,132 @@ class Aufbewahren(PageTest):
             self.assertEqual(self.list_state()["setsize"], 5)
         finally:
             browser.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
+class Reaktion(PageTest):
+    """The region "Reaktion": an example or a typed equation, its fields, the
+    run with the window's k1, k2 and turns, the list, the curves, the words,
+    a table of rows for each reaction, and the region kept over a reload."""
+
+    def choose(self, auswahl):
+        browser.js("""const s = document.getElementById('reaktion_beispiele');
+            s.selectedIndex = arguments[0]; s.dispatchEvent(new Event('change'));""", auswahl)
+
+    @staticmethod
+    def region():
+        return browser.js("""const r = document.getElementById('reaktion');
+            return { felder: [...r.querySelectorAll('#reaktion_felder label')].map((l) => [l.firstChild.textContent,
+                                                                                       l.querySelector('input').value]),
+                     kopf: [...r.querySelectorAll('.reaktion_liste thead th')].map((th) => th.textContent),
+                     zeilen: r.querySelectorAll('.reaktion_liste tbody tr').length,
+                     letzte: [...(r.querySelector('.reaktion_liste tbody tr:last-child')?.cells ?? [])].map((c) => c.textContent),
+                     worte: document.getElementById('reaktion_worte').textContent,
+                     tabellen: [...r.querySelectorAll('#reaktion_tabellen table')].map((t) => [t.caption.textContent,
+                                                                                         t.tBodies[0].rows.length]) }""")
+
+    def test_an_example_runs_with_the_window_s_fields(self):
+        self.assertEqual(browser.value("reaktion_gleichung"), "Spiel: A ⇌ B")
+        self.choose(1)
+        region = self.region()
+        self.assertEqual(region["felder"][0], ["n(Ethansäure) am Anfang in mol", "1"])
+        self.assertEqual(region["felder"][4], ["Volumen in L", "1"])
+        self.assertEqual([browser.value(f) for f in FIELDS[2:]], ["0.1", "0.025", "150"])
+        self.assertEqual(browser.js("""const a = document.getElementById('text_a');
+            return [a.readOnly, document.getElementById(a.getAttribute('aria-describedby')).textContent]"""),
+                         [True, "Die Stoffmengen am Anfang stehen unter „Reaktion“."])
+        browser.click("berechnung")
+        self.assertIsNone(self.message())
+        region = self.region()
+        self.assertEqual(region["kopf"], ["Spielzug", "n(Ethansäure) in mol", "n(Ethanol) in mol",
+                                          "n(Ethylethanoat) in mol", "n(Wasser) in mol"])
+        self.assertEqual(region["zeilen"], 151)
+        self.assertEqual(region["letzte"], ["150", "0,333", "0,333", "0,667", "0,667"])
+        self.assertIn("Aus K_c = 4 und den Anfangsstoffmengen: 0,667 mol Ethylethanoat im Gleichgewicht.", region["worte"])
+        self.assertEqual(region["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 1]])
+        # The game's list stays as it was; the curves are drawn.
+        self.assertEqual(self.list_state()["elements"], 0)
+        self.assertTrue(browser.js("""const c = document.getElementById('reaktion_diagramm');
+            return c.width > 0 && c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v, i) => i % 4 === 0 && v < 128)"""))
+        browser.js("document.getElementById('reaktion_berechnung').scrollIntoView()")
+        self.shot("reaktion-ester")
+        # Back to the game: its fields and its run.
+        self.choose(0)
+        self.assertFalse(browser.js("return document.getElementById('text_a').readOnly"))
+        self.fill("100", "0", "0.1", "0.05", "20")
+        browser.click("berechnung")
+        self.assertEqual(self.list_state()["setsize"], 22)
+
+    def test_a_typed_equation_and_what_is_refused(self):
+        browser.type_into("reaktion_gleichung", "N2 + ⇌ NH3")
+        browser.click("reaktion_uebernehmen")
+        self.assertEqual(self.message()[1], "Reaktion: nach „+“ fehlt ein Stoff.")
+        browser.click("meldung_ok")
+        self.assertEqual(self.region()["felder"], [])
+        browser.type_into("reaktion_gleichung", "H2 + I2 <=> 2HI")
+        browser.keys(Keys.ENTER)
+        self.assertEqual([f[0] for f in self.region()["felder"][:3]],
+                         ["n(H₂) am Anfang in mol", "n(I₂) am Anfang in mol", "n(HI) am Anfang in mol"])
+        self.fill("", "", "0.1", "0.002", "50")
+        browser.type_into("reaktion_anfang_2", "-1")
+        browser.click("reaktion_berechnung")
+        self.assertEqual(self.message()[1], "„n(HI) am Anfang in mol“ muss eine Zahl von 0 bis 1000000 sein.")
+        browser.click("meldung_ok")
+        self.assertEqual(self.region()["zeilen"], 0)
+        browser.type_into("reaktion_anfang_2", "0")
+        browser.click("reaktion_berechnung")
+        self.assertEqual(self.region()["zeilen"], 51)
+
+    def test_rows_of_two_reactions_kept_over_a_reload(self):
+        self.choose(2)
+        browser.click("berechnung")
+        self.choose(4)
+        browser.click("berechnung")
+        self.choose(2)
+        browser.type_into("reaktion_anfang_0", "2")
+        browser.click("berechnung")
+        expected = [["H2 + I2 ⇌ 2 HI", 2], ["2 NO2 ⇌ N2O4", 1]]
+        self.assertEqual(self.region()["tabellen"], expected)
+        browser.click("reaktion_messreihe_kopieren")
+        self.assertTrue(browser.js("return window.copied['text']").startswith("H2 + I2 ⇌ 2 HI\nReaktion\t"))
+        Aufbewahren.reload()
+        self.assertEqual(browser.js(Aufbewahren.LINE),
+                         "Die Arbeit von vorhin ist wieder da: 3 Zeilen in der Messreihe der Reaktionen.")
+        region = self.region()
+        self.assertEqual(region["tabellen"], expected)
+        self.assertEqual(region["felder"][0], ["n(H₂) am Anfang in mol", "2"])
+        self.assertEqual(region["zeilen"], 101)
+        self.assertTrue(browser.js("return document.getElementById('text_a').readOnly"))
+        browser.click("reaktion_messreihe_leeren")
+        self.assertEqual(self.region()["tabellen"], [])
+
+    def test_axe_finds_nothing_with_a_four_species_run(self):
+        self.choose(1)
+        browser.click("berechnung")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, a four-species run): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+    def test_the_region_at_360_css_pixels(self):
+        # The engine whose browser opens no window as narrow shows it in a frame.
+        framed = 360 < browser.narrowest_window
+        if framed:
+            browser.open_in_frame(PAGE.as_uri(), 360, 800)
+        else:
+            browser.set_viewport(360, 800)
+        self.choose(1)
+        browser.click("berechnung")
+        overflow = browser.js("""const r = document.getElementById('reaktion');
+            r.scrollIntoView();
+            return [document.documentElement.scrollWidth, document.documentElement.clientWidth,
+                    [...r.querySelectorAll('label, button, h2, h3, p:not(.nur-vorgelesen)')].filter((e) => e.scrollWidth > e.clientWidth + 1)
+                        .map((e) => e.id || e.textContent.slice(0, 30))]""")
+        if framed:
+            browser.frame_screenshot(str(SHOTS / f"{ENGINE}-reaktion-360.png"))
+            browser.leave_frame()
+        else:
+            self.shot("reaktion-360")
+        self.assertLessEqual(overflow[0], overflow[1])
+        self.assertEqual(overflow[2], [])
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: 2027 Dornavel-Team <team@dornavel.de>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The region "Reaktion": an example or a typed equation, the fields the core
+// names for it, its run as a list, curves and words, and a table of rows for
+// each reaction. k1, k2 and "Spielzüge" are the window's fields. Everything
+// shown comes from the core's description; what is typed goes to the core.
+import { ReaktionsTeil } from "./core.js";
+
+const element = (id) => document.getElementById(id);
+
+// Told apart by their dashes first; the colours help where they can be seen.
+const KURVEN_FARBEN = ["#000000", "#005ab5", "#ad2e00", "#00703c"];
+
+export class ReaktionRegion {
+    constructor(core, fields, messages, announcer, changed) {
+        this.core = core;
+        this.fields = fields;
+        this.messages = messages;
+        this.announcer = announcer;
+        this.changed = changed;
+        this.gleichung = element("reaktion_gleichung");
+        this.beispiele = element("reaktion_beispiele");
+        this.felder = element("reaktion_felder");
+        this.einheiten = element("reaktion_einheiten");
+        this.worte = element("reaktion_worte");
+        this.lauf = element("reaktion_lauf");
+        this.liste = this.lauf.querySelector("table");
+        this.canvas = element("reaktion_diagramm");
+        this.tabellen = element("reaktion_tabellen");
+        this.leer = element("reaktion_messreihe_leer");
+        this.status = element("reaktion_status");
+        this.hinweis = element("hauptfelder_hinweis");
+        this.kurven = [];
+        this.copyAsked = false;
+
+        element("reaktion_uebernehmen").addEventListener("click", () => this.gleichungUebernehmen());
+        this.gleichung.addEventListener("keydown", (event) => {
+            if (event.key === "Enter") {
+                event.preventDefault();
+                this.gleichungUebernehmen();
+            }
+        });
+        this.beispiele.addEventListener("change", () => this.waehlen(this.beispiele.selectedIndex));
+        element("reaktion_berechnung").addEventListener("click", () => this.berechnen());
+        element("reaktion_messreihe_leeren").addEventListener("click", () => {
+            this.zeigen(this.core.reaktionLeeren());
+            this.status.textContent = "";
+        });
+        element("reaktion_messreihe_kopieren").addEventListener("click", () => this.copyAll());
+        document.addEventListener("copy", (event) => {
+            if (!this.copyAsked)
+                return;
+            event.preventDefault();
+            event.clipboardData.setData("text/plain", this.core.reaktionTabellenText());
+        });
+        new ResizeObserver(() => this.draw()).observe(this.canvas);
+        this.alles();
+    }
+
+    // The game is chosen: the window's five fields run it.
+    get spiel() {
+        return this.beschreibung.spiel;
+    }
+
+    gleichungUebernehmen() {
+        this.zeigen(this.core.reaktionGleichung(this.gleichung.value));
+    }
+
+    waehlen(auswahl) {
+        this.zeigen(this.core.reaktionWaehlen(auswahl));
+        // An example brings its k1, k2 and turns into the window's fields.
+        if (auswahl > 0) {
+            this.core.reaktionHauptfelder().forEach((text, i) => this.fields[2 + i].value = text);
+            this.changed();
+        }
+    }
+
+    berechnen() {
+        const answer = this.core.reaktionBerechnen(this.fields[2].value, this.fields[3].value, this.fields[4].value);
+        this.zeigen(answer);
+        // The run is shown here, under the window: brought into view.
+        if (answer.changed & ReaktionsTeil.lauf) {
+            this.announcer.announce(this.beschreibung.worte);
+            this.lauf.scrollIntoView({ block: "nearest" });
+        }
+    }
+
+    // The whole region anew, as after a lesson came back: nothing new to keep.
+    alles() {
+        this.zeigen({ changed: ReaktionsTeil.felder | ReaktionsTeil.lauf | ReaktionsTeil.reihe, message: "" }, false);
+    }
+
+    // Draws what an action changed and shows its message.
+    zeigen({ changed, message }, kept = true) {
+        const b = this.core.reaktion((changed & ReaktionsTeil.lauf) !== 0);
+        this.beschreibung = b;
+        if (changed & ReaktionsTeil.felder)
+            this.felderZeigen(b);
+        if (changed & ReaktionsTeil.lauf)
+            this.laufZeigen(b);
+        if (changed & ReaktionsTeil.reihe)
+            this.reiheZeigen(b);
+        if (changed && kept)
+            this.changed();
+        if (message)
+            this.messages.zeigeMeldung(message);
+    }
+
+    felderZeigen(b) {
+        this.gleichung.value = b.spiel ? b.namen[0] : b.gleichung;
+        if (this.beispiele.options.length !== b.namen.length)
+            this.beispiele.replaceChildren(...b.namen.map((name) => new Option(name)));
+        if (b.auswahl >= 0)
+            this.beispiele.selectedIndex = b.auswahl;
+        this.felder.replaceChildren(...b.felder.map((feld, i) => {
+            const label = document.createElement("label");
+            const input = document.createElement("input");
+            input.type = "text";
+            input.id = `reaktion_${feld.name}`;
+            input.value = feld.text;
+            input.autocomplete = "off";
+            input.spellcheck = false;
+            input.addEventListener("input", () => {
+                this.core.reaktionFeld(i, input.value);
+                this.changed();
+            });
+            label.append(feld.beschriftung, input);
+            return label;
+        }));
+        this.einheiten.textContent = b.einheiten;
+        this.einheiten.hidden = b.spiel;
+        // The window's fields for A and B while a reaction is typed.
+        this.hinweis.textContent = b.hinweis;
+        for (const field of this.fields.slice(0, 2)) {
+            field.readOnly = !b.spiel;
+            if (b.spiel) {
+                field.removeAttribute("aria-describedby");
+                field.removeAttribute("title");
+            } else {
+                field.setAttribute("aria-describedby", "hauptfelder_hinweis");
+                field.title = b.hinweis;
+            }
+        }
+    }
+
+    laufZeigen(b) {
+        const liste = b.liste ?? [];
+        this.lauf.hidden = liste.length === 0;
+        this.worte.hidden = b.worte === "";
+        this.worte.textContent = b.worte;
+        const head = document.createElement("tr");
+        for (const text of liste[0] ?? []) {
+            const th = document.createElement("th");
+            th.scope = "col";
+            th.textContent = text;
+            head.append(th);
+        }
+        this.liste.tHead.replaceChildren(head);
+        const body = document.createDocumentFragment();
+        for (const zeile of liste.slice(1)) {
+            const tr = document.createElement("tr");
+            for (const text of zeile) {
+                const td = document.createElement("td");
+                td.textContent = text;
+                tr.append(td);
+            }
+            body.append(tr);
+        }
+        this.liste.tBodies[0].replaceChildren(body);
+        this.kurven = b.kurven;
+        this.draw();
+    }
+
+    reiheZeigen(b) {
+        this.leer.textContent = b.leer;
+        this.leer.hidden = b.tabellen.length > 0;
+        this.tabellen.replaceChildren(...b.tabellen.map((t) => {
+            const rahmen = document.createElement("div");
+            rahmen.className = "messreihe_rahmen";
+            rahmen.tabIndex = 0;
+            rahmen.setAttribute("role", "region");
+            rahmen.setAttribute("aria-label", t.reaktion);
+            const table = document.createElement("table");
+            table.createCaption().textContent = t.reaktion;
+            const head = table.createTHead().insertRow();
+            for (const spalte of t.spalten) {
+                const th = document.createElement("th");
+                th.scope = "col";
+                th.textContent = spalte;
+                head.append(th);
+            }
+            const body = table.createTBody();
+            for (const zeile of t.zeilen) {
+                const tr = body.insertRow();
+                for (const zelle of zeile)
+                    tr.insertCell().textContent = zelle;
+            }
+            rahmen.append(table);
+            return rahmen;
+        }));
+    }
+
+    copyAll() {
+        this.copyAsked = true;
+        const copied = document.execCommand("copy");
+        this.copyAsked = false;
+        const zeilen = this.beschreibung.tabellen.reduce((n, t) => n + t.zeilen.length, 0);
+        this.status.textContent = !copied
+            ? "Der Browser lässt nichts in die Zwischenablage: die Tabellen markieren und mit Strg+C kopieren."
+            : this.core.copiedWords(zeilen);
+    }
+
+    // The curves on a canvas of one pixel per device pixel, with a key.
+    draw() {
+        const box = this.canvas.getBoundingClientRect();
+        const width = Math.max(0, box.width - 2 * this.canvas.clientLeft);
+        const height = Math.max(0, box.height - 2 * this.canvas.clientTop);
+        if (this.kurven.length === 0 || width <= 0 || height <= 0)
+            return;
+        const ratio = devicePixelRatio;
+        this.canvas.width = Math.round(width * ratio);
+        this.canvas.height = Math.round(height * ratio);
+        const context = this.canvas.getContext("2d");
+        const style = getComputedStyle(this.canvas);
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.fillStyle = style.backgroundColor;
+        context.fillRect(0, 0, width, height);
+        context.lineWidth = 2;
+        const forced = matchMedia("(forced-colors: active)").matches;
+        this.kurven.forEach((kurve, i) => {
+            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
+            context.setLineDash(kurve.striche.map((n) => 2 * n));
+            const lines = this.core.reaktionSegments(i, width, height, ratio);
+            context.beginPath();
+            for (let j = 0; j < lines.length; j += 4) {
+                if (j === 0 || lines[j] !== lines[j - 2] || lines[j + 1] !== lines[j - 1])
+                    context.moveTo(lines[j], lines[j + 1]);
+                context.lineTo(lines[j + 2], lines[j + 3]);
+            }
+            context.stroke();
+        });
+        this.drawKey(context, width, style, forced);
+    }
+
+    drawKey(context, width, style, forced) {
+        context.font = `${style.fontSize} ${style.fontFamily}`;
+        const line = parseFloat(style.fontSize) * 1.3;
+        const sample = 3 * line;
+        const textWidth = Math.max(...this.kurven.map((k) => context.measureText(k.name).width));
+        const left = width - textWidth - sample - 1.5 * line;
+        const top = 0.25 * line;
+        context.setLineDash([]);
+        context.lineWidth = 1;
+        context.fillStyle = style.backgroundColor;
+        context.strokeStyle = "#a0a0a0";
+        context.fillRect(left, top, textWidth + sample + line, line * (this.kurven.length + 0.5));
+        context.strokeRect(left, top, textWidth + sample + line, line * (this.kurven.length + 0.5));
+        context.textBaseline = "middle";
+        this.kurven.forEach((kurve, i) => {
+            const y = top + line * (i + 0.75);
+            context.lineWidth = 2;
+            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
+            context.setLineDash(kurve.striche.map((n) => 2 * n));
+            context.beginPath();
+            context.moveTo(left + 0.5 * line, y);
+            context.lineTo(left + sample, y);
+            context.stroke();
+            context.fillStyle = style.color;
+            context.fillText(kurve.name, left + sample + 0.5 * line, y);
+        });
+        context.setLineDash([]);
+    }
+}
