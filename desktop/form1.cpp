@@ -416,7 +416,7 @@ void Form1::reaktion_berechnen()
     if (antwort.geaendert != ReaktionsVersuch::nichts)
         aufbewahren();
     if (antwort.geaendert & ReaktionsVersuch::lauf)
-        announcer->announce(QString::fromStdString(stunde_.reaktion().worte()));
+        fenster->ansagen(QString::fromStdString(stunde_.reaktion().worte()));
     if (!antwort.meldung.empty())
         zeige_meldung(fenster, QString::fromStdString(antwort.meldung));
 }

@@ -3,6 +3,7 @@
 
 #include "reaktion_window.h"
 
+#include "announcer.h"
 #include "form_texts.h"
 #include "reaktion_list_model.h"
 #include "reaktion_plot.h"
@@ -94,8 +95,8 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
 
     felder_ = new QGridLayout;
     einheiten_ = wrapped({}, QStringLiteral("reaktion_einheiten"));
-    auto *berechnung = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
-    connect(berechnung, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
+    berechnung_ = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
+    connect(berechnung_, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
     worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
 
     liste_model_ = new ReaktionListModel(this);
@@ -123,7 +124,8 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     reihe_titel->setFont(titel_font);
     reihe_leer_ = wrapped(from(versuch_.reihe_leer_in_worten()), QStringLiteral("reaktion_messreihe_leer"));
     reihe_ = new QVBoxLayout;
-    auto *kopieren = new_button(shared("reaktion_messreihe_kopieren"), QStringLiteral("reaktion_messreihe_kopieren"));
+    kopieren_ = new_button(shared("reaktion_messreihe_kopieren"), QStringLiteral("reaktion_messreihe_kopieren"));
+    auto *kopieren = kopieren_;
     connect(kopieren, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(from(versuch_.tabellen_als_text())); });
     auto *leeren = new_button(shared("messreihe_leeren"), QStringLiteral("reaktion_messreihe_leeren"));
@@ -139,7 +141,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     layout->addLayout(oben);
     layout->addLayout(felder_);
     layout->addWidget(einheiten_);
-    layout->addWidget(berechnung, 0, Qt::AlignLeft);
+    layout->addWidget(berechnung_, 0, Qt::AlignLeft);
     layout->addWidget(worte_);
     layout->addWidget(lauf, 1);
     layout->addWidget(reihe_titel);
@@ -150,6 +152,8 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     scroll->setWidget(inhalt);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("reaktion_announcer"));
     auto *aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
     aussen->addWidget(scroll);
@@ -175,6 +179,11 @@ void ReaktionWindow::zeigen(const QWidget &beside)
     raise();
     activateWindow();
     gleichung_->setFocus();
+}
+
+void ReaktionWindow::ansagen(const QString &text)
+{
+    announcer_->announce(text);
 }
 
 void ReaktionWindow::gleichung_uebernehmen()
@@ -257,6 +266,14 @@ void ReaktionWindow::felder_anlegen()
         feld_widgets_.push_back(label);
         feld_widgets_.push_back(feld);
     }
+    // Made after the window's other controls: Tab reaches them in their
+    // place, between the choice and "Berechnung".
+    QWidget *vorher = beispiele_;
+    for (std::size_t i = 1; i < feld_widgets_.size(); i += 2) {
+        setTabOrder(vorher, feld_widgets_[i]);
+        vorher = feld_widgets_[i];
+    }
+    setTabOrder(vorher, berechnung_);
     einheiten_->setText(versuch_.spiel() ? QString()
                                          : from(versuch_.k1_einheit() + ", " + versuch_.k2_einheit()));
     einheiten_->setVisible(!versuch_.spiel());
@@ -294,4 +311,11 @@ void ReaktionWindow::reihe_anlegen()
         reihe_widgets_.push_back(titel);
         reihe_widgets_.push_back(tabelle);
     }
+    // The tables before their buttons, in the order they are shown.
+    QWidget *vorher = plot_;
+    for (std::size_t i = 1; i < reihe_widgets_.size(); i += 2) {
+        setTabOrder(vorher, reihe_widgets_[i]);
+        vorher = reihe_widgets_[i];
+    }
+    setTabOrder(vorher, kopieren_);
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QSplitter;
 class QTableView;
 class QVBoxLayout;
+class Announcer;
 class ReaktionListModel;
 class ReaktionPlot;
 class ReaktionsVersuch;
@@ -36,6 +37,8 @@ public:
     void anzeigen(unsigned geaendert);
 
     ReaktionPlot *plot() const { return plot_; }
+    // Tells a screen reader the run's words, the focus where it is.
+    void ansagen(const QString &text);
 
 signals:
     // "Berechnung" here, as on the program's window.
@@ -61,6 +64,8 @@ private:
     QGridLayout *felder_;
     std::vector<QWidget *> feld_widgets_;
     QLabel *einheiten_;
+    QPushButton *berechnung_;
+    QPushButton *kopieren_;
     QLabel *worte_;
     QTableView *liste_;
     ReaktionListModel *liste_model_;
@@ -69,5 +74,6 @@ private:
     QVBoxLayout *reihe_;
     QLabel *reihe_leer_;
     std::vector<QWidget *> reihe_widgets_;
+    Announcer *announcer_;
     bool placed_ = false;
 };

@@ -146,6 +146,16 @@ void TestReaktionWindow::a_typed_equation_and_what_is_refused()
     QTest::mouseClick(in_window<QPushButton>("reaktion_uebernehmen"), Qt::LeftButton);
     auto *hi = in_window<QLineEdit>("reaktion_anfang_2");
     QCOMPARE(hi->text(), QStringLiteral("0"));
+    // Tab reaches the new fields in their place: after the choice, before
+    // "Berechnung".
+    QApplication::setActiveWindow(form->reaktion_fenster());
+    QApplication::processEvents(); // the layout shows the new fields
+    in_window<QComboBox>("reaktion_beispiele")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in_window<QLineEdit>("reaktion_anfang_0"));
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in_window<QPushButton>("reaktion_berechnung"));
     type_into_fields(*form, {"", "", "0.1", "0.002", "50"});
     // A typed amount the reading rule refuses: the message, no run.
     hi->clear();

@@ -186,6 +186,7 @@ def steps(front_end):
                [r"Ergebnisse sammeln.*button"])
         yield from measured_values()
         yield from disturbed_run()
+        yield from reaction_window()
 
 
 def disturbed_run():
@@ -216,6 +217,20 @@ def disturbed_run():
     yield ("Space: the run announced with its rule", ("key", "space"),
            [r"Berechnung fertig: 20 Spielzüge\..*Regel gleichzeitig: beide Übergänge vom Stand zu Beginn des "
             r"Spielzugs, wie mit zwei Glasrohren\."])
+
+
+def reaction_window():
+    """In the window Reaktion (Ctrl+R): an example chosen, its fields, and its
+    run heard."""
+    yield ("Ctrl+R: the window Reaktion, the focus in its equation", ("key", "ctrl+r"), [r"Reaktion"])
+    yield ("Tab to Übernehmen", ("key", "Tab"), [r"Übernehmen.*button"])
+    yield ("Tab to Beispiele", ("key", "Tab"), [r"Beispiele.*combo box"])
+    # Orca under Xvfb says nothing for the choice itself; the next Tab
+    # shows what it made.
+    yield ("Down: the ester equilibrium", ("key", "Down"), [])
+    yield ("Tab to its first amount", ("key", "Tab"), [r"n\(Ethansäure\) am Anfang in mol"])
+    yield ("Return: the run, heard", ("key", "Return"),
+           [r"Nach Spielzug 150: c\(Ethansäure\) = 0,333 mol/L.*0,667 mol Ethylethanoat im Gleichgewicht"])
 
 
 def disturbed_page(front_end):
