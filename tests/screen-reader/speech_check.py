@@ -94,6 +94,12 @@ def steps(front_end):
             # character, and leaves the choice as it is.
             yield ("Right: gleichzeitig", ("key", "Right"), [r"gleichzeitig: wie mit zwei Glasrohren"])
             yield ("Left: nacheinander again", ("key", "Left"), [r"nacheinander: k2 vom vermehrten B"])
+        yield ("Tab to the equation of Reaktion", ("key", "Tab"), [r"Reaktion"])
+        yield ("Tab to Übernehmen", ("key", "Tab"), [r"Übernehmen.*button"])
+        yield ("Tab to Beispiele", ("key", "Tab"), [r"Beispiele"])
+        yield ("Tab to the region's Berechnung", ("key", "Tab"), [r"Berechnung.*button"])
+        yield ("Tab to Tabellen kopieren", ("key", "Tab"), [r"Tabellen kopieren.*button"])
+        yield ("Tab to the reactions' Messreihe leeren", ("key", "Tab"), [r"Messreihe leeren.*button"])
         yield ("Tab to Störung hinzufügen", ("key", "Tab"), [r"Störung hinzufügen.*button"])
         yield ("Space: a disturbance, the focus in its turn", ("key", "space"), [r"Störung 1.*nach Spielzug"])
         yield ("type 5", ("type", "5"), [r"5"])
