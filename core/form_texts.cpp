@@ -98,7 +98,7 @@ constexpr std::array<SharedText, 45> shared{{
     {"reaktion_zeigen", "Reaktion…"},
     {"reaktion_hinweis", "Die Reaktion als Gleichung, zum Beispiel „H2 + I2 ⇌ 2 HI“, oder ein Beispiel. k1, k2 und die "
                          "Spielzüge stehen in den Feldern des Hauptfensters; die Stoffmengen am Anfang und das "
-                         "Volumen hier. Mit „Spiel: A ⇌ B“ rechnet das Programm wieder das Spiel."},
+                         "Volumen hier. Mit „Spiel: A ⇌ B“ geht es zurück zum Spiel."},
     {"beispiele", "Beispiele"},
     {"reaktion_uebernehmen", "Übernehmen"},
     {"reaktion_messreihe", "Messreihe der Reaktionen"},

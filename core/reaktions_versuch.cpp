@@ -130,6 +130,32 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::beispiel_waehlen(std::size_t beispie
     return antwort;
 }
 
+ReaktionsVersuch::Antwort ReaktionsVersuch::aufgabe_setzen(const ReaktionsAufgabe &aufgabe)
+{
+    Antwort antwort = gleichung_setzen(aufgabe.gleichung);
+    if (!antwort.meldung.empty() || !reaktion_)
+        return antwort;
+    if (aufgabe.anfang.size() == reaktion_->stoffe()) {
+        for (std::size_t s = 0; s < aufgabe.anfang.size(); ++s)
+            felder_[s].text = aufgabe.anfang[s];
+    }
+    if (aufgabe.volumen)
+        felder_[reaktion_->stoffe()].text = *aufgabe.volumen;
+    return {{}, antwort.geaendert | felder_geaendert};
+}
+
+std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, std::string_view k2,
+                                                          std::string_view spielzuege, bool berechnen) const
+{
+    if (!reaktion_)
+        return std::nullopt;
+    ReaktionsAufgabe a{gleichung_, {}, feld("volumen").text, std::string(k1), std::string(k2), std::string(spielzuege),
+                       berechnen};
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
+        a.anfang.push_back(felder_[s].text);
+    return a;
+}
+
 void ReaktionsVersuch::feld_tippen(std::size_t feld, std::string text)
 {
     if (feld < felder_.size())

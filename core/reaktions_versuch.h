@@ -4,6 +4,7 @@
 #pragma once
 
 #include "curve_geometry.h"
+#include "reaktion_link.h"
 #include "reaktion_rechnung.h"
 
 #include <array>
@@ -68,6 +69,14 @@ public:
     const std::optional<Reaktion> &reaktion() const { return reaktion_; }
     const std::vector<Feld> &felder() const { return felder_; }
     void feld_tippen(std::size_t feld, std::string text);
+    // A task from a link: its equation, and its amounts and volume where it
+    // names them; the run shown goes. Not applied where its equation cannot
+    // be read or its amounts do not fit it.
+    Antwort aufgabe_setzen(const ReaktionsAufgabe &aufgabe);
+    // The task as it stands, with the main fields' k1, k2 and turns, for a
+    // link; none for the game.
+    std::optional<ReaktionsAufgabe> aufgabe(std::string_view k1, std::string_view k2, std::string_view spielzuege,
+                                            bool berechnen) const;
     // The texts an example gives k1, k2 and "Spielzüge", after
     // beispiel_waehlen: the front end puts them into those fields.
     const std::array<std::string, 3> &hauptfelder() const { return hauptfelder_; }

@@ -228,6 +228,8 @@ std::optional<Stunde::Antwort> Stunde::code_sammeln(std::string_view text)
 
 Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts &felder)
 {
+    if (const std::optional<ReaktionsAufgabe> reaktion = reaktions_aufgabe_aus_link(link))
+        return reaktion_anwenden(*reaktion, link, felder);
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
     if (!aufgabe)
         return {aufgabe_unlesbar_grund(link), nichts};
@@ -284,9 +286,45 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     return {std::move(meldung), geaendert};
 }
 
+// A reaction's task: the region as the link names it, k1, k2 and the turns
+// into the main fields, and its run where it asks for it; once, as any task.
+Stunde::Antwort Stunde::reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::string_view link,
+                                          const FieldTexts &felder)
+{
+    const std::size_t hash = link.find('#');
+    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (std::find(aufgaben_.begin(), aufgaben_.end(), fragment) != aufgaben_.end())
+        return {};
+    if (aufgaben_.size() == max_aufgaben)
+        aufgaben_.erase(aufgaben_.begin());
+    aufgaben_.push_back(fragment);
+    const ReaktionsVersuch::Antwort gesetzt = reaktion_.aufgabe_setzen(aufgabe);
+    if (!gesetzt.meldung.empty())
+        return {gesetzt.meldung, nichts};
+    feldtexte_ = {};
+    feldtexte_[2] = aufgabe.k1;
+    feldtexte_[3] = aufgabe.k2;
+    feldtexte_[4] = aufgabe.spielzuege;
+    unsigned geaendert = reaktion_gesetzt;
+    if (aufgabe.k1 || aufgabe.k2 || aufgabe.spielzuege)
+        geaendert |= felder_gesetzt;
+    if (!aufgabe.berechnen)
+        return {{}, geaendert};
+    const auto text = [&](std::size_t i) { return std::string(feldtexte_[i].value_or(std::string(felder[i]))); };
+    return {reaktion_.berechnen(text(2), text(3), text(4)).meldung, geaendert};
+}
+
 Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
                               std::string_view gruppe) const
 {
+    // A reaction's task travels in pieces of its own names.
+    if (const auto reaktion = reaktion_.aufgabe(felder[2], felder[3], felder[4], berechnen)) {
+        std::string fragment = reaktions_aufgabe_als_fragment(*reaktion);
+        if (!fragment.empty())
+            return {std::move(fragment), {}};
+        return {{}, "Die Aufgabe ist zu lang für einen Link: bitte die Gleichung und die Felder der Reaktion "
+                    "kürzer schreiben."};
+    }
     if (mit_messreihe && !gruppe.empty()) {
         const auto zeichen = utf8_characters(gruppe);
         if (!zeichen)

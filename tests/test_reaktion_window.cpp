@@ -38,6 +38,7 @@ private slots:
     void an_example_runs_with_the_main_fields();
     void a_typed_equation_and_what_is_refused();
     void rows_of_two_reactions_in_their_own_tables();
+    void a_reaction_s_task_from_a_link();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -193,6 +194,21 @@ void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_leeren"), Qt::LeftButton);
     QVERIFY(form->reaktion_fenster()->findChildren<QTableWidget *>().isEmpty());
     QVERIFY(in_window<QLabel>("reaktion_messreihe_leer")->isVisibleTo(form->reaktion_fenster()));
+}
+
+// Opened with a reaction's task (the command line, a link handed over):
+// the window shows it, the main fields take its k1, k2 and turns.
+void TestReaktionWindow::a_reaction_s_task_from_a_link()
+{
+    ModalBoxWatcher watcher;
+    form->aufgabe_einsetzen("#r=2+NO2+%E2%87%8C+N2O4&rn=2&rn=0&rv=10&rk1=1.7&rk2=0.01&rz=80&rb=1");
+    QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.seen().value(0).text));
+    QCOMPARE(in_window<QLineEdit>("reaktion_gleichung")->text(), QStringLiteral("2 NO2 ⇌ N2O4"));
+    QCOMPARE(in_window<QLineEdit>("reaktion_anfang_0")->text(), QStringLiteral("2"));
+    QCOMPARE(in_window<QLineEdit>("reaktion_volumen")->text(), QStringLiteral("10"));
+    QCOMPARE(field_texts(*form).mid(2), (QStringList{"1.7", "0.01", "80"}));
+    QCOMPARE(in_window<QTableView>("reaktion_liste")->model()->rowCount(), 81);
+    QVERIFY(input_field(*form, 0)->isReadOnly());
 }
 
 QTEST_MAIN(TestReaktionWindow)

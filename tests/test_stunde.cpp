@@ -49,6 +49,7 @@ private slots:
     void a_task_comes_in();
     void a_link_s_rows_join_once();
     void a_link_s_row_a_run_would_refuse();
+    void a_reaction_s_task_shared_and_applied_once();
     void a_share_link_or_why_not_data();
     void a_share_link_or_why_not();
     void what_the_reading_rule_passed_over_data();
@@ -339,6 +340,40 @@ void TestStunde::a_link_s_rows_join_once()
     // Another link with the same rows is another class's: its rows join.
     stunde.aufgabe_anwenden(fragment + "&b=0", {});
     QCOMPARE(stunde.messreihe().zeilen(), std::size_t(4));
+}
+
+// A reaction's task: the share link of the region as it stands, opened in
+// another lesson: the region, the main fields' k1, k2 and turns and the run;
+// once, as any task; and a link of the game over it chooses nothing else.
+void TestStunde::a_reaction_s_task_shared_and_applied_once()
+{
+    Stunde lehrer;
+    ReaktionsVersuch &r = lehrer.reaktion();
+    r.waehlen(2);
+    r.feld_tippen(1, "2");
+    const Stunde::Teilen geteilt = lehrer.teilen({"", "0", "0.3", "0.006", "100"}, true, true, false, "");
+    QCOMPARE(geteilt.grund, std::string());
+    QCOMPARE(geteilt.fragment, std::string("r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rk1=0.3&rk2=0.006&rz=100&rb=1"));
+
+    Stunde klasse;
+    const Stunde::Antwort antwort = klasse.aufgabe_anwenden("https://schule.example/d.html#" + geteilt.fragment,
+                                                            {"", "0", "", "", ""});
+    QCOMPARE(antwort.meldung, std::string());
+    QCOMPARE(antwort.geaendert, unsigned(Stunde::reaktion_gesetzt | Stunde::felder_gesetzt));
+    QCOMPARE(klasse.feldtexte()[2], std::optional<std::string>("0.3"));
+    QCOMPARE(klasse.feldtexte()[0], std::optional<std::string>());
+    QCOMPARE(klasse.reaktion().felder()[1].text, std::string("2"));
+    QVERIFY(klasse.reaktion().rechnung());
+    QCOMPARE(klasse.reaktion().zeilen().size(), std::size_t(1));
+    // Typed since, then the link again (a reload, Back): the lesson stays.
+    klasse.reaktion().feld_tippen(0, "5");
+    QCOMPARE(klasse.aufgabe_anwenden("#" + geteilt.fragment, {}).geaendert, unsigned(Stunde::nichts));
+    QCOMPARE(klasse.reaktion().felder()[0].text, std::string("5"));
+    // A run the link asks for that is refused says why; the region is set.
+    Stunde zu_viel;
+    const Stunde::Antwort refused = zu_viel.aufgabe_anwenden("#r=H2%2BI2%3D2HI&rk1=50&rk2=0.006&rz=10&rb=1", {});
+    QVERIFY(refused.meldung.starts_with("Im Spielzug 1"));
+    QCOMPARE(zu_viel.reaktion().gleichung(), std::string("H2+I2=2HI"));
 }
 
 // A row whose disturbance takes away more than there is never joins with

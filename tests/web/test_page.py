@@ -2995,6 +2995,30 @@ class Reaktion(PageTest):
         browser.click("reaktion_messreihe_leeren")
         self.assertEqual(self.region()["tabellen"], [])
 
+    def test_a_reaction_s_task_shared_and_opened(self):
+        self.choose(2)
+        browser.type_into("reaktion_anfang_1", "2")
+        browser.click("aufgabe_teilen")
+        if not browser.js("return document.getElementById('teilen_ergebnis').checked"):
+            browser.click("teilen_ergebnis")
+        link = browser.value("teilen_link")
+        self.assertIn("#r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rk1=0.3&rk2=0.006&rz=100&rb=1", link)
+        browser.click("teilen_ok")
+        # On another device: the region, the window's k1, k2 and turns, the run.
+        self.open_fresh(link)
+        self.assertIsNone(self.message())
+        region = self.region()
+        self.assertEqual(browser.value("reaktion_gleichung"), "H2 + I2 ⇌ 2 HI")
+        self.assertEqual(region["felder"][1], ["n(I₂) am Anfang in mol", "2"])
+        self.assertEqual([browser.value(f) for f in FIELDS[2:]], ["0.3", "0.006", "100"])
+        self.assertEqual(region["zeilen"], 101)
+        self.assertEqual(region["tabellen"], [["H2 + I2 ⇌ 2 HI", 1]])
+        # Typed since, then a reload: the link is not applied again.
+        browser.type_into("reaktion_anfang_0", "3")
+        Aufbewahren.reload()
+        self.assertEqual(self.region()["felder"][0], ["n(H₂) am Anfang in mol", "3"])
+        self.assertEqual(self.region()["tabellen"], [["H2 + I2 ⇌ 2 HI", 1]])
+
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
         browser.click("berechnung")
