@@ -58,6 +58,9 @@ struct ReaktionsEingabe
     std::string k1;
     std::string k2;
     std::string spielzuege;
+    // The disturbances as typed, each in the region's columns: the turn, a
+    // change a species, new k1 and k2, volume, temperature, catalyst.
+    std::vector<std::vector<std::string>> stoerungen;
     bool operator==(const ReaktionsEingabe &) const = default;
 };
 
@@ -68,6 +71,7 @@ struct ReaktionsStand
 {
     std::string gleichung;
     std::vector<std::string> felder;
+    std::vector<std::vector<std::string>> stoerungen;
     std::optional<ReaktionsEingabe> lauf;
     std::vector<ReaktionsEingabe> zeilen;
     bool operator==(const ReaktionsStand &) const = default;

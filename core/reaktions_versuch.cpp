@@ -3,6 +3,7 @@
 
 #include "reaktions_versuch.h"
 
+#include "compute_command.h"
 #include "conversions.h"
 #include "json_text.h"
 #include "reaktion_lesen.h"
@@ -78,6 +79,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
         gleichung_.clear();
         reaktion_.reset();
         felder_.clear();
+        stoerungen_.clear();
         rechnung_.reset();
         eingabe_.reset();
         lesehinweis_.clear();
@@ -103,6 +105,23 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
     std::array<std::string, 3> waerme;
     for (std::size_t i = 0; i < waerme.size() && !felder_.empty(); ++i)
         waerme[i] = feld(waerme_namen[i]).text;
+    // The disturbances keep their turn and constants, and a species' change
+    // where the new equation has it.
+    for (std::vector<std::string> &z : stoerungen_) {
+        std::vector<std::string> neu_z{z.empty() ? std::string() : z[0]};
+        for (std::size_t s = 0; s < neu.stoffe(); ++s) {
+            std::string text;
+            for (std::size_t alt = 0; reaktion_ && alt < reaktion_->stoffe(); ++alt) {
+                if (stoff_anzeige(reaktion_->stoff(alt).name) == stoff_anzeige(neu.stoff(s).name))
+                    text = z[alt + 1];
+            }
+            neu_z.push_back(std::move(text));
+        }
+        const std::size_t rest = reaktion_ ? reaktion_->stoffe() + 1 : z.size();
+        for (std::size_t i = 0; i < 5; ++i)
+            neu_z.push_back(rest + i < z.size() ? z[rest + i] : std::string());
+        z = std::move(neu_z);
+    }
     gleichung_ = std::string(text);
     reaktion_ = std::move(neu);
     felder_anlegen(*reaktion_, anfang, std::move(volumen), std::move(waerme));
@@ -172,8 +191,7 @@ std::string ReaktionsVersuch::k2_einheit() const
     return reaktion_ ? "k2 in " + k_einheit(reaktion_->summe_rechts()) : std::string();
 }
 
-std::variant<ReaktionsRechnung, std::string>
-ReaktionsVersuch::rechnen(const ReaktionsEingabe &e, std::vector<ReaktionsStoerungFelder> stoerungen) const
+std::variant<ReaktionsRechnung, std::string> ReaktionsVersuch::rechnen(const ReaktionsEingabe &e) const
 {
     const auto gelesen = reaktion_lesen(e.gleichung);
     if (const auto *meldung = std::get_if<std::string>(&gelesen))
@@ -181,23 +199,31 @@ ReaktionsVersuch::rechnen(const ReaktionsEingabe &e, std::vector<ReaktionsStoeru
     const std::size_t stoffe = std::get<Reaktion>(gelesen).stoffe();
     if (e.felder.size() != stoffe + 1 + waerme_namen.size())
         return std::string("Reaktion: Die Felder passen nicht zur Gleichung.");
-    ReaktionsFelder felder{e.gleichung, {}, e.felder[stoffe], e.k1, e.k2, e.spielzuege, std::move(stoerungen),
+    ReaktionsFelder felder{e.gleichung, {}, e.felder[stoffe], e.k1, e.k2, e.spielzuege, {},
                            e.felder[stoffe + 1], e.felder[stoffe + 2], e.felder[stoffe + 3]};
     for (std::size_t s = 0; s < stoffe; ++s)
         felder.anfang.push_back(e.felder[s]);
+    // The columns: the turn, a change a species, k1, k2, V, T, the catalyst.
+    for (const std::vector<std::string> &z : e.stoerungen) {
+        if (z.size() != stoffe + 6)
+            return std::string("Reaktion: Die Störungen passen nicht zur Gleichung.");
+        ReaktionsStoerungFelder f{z[0], {}, z[stoffe + 1], z[stoffe + 2], z[stoffe + 3], z[stoffe + 4], z[stoffe + 5]};
+        for (std::size_t s = 0; s < stoffe; ++s)
+            f.aenderung.push_back(z[s + 1]);
+        felder.stoerungen.push_back(std::move(f));
+    }
     return reaktion_berechnen(felder);
 }
 
 ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::string_view k2,
-                                                      std::string_view spielzuege,
-                                                      std::vector<ReaktionsStoerungFelder> stoerungen)
+                                                      std::string_view spielzuege)
 {
     if (!reaktion_)
         return {"Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.", nichts};
-    ReaktionsEingabe eingabe{gleichung_, {}, std::string(k1), std::string(k2), std::string(spielzuege)};
+    ReaktionsEingabe eingabe{gleichung_, {}, std::string(k1), std::string(k2), std::string(spielzuege), stoerungen_};
     for (const Feld &f : felder_)
         eingabe.felder.push_back(f.text);
-    auto gerechnet = rechnen(eingabe, std::move(stoerungen));
+    auto gerechnet = rechnen(eingabe);
     if (auto *meldung = std::get_if<std::string>(&gerechnet))
         return {std::move(*meldung), nichts};
     rechnung_ = std::get<ReaktionsRechnung>(std::move(gerechnet));
@@ -223,7 +249,7 @@ std::string ReaktionsVersuch::lesehinweis_von(const ReaktionsEingabe &e) const
 
 ReaktionsStand ReaktionsVersuch::stand() const
 {
-    ReaktionsStand stand{gleichung_, {}, eingabe_, zeilen_eingaben_};
+    ReaktionsStand stand{gleichung_, {}, stoerungen_, eingabe_, zeilen_eingaben_};
     for (const Feld &f : felder_)
         stand.felder.push_back(f.text);
     return stand;
@@ -240,6 +266,13 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
                 felder_[i].text = stand.felder[i];
         } else {
             ganz = false;
+        }
+        const std::size_t spalten = stoerung_spalten().size();
+        for (const std::vector<std::string> &z : stand.stoerungen) {
+            if (z.size() == spalten && stoerungen_.size() < max_stoerungen)
+                stoerungen_.push_back(z);
+            else
+                ganz = false;
         }
     }
     for (const ReaktionsEingabe &eingabe : stand.zeilen) {
@@ -262,6 +295,50 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
         }
     }
     return ganz;
+}
+
+std::vector<ReaktionsVersuch::Feld> ReaktionsVersuch::stoerung_spalten() const
+{
+    std::vector<Feld> spalten;
+    if (!reaktion_)
+        return spalten;
+    spalten.push_back({"nach", "nach Spielzug", {}});
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
+        spalten.push_back({"n" + std::to_string(s), "n(" + stoff_anzeige(reaktion_->stoff(s).name) + ") ändern um (mol)",
+                           {}});
+    spalten.push_back({"k1", "neues k1", {}});
+    spalten.push_back({"k2", "neues k2", {}});
+    spalten.push_back({"v", "neues Volumen in L", {}});
+    spalten.push_back({"t", "neue Temperatur in K", {}});
+    spalten.push_back({"kat", "Katalysator: Ea kleiner um (kJ/mol)", {}});
+    return spalten;
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::stoerung_hinzufuegen()
+{
+    if (!reaktion_ || stoerungen_.size() == max_stoerungen)
+        return {};
+    stoerungen_.emplace_back(stoerung_spalten().size());
+    return {{}, felder_geaendert};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::stoerung_entfernen(std::size_t zeile)
+{
+    if (zeile >= stoerungen_.size())
+        return {};
+    stoerungen_.erase(stoerungen_.begin() + std::ptrdiff_t(zeile));
+    return {{}, felder_geaendert};
+}
+
+void ReaktionsVersuch::stoerung_tippen(std::size_t zeile, std::size_t spalte, std::string text)
+{
+    if (zeile < stoerungen_.size() && spalte < stoerungen_[zeile].size())
+        stoerungen_[zeile][spalte] = std::move(text);
+}
+
+std::string ReaktionsVersuch::stoerungen_voll() const
+{
+    return stoerungen_.size() == max_stoerungen ? stoerungen_voll_in_worten() : std::string();
 }
 
 std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
@@ -427,6 +504,18 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     });
     out += ",\"leer\":";
     json_text(out, reihe_leer_in_worten());
+    out += ",\"stoerung_spalten\":";
+    json_liste(out, stoerung_spalten(), [&out](const Feld &f) {
+        out += "{\"name\":";
+        json_text(out, f.name);
+        out += ",\"beschriftung\":";
+        json_text(out, f.beschriftung);
+        out += '}';
+    });
+    out += ",\"stoerungen\":";
+    json_liste(out, stoerungen_, [&out](const std::vector<std::string> &z) { json_texte(out, z); });
+    out += ",\"voll\":";
+    json_text(out, stoerungen_voll());
     if (mit_liste) {
         out += ",\"liste\":";
         json_liste(out, liste(), [&out](const std::vector<std::string> &z) { json_texte(out, z); });

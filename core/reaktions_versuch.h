@@ -85,12 +85,24 @@ public:
     std::string k1_einheit() const;
     std::string k2_einheit() const;
 
+    // The disturbances of the next run, as typed: up to max_stoerungen rows,
+    // each with a text for every column of stoerung_spalten() (the turn, a
+    // change of each species, new k1 and k2, a volume, a temperature, a
+    // catalyst's lowering of Ea). A new equation keeps a species' column
+    // by its name.
+    std::vector<Feld> stoerung_spalten() const;
+    const std::vector<std::vector<std::string>> &stoerungen() const { return stoerungen_; }
+    Antwort stoerung_hinzufuegen();
+    Antwort stoerung_entfernen(std::size_t zeile);
+    void stoerung_tippen(std::size_t zeile, std::size_t spalte, std::string text);
+    // Why no further one can be added; empty while one can.
+    std::string stoerungen_voll() const;
+
     // A click on "Berechnung" with the main fields' texts of k1, k2 and the
     // turns and the disturbances typed: the run, added to the Messreihe
     // unless it repeats its last row; or the message, and the run shown
     // before stays.
-    Antwort berechnen(std::string_view k1, std::string_view k2, std::string_view spielzuege,
-                      std::vector<ReaktionsStoerungFelder> stoerungen = {});
+    Antwort berechnen(std::string_view k1, std::string_view k2, std::string_view spielzuege);
     const std::optional<ReaktionsRechnung> &rechnung() const { return rechnung_; }
 
     // The run's list (heading, a line a turn and each disturbance), its
@@ -144,12 +156,13 @@ public:
     // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
     // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
     // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
-    // (reihe_leer_in_worten); with `mit_liste` also "liste" (liste()).
+    // (reihe_leer_in_worten), "stoerung_spalten" (name and caption each),
+    // "stoerungen" (the rows' texts) and "voll" (stoerungen_voll); with
+    // `mit_liste` also "liste" (liste()).
     std::string als_json(bool mit_liste) const;
 
 private:
-    std::variant<ReaktionsRechnung, std::string> rechnen(const ReaktionsEingabe &eingabe,
-                                                         std::vector<ReaktionsStoerungFelder> stoerungen = {}) const;
+    std::variant<ReaktionsRechnung, std::string> rechnen(const ReaktionsEingabe &eingabe) const;
     std::string lesehinweis_von(const ReaktionsEingabe &eingabe) const;
     void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
                         std::array<std::string, 3> waerme);
@@ -158,6 +171,7 @@ private:
     std::string gleichung_;
     std::optional<Reaktion> reaktion_;
     std::vector<Feld> felder_;
+    std::vector<std::vector<std::string>> stoerungen_;
     std::array<std::string, 3> hauptfelder_;
     std::optional<ReaktionsRechnung> rechnung_;
     std::optional<ReaktionsEingabe> eingabe_; // what rechnung_ was computed from

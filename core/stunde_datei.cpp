@@ -243,6 +243,19 @@ struct Leser
                 eingabe.felder.push_back(std::move(text));
                 continue;
             }
+            // A disturbance: "s" begins it, each "d" is one of its texts.
+            if (name == "s") {
+                if (eingabe.stoerungen.size() == max_stoerungen || !text.empty())
+                    return falsch("mehr als drei Störungen einer Reaktion"), std::nullopt;
+                eingabe.stoerungen.emplace_back();
+                continue;
+            }
+            if (name == "d") {
+                if (eingabe.stoerungen.empty() || eingabe.stoerungen.back().size() == 10)
+                    return falsch("eine Störung einer Reaktion, die sich nicht lesen lässt"), std::nullopt;
+                eingabe.stoerungen.back().push_back(std::move(text));
+                continue;
+            }
             const auto i = std::size_t(std::find(namen.begin(), namen.end(), name) - namen.begin());
             if (i == namen.size() || (i > 0 && !konstanten) || da[i])
                 return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
@@ -349,6 +362,7 @@ struct Leser
             if (eingabe) {
                 stand.reaktion.gleichung = std::move(eingabe->gleichung);
                 stand.reaktion.felder = std::move(eingabe->felder);
+                stand.reaktion.stoerungen = std::move(eingabe->stoerungen);
             }
             return fehler.empty();
         }
@@ -374,6 +388,11 @@ std::string reaktion_als_satz(const ReaktionsEingabe &eingabe, bool konstanten)
     std::string wert = "g=" + form_encoded(eingabe.gleichung);
     for (const std::string &feld : eingabe.felder)
         wert.append("&f=").append(form_encoded(feld));
+    for (const std::vector<std::string> &stoerung : eingabe.stoerungen) {
+        wert.append("&s=");
+        for (const std::string &text : stoerung)
+            wert.append("&d=").append(form_encoded(text));
+    }
     if (konstanten) {
         wert.append("&k1=").append(form_encoded(eingabe.k1)).append("&k2=").append(form_encoded(eingabe.k2));
         wert.append("&z=").append(form_encoded(eingabe.spielzuege));
@@ -476,7 +495,7 @@ std::string stunde_als_datei(const StundenStand &stand)
         satz("aufgabe", form_encoded(aufgabe));
     const ReaktionsStand &r = stand.reaktion;
     if (!r.gleichung.empty())
-        satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}}, false));
+        satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}, r.stoerungen}, false));
     if (r.lauf)
         satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
     for (const ReaktionsEingabe &zeile : r.zeilen)

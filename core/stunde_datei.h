@@ -66,8 +66,9 @@
 //     aufgabe       a task link applied here (its part after "#"); one
 //                   line each: a link is applied once
 //     reaktion      the region "Reaktion": the equation as typed and its
-//                   fields' texts in order ("f", one a field); absent for
-//                   the game
+//                   fields' texts in order ("f", one a field), and its
+//                   disturbances as typed ("s" begins one, each "d" after
+//                   it one of its texts); absent for the game
 //     reaktionslauf the reaction's run shown, by the equation, the fields
 //                   and the main fields' k1, k2 and turns ("z")
 //     reaktionszeile a row of the reactions' Messreihe, as reaktionslauf;

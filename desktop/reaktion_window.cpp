@@ -95,6 +95,11 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
 
     felder_ = new QGridLayout;
     einheiten_ = wrapped({}, QStringLiteral("reaktion_einheiten"));
+    stoerungen_ = new QGridLayout;
+    hinzufuegen_ = new_button(shared("stoerung_hinzufuegen"), QStringLiteral("reaktion_stoerung_hinzufuegen"));
+    connect(hinzufuegen_, &QPushButton::clicked, this,
+            [this] { antwort(versuch_.stoerung_hinzufuegen().geaendert, {}); });
+    voll_ = wrapped({}, QStringLiteral("reaktion_stoerungen_voll"));
     berechnung_ = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
     connect(berechnung_, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
     worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
@@ -141,6 +146,9 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     layout->addLayout(oben);
     layout->addLayout(felder_);
     layout->addWidget(einheiten_);
+    layout->addLayout(stoerungen_);
+    layout->addWidget(hinzufuegen_, 0, Qt::AlignLeft);
+    layout->addWidget(voll_);
     layout->addWidget(berechnung_, 0, Qt::AlignLeft);
     layout->addWidget(worte_);
     layout->addWidget(lauf, 1);
@@ -227,6 +235,8 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
             beispiele_->setCurrentIndex(int(gewaehlt - auswahl.begin()));
         }
         felder_anlegen();
+        stoerungen_anlegen();
+        tab_folge();
     }
     if (geaendert & ReaktionsVersuch::lauf) {
         liste_model_->setzen(versuch_.liste());
@@ -266,17 +276,74 @@ void ReaktionWindow::felder_anlegen()
         feld_widgets_.push_back(label);
         feld_widgets_.push_back(feld);
     }
-    // Made after the window's other controls: Tab reaches them in their
-    // place, between the choice and "Berechnung".
-    QWidget *vorher = beispiele_;
-    for (std::size_t i = 1; i < feld_widgets_.size(); i += 2) {
-        setTabOrder(vorher, feld_widgets_[i]);
-        vorher = feld_widgets_[i];
-    }
-    setTabOrder(vorher, berechnung_);
+
     einheiten_->setText(versuch_.spiel() ? QString()
                                          : from(versuch_.k1_einheit() + ", " + versuch_.k2_einheit()));
     einheiten_->setVisible(!versuch_.spiel());
+}
+
+// A row for each disturbance typed: a field for each of the core's columns,
+// named with its number and column, and "Entfernen".
+void ReaktionWindow::stoerungen_anlegen()
+{
+    for (QWidget *widget : stoerung_widgets_)
+        delete widget;
+    stoerung_widgets_.clear();
+    stoerung_felder_.clear();
+    const std::vector<ReaktionsVersuch::Feld> spalten = versuch_.stoerung_spalten();
+    const auto &zeilen = versuch_.stoerungen();
+    const auto dazu = [this](QWidget *widget, int zeile, int spalte) {
+        stoerungen_->addWidget(widget, zeile, spalte);
+        stoerung_widgets_.push_back(widget);
+    };
+    for (std::size_t s = 0; s < spalten.size() && !zeilen.empty(); ++s) {
+        auto *kopf = wrapped(from(spalten[s].beschriftung));
+        dazu(kopf, 0, int(s) + 1);
+    }
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        const QString nummer = QString::number(z + 1);
+        dazu(new QLabel(QStringLiteral("Störung %1").arg(nummer)), int(z) + 1, 0);
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            auto *feld = new QLineEdit(from(zeilen[z][s]));
+            feld->setObjectName(QStringLiteral("reaktion_stoerung%1_%2").arg(nummer, from(spalten[s].name)));
+            feld->setAccessibleName(QStringLiteral("Störung %1, %2").arg(nummer, from(spalten[s].beschriftung)));
+            feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+            connect(feld, &QLineEdit::textEdited, this, [this, z, s](const QString &text) {
+                versuch_.stoerung_tippen(z, s, text.toStdString());
+                emit geaendert();
+            });
+            dazu(feld, int(z) + 1, int(s) + 1);
+            stoerung_felder_.push_back(feld);
+        }
+        auto *entfernen = new_button(shared("entfernen"), QStringLiteral("reaktion_stoerung%1_entfernen").arg(nummer));
+        entfernen->setAccessibleName(QStringLiteral("Störung %1 entfernen").arg(nummer));
+        connect(entfernen, &QPushButton::clicked, this,
+                [this, z] { antwort(versuch_.stoerung_entfernen(z).geaendert, {}); });
+        dazu(entfernen, int(z) + 1, int(spalten.size()) + 1);
+        stoerung_felder_.push_back(entfernen);
+    }
+    hinzufuegen_->setVisible(!versuch_.spiel());
+    hinzufuegen_->setEnabled(versuch_.stoerungen_voll().empty());
+    voll_->setText(from(versuch_.stoerungen_voll()));
+    voll_->setVisible(!versuch_.stoerungen_voll().empty());
+    hinzufuegen_->setAccessibleDescription(voll_->text());
+}
+
+// Made after the window's other controls, the fields and the disturbances
+// are put in their place for Tab: after the choice, before "Berechnung".
+void ReaktionWindow::tab_folge()
+{
+    QWidget *vorher = beispiele_;
+    const auto weiter = [&vorher](QWidget *naechstes) {
+        setTabOrder(vorher, naechstes);
+        vorher = naechstes;
+    };
+    for (std::size_t i = 1; i < feld_widgets_.size(); i += 2)
+        weiter(feld_widgets_[i]);
+    for (QWidget *feld : stoerung_felder_)
+        weiter(feld);
+    weiter(hinzufuegen_);
+    weiter(berechnung_);
 }
 
 // A table for each reaction, headed by its equation.

@@ -55,6 +55,8 @@ private:
     void gleichung_uebernehmen();
     void beispiel_waehlen(int index);
     void felder_anlegen();
+    void stoerungen_anlegen();
+    void tab_folge();
     void reihe_anlegen();
     void antwort(unsigned geaendert, const std::string &meldung);
 
@@ -64,6 +66,11 @@ private:
     QGridLayout *felder_;
     std::vector<QWidget *> feld_widgets_;
     QLabel *einheiten_;
+    QGridLayout *stoerungen_;
+    std::vector<QWidget *> stoerung_widgets_;
+    std::vector<QWidget *> stoerung_felder_; // in Tab's order
+    QPushButton *hinzufuegen_;
+    QLabel *voll_;
     QPushButton *berechnung_;
     QPushButton *kopieren_;
     QLabel *worte_;

@@ -310,10 +310,17 @@ void BenchCompute::reaction_ten_thousand_turns()
 {
     ReaktionsVersuch versuch;
     versuch.beispiel_waehlen(2);
-    const std::vector<ReaktionsStoerungFelder> stoerungen{
-        {"2000", {"", "1", "", ""}, "", ""}, {"5000", {"0.5", "", "-0.2", ""}, "", ""}, {"8000", {}, "0.03", ""}};
+    // The turn, a change of N2, H2 and NH3, k1, k2, V, T, the catalyst.
+    const std::vector<std::vector<std::string>> stoerungen{{"2000", "", "1", "", "", "", "", "", ""},
+                                                          {"5000", "0.5", "", "-0.2", "", "", "", "", ""},
+                                                          {"8000", "", "", "", "0.03", "", "", "", ""}};
+    for (std::size_t z = 0; z < stoerungen.size(); ++z) {
+        versuch.stoerung_hinzufuegen();
+        for (std::size_t spalte = 0; spalte < stoerungen[z].size(); ++spalte)
+            versuch.stoerung_tippen(z, spalte, stoerungen[z][spalte]);
+    }
     QBENCHMARK {
-        QVERIFY(versuch.berechnen("0.002", "0.002", "10000", stoerungen).meldung.empty());
+        QVERIFY(versuch.berechnen("0.002", "0.002", "10000").meldung.empty());
         QVERIFY(versuch.liste().size() > 10000);
         QVERIFY(!versuch.worte().empty());
         QCOMPARE(versuch.kurven().size(), std::size_t(3));

@@ -82,6 +82,7 @@ private slots:
     void a_disturbed_equilibrium_settles_again();
     void the_region_s_fields_follow_the_equation();
     void the_region_s_run_curves_and_rows();
+    void the_region_s_disturbances();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
     void measured_values_in_a_table_data();
@@ -630,6 +631,44 @@ void TestReaktion::the_region_s_run_curves_and_rows()
     QVERIFY(versuch.zeilen().empty());
 }
 
+// The region's disturbances: a row of the reaction's columns, at most three,
+// kept by a species' name when the equation changes, in the run and its list.
+void TestReaktion::the_region_s_disturbances()
+{
+    ReaktionsVersuch versuch;
+    QCOMPARE(versuch.stoerung_hinzufuegen().geaendert, unsigned(ReaktionsVersuch::nichts));
+    versuch.gleichung_setzen("H2 + I2 ⇌ 2 HI");
+    std::vector<std::string> namen;
+    for (const ReaktionsVersuch::Feld &f : versuch.stoerung_spalten())
+        namen.push_back(f.beschriftung);
+    QCOMPARE(namen, (std::vector<std::string>{"nach Spielzug", "n(H₂) ändern um (mol)", "n(I₂) ändern um (mol)",
+                                             "n(HI) ändern um (mol)", "neues k1", "neues k2", "neues Volumen in L",
+                                             "neue Temperatur in K", "Katalysator: Ea kleiner um (kJ/mol)"}));
+    for (int i = 0; i < 4; ++i)
+        versuch.stoerung_hinzufuegen();
+    QCOMPARE(versuch.stoerungen().size(), std::size_t(3));
+    QVERIFY(versuch.stoerungen_voll().starts_with("Höchstens 3 Störungen"));
+    QCOMPARE(versuch.stoerung_entfernen(2).geaendert, unsigned(ReaktionsVersuch::felder_geaendert));
+    QCOMPARE(versuch.stoerung_entfernen(5).geaendert, unsigned(ReaktionsVersuch::nichts));
+    versuch.stoerung_entfernen(1);
+    versuch.stoerung_tippen(0, 0, "30");
+    versuch.stoerung_tippen(0, 2, "1");
+    versuch.stoerung_tippen(0, 6, "2");
+    // Another equation with I2: its change stays in its column.
+    versuch.gleichung_setzen("I2 + Cl2 ⇌ 2 ICl");
+    QCOMPARE(versuch.stoerungen()[0], (std::vector<std::string>{"30", "1", "", "", "", "", "2", "", ""}));
+    versuch.gleichung_setzen("H2 + I2 ⇌ 2 HI");
+    QCOMPARE(versuch.stoerungen()[0], (std::vector<std::string>{"30", "", "1", "", "", "", "2", "", ""}));
+    QCOMPARE(versuch.berechnen("0.3", "0.006", "60").meldung, std::string());
+    const auto liste = versuch.liste();
+    QCOMPARE(liste[32][0], std::string("Störung nach Spielzug 30: n(I₂) + 1, V = 2 L"));
+    versuch.stoerung_tippen(0, 0, "60");
+    QVERIFY(versuch.berechnen("0.3", "0.006", "60").meldung.starts_with("Störung 1: Der Spielzug muss"));
+    // The game has no disturbances of its own here.
+    versuch.waehlen(0);
+    QVERIFY(versuch.stoerungen().empty());
+}
+
 // The task in pieces of its own names: written and read back the same,
 // beside the game's pieces; refused where a piece cannot be read.
 void TestReaktion::a_reaction_s_task_in_a_link()
@@ -958,8 +997,15 @@ void TestReaktion::five_temperatures_in_the_messreihe()
 {
     ReaktionsVersuch versuch;
     versuch.beispiel_waehlen(2);
-    for (const char *t : {"683.15", "703.15", "723.15", "743.15", "763.15"})
-        QVERIFY(versuch.berechnen("0.002", "0.002", "3000", {{"1", {}, "", "", "", t}}).meldung.empty());
+    // Warmed after the first turn, in the region's disturbance: its turn,
+    // and its temperature after the three species, k1, k2 and V.
+    QCOMPARE(versuch.stoerung_hinzufuegen().geaendert, unsigned(ReaktionsVersuch::felder_geaendert));
+    QCOMPARE(versuch.stoerung_spalten()[7].beschriftung, std::string("neue Temperatur in K"));
+    versuch.stoerung_tippen(0, 0, "1");
+    for (const char *t : {"683.15", "703.15", "723.15", "743.15", "763.15"}) {
+        versuch.stoerung_tippen(0, 7, t);
+        QVERIFY(versuch.berechnen("0.002", "0.002", "3000").meldung.empty());
+    }
     QCOMPARE(versuch.zeilen().size(), std::size_t(5));
     const ReaktionsZeile &zeile = versuch.zeilen()[0];
     QCOMPARE(zeile.spalten[5], std::string("T in K"));

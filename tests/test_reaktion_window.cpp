@@ -39,6 +39,7 @@ private slots:
     void a_typed_equation_and_what_is_refused();
     void rows_of_two_reactions_in_their_own_tables();
     void a_reaction_s_task_from_a_link();
+    void a_disturbance_compresses_the_ammonia();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -156,6 +157,8 @@ void TestReaktionWindow::a_typed_equation_and_what_is_refused()
     QCOMPARE(QApplication::focusWidget(), in_window<QLineEdit>("reaktion_anfang_0"));
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in_window<QPushButton>("reaktion_stoerung_hinzufuegen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), in_window<QPushButton>("reaktion_berechnung"));
     type_into_fields(*form, {"", "", "0.1", "0.002", "50"});
     // A typed amount the reading rule refuses: the message, no run.
@@ -209,6 +212,33 @@ void TestReaktionWindow::a_reaction_s_task_from_a_link()
     QCOMPARE(field_texts(*form).mid(2), (QStringList{"1.7", "0.01", "80"}));
     QCOMPARE(in_window<QTableView>("reaktion_liste")->model()->rowCount(), 81);
     QVERIFY(input_field(*form, 0)->isReadOnly());
+}
+
+// Halving the volume after turn 150: a row of the disturbance's fields, its
+// line in the list, at most three, and Tab through them to "Berechnung".
+void TestReaktionWindow::a_disturbance_compresses_the_ammonia()
+{
+    choose(3);
+    type_into_fields(*form, {"", "", "0.002", "0.002", "300"});
+    auto *hinzufuegen = in_window<QPushButton>("reaktion_stoerung_hinzufuegen");
+    QTest::mouseClick(hinzufuegen, Qt::LeftButton);
+    auto *nach = in_window<QLineEdit>("reaktion_stoerung1_nach");
+    QCOMPARE(nach->accessibleName(), QStringLiteral("Störung 1, nach Spielzug"));
+    QTest::keyClicks(nach, QStringLiteral("150"));
+    QTest::keyClicks(in_window<QLineEdit>("reaktion_stoerung1_v"), QStringLiteral("0.5"));
+    const QList<ModalBoxWatcher::Seen> gesehen = click(in_window<QPushButton>("reaktion_berechnung"));
+    QVERIFY2(gesehen.isEmpty(), qPrintable(gesehen.value(0).text));
+    const QAbstractItemModel *liste = in_window<QTableView>("reaktion_liste")->model();
+    QCOMPARE(liste->index(151, 0).data().toString(), QStringLiteral("Störung nach Spielzug 150: V = 0,5 L"));
+    QTest::mouseClick(hinzufuegen, Qt::LeftButton);
+    QTest::mouseClick(hinzufuegen, Qt::LeftButton);
+    QVERIFY(!hinzufuegen->isEnabled());
+    QVERIFY(in_window<QLabel>("reaktion_stoerungen_voll")->text().startsWith(QStringLiteral("Höchstens 3 Störungen")));
+    QTest::mouseClick(in_window<QPushButton>("reaktion_stoerung3_entfernen"), Qt::LeftButton);
+    QTest::mouseClick(in_window<QPushButton>("reaktion_stoerung2_entfernen"), Qt::LeftButton);
+    QVERIFY(hinzufuegen->isEnabled());
+    QCOMPARE(form->stunde().reaktion().stoerungen().size(), std::size_t(1));
+    QCOMPARE(in_window<QLineEdit>("reaktion_stoerung1_nach")->text(), QStringLiteral("150"));
 }
 
 QTEST_MAIN(TestReaktionWindow)

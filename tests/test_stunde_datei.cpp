@@ -119,11 +119,17 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
         << Schritte([](Stand &s) {
                ReaktionsVersuch &r = s.stunde.reaktion();
                r.waehlen(2);
+               r.stoerung_hinzufuegen();
+               r.stoerung_tippen(0, 0, "40");
+               r.stoerung_tippen(0, 2, "0.5 & mehr");
                QVERIFY(r.berechnen("0.3", "0.006", "100").meldung.empty());
                r.gleichung_setzen("Ethansäure + Ethanol <=> Ethylethanoat + Wasser");
                r.feld_tippen(1, "2,5");
+               // The disturbance keeps its turn; a change of Ethanol now.
+               r.stoerung_tippen(0, 2, "1");
                QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
                r.feld_tippen(0, "3 & mehr");
+               r.stoerung_hinzufuegen();
            })
         << 0;
     QTest::newRow("reactions: back to the game, the rows kept")

@@ -526,6 +526,19 @@ export class Core {
         return this.reaktionAnswer(this.withTexts([k1, k2, z], this.module._core_reaktion_berechnen));
     }
 
+    reaktionStoerungHinzufuegen() {
+        return this.reaktionAnswer(this.module._core_reaktion_stoerung_hinzufuegen());
+    }
+
+    reaktionStoerungEntfernen(zeile) {
+        return this.reaktionAnswer(this.module._core_reaktion_stoerung_entfernen(zeile));
+    }
+
+    reaktionStoerungTippen(zeile, spalte, text) {
+        this.withTexts([text], (pointer, length) =>
+            this.module._core_reaktion_stoerung_tippen(zeile, spalte, pointer, length));
+    }
+
     reaktionLeeren() {
         return this.reaktionAnswer(this.module._core_reaktion_leeren());
     }

@@ -773,6 +773,25 @@ EMSCRIPTEN_KEEPALIVE int core_reaktion_berechnen(const char *k1, int k1_length, 
     return int(antwort.geaendert);
 }
 
+// The region's disturbances: one more, one gone, a text typed.
+EMSCRIPTEN_KEEPALIVE int core_reaktion_stoerung_hinzufuegen()
+{
+    message.clear();
+    return int(stunde.reaktion().stoerung_hinzufuegen().geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_stoerung_entfernen(int zeile)
+{
+    message.clear();
+    return zeile < 0 ? 0 : int(stunde.reaktion().stoerung_entfernen(std::size_t(zeile)).geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE void core_reaktion_stoerung_tippen(int zeile, int spalte, const char *text, int length)
+{
+    if (zeile >= 0 && spalte >= 0)
+        stunde.reaktion().stoerung_tippen(std::size_t(zeile), std::size_t(spalte), std::string(text_of(text, length)));
+}
+
 EMSCRIPTEN_KEEPALIVE int core_reaktion_leeren()
 {
     message.clear();

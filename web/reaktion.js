@@ -5,7 +5,7 @@
 // names for it, its run as a list, curves and words, and a table of rows for
 // each reaction. k1, k2 and "Spielzüge" are the window's fields. Everything
 // shown comes from the core's description; what is typed goes to the core.
-import { ReaktionsTeil } from "./core.js";
+import { ReaktionsTeil, sharedText } from "./core.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -23,6 +23,9 @@ export class ReaktionRegion {
         this.beispiele = element("reaktion_beispiele");
         this.felder = element("reaktion_felder");
         this.einheiten = element("reaktion_einheiten");
+        this.stoerungen = element("reaktion_stoerungen");
+        this.hinzufuegen = element("reaktion_stoerung_hinzufuegen");
+        this.voll = element("reaktion_stoerungen_voll");
         this.worte = element("reaktion_worte");
         this.lauf = element("reaktion_lauf");
         this.liste = this.lauf.querySelector("table");
@@ -43,6 +46,10 @@ export class ReaktionRegion {
         });
         this.beispiele.addEventListener("change", () => this.waehlen(this.beispiele.selectedIndex));
         element("reaktion_berechnung").addEventListener("click", () => this.berechnen());
+        this.hinzufuegen.addEventListener("click", () => {
+            this.zeigen(this.core.reaktionStoerungHinzufuegen());
+            this.stoerungen.querySelector("fieldset:last-child input")?.focus();
+        });
         element("reaktion_messreihe_leeren").addEventListener("click", () => {
             this.zeigen(this.core.reaktionLeeren());
             this.status.textContent = "";
@@ -130,6 +137,7 @@ export class ReaktionRegion {
         }));
         this.einheiten.textContent = b.einheiten;
         this.einheiten.hidden = b.spiel;
+        this.stoerungenZeigen(b);
         // The window's fields for A and B while a reaction is typed.
         this.hinweis.textContent = b.hinweis;
         for (const field of this.fields.slice(0, 2)) {
@@ -142,6 +150,52 @@ export class ReaktionRegion {
                 field.title = b.hinweis;
             }
         }
+    }
+
+    // A row of labelled fields for each disturbance, in the core's columns,
+    // with "Entfernen"; on a phone the fields wrap under each other.
+    stoerungenZeigen(b) {
+        this.stoerungen.replaceChildren(...b.stoerungen.map((zeile, z) => {
+            const fieldset = document.createElement("fieldset");
+            const legend = document.createElement("legend");
+            legend.textContent = `Störung ${z + 1}`;
+            fieldset.append(legend);
+            b.stoerung_spalten.forEach((spalte, s) => {
+                const label = document.createElement("label");
+                const input = document.createElement("input");
+                input.type = "text";
+                input.id = `reaktion_stoerung${z + 1}_${spalte.name}`;
+                input.value = zeile[s];
+                input.autocomplete = "off";
+                input.spellcheck = false;
+                input.setAttribute("aria-label", `Störung ${z + 1}, ${spalte.beschriftung}`);
+                input.addEventListener("input", () => {
+                    this.core.reaktionStoerungTippen(z, s, input.value);
+                    this.changed();
+                });
+                label.append(spalte.beschriftung, input);
+                fieldset.append(label);
+            });
+            const entfernen = document.createElement("button");
+            entfernen.type = "button";
+            entfernen.id = `reaktion_stoerung${z + 1}_entfernen`;
+            entfernen.textContent = sharedText("entfernen");
+            entfernen.setAttribute("aria-label", `Störung ${z + 1} entfernen`);
+            entfernen.addEventListener("click", () => {
+                this.zeigen(this.core.reaktionStoerungEntfernen(z));
+                this.hinzufuegen.focus();
+            });
+            fieldset.append(entfernen);
+            return fieldset;
+        }));
+        this.hinzufuegen.hidden = b.spiel;
+        this.hinzufuegen.disabled = b.voll !== "";
+        this.voll.textContent = b.voll;
+        this.voll.hidden = b.voll === "";
+        if (b.voll)
+            this.hinzufuegen.setAttribute("aria-describedby", "reaktion_stoerungen_voll");
+        else
+            this.hinzufuegen.removeAttribute("aria-describedby");
     }
 
     laufZeigen(b) {

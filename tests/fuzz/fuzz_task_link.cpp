@@ -9,6 +9,7 @@
 // of what it reads. Applied to a lesson, a link changes nothing or says
 // why; the share link for the fields it leaves is made, or its reason said.
 #include "links_im_text.h"
+#include "reaktion_link.h"
 #include "stunde.h"
 #include "task_link.h"
 
@@ -79,7 +80,7 @@ void applied_and_shared(std::string_view link, bool readable)
         = stunde.teilen({texts[0], texts[1], texts[2], texts[3], texts[4]}, true, true, true);
     if (teilen.fragment.empty() == teilen.grund.empty())
         fail("the share link and its reason are both there, or both missing", link);
-    if (!teilen.fragment.empty() && !aufgabe_aus_link(teilen.fragment))
+    if (!teilen.fragment.empty() && !aufgabe_aus_link(teilen.fragment) && !reaktions_aufgabe_aus_link(teilen.fragment))
         fail("a share link cannot be read back", link);
 }
 
@@ -137,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     links_in_text(link);
     code_held_up(link);
     const auto aufgabe = aufgabe_aus_link(link);
-    applied_and_shared(link, aufgabe.has_value());
+    // A reaction's task is read by its own reader: either makes it one.
+    applied_and_shared(link, aufgabe.has_value() || reaktions_aufgabe_aus_link(link).has_value());
     const std::string longer = with_unknown_piece(link, size);
     const std::size_t longer_hash = longer.find('#');
     if ((longer_hash == std::string::npos ? longer.size() : longer.size() - longer_hash - 1) <= aufgabe_link_bytes

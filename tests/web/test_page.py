@@ -3019,6 +3019,34 @@ class Reaktion(PageTest):
         self.assertEqual(self.region()["felder"][0], ["n(H₂) am Anfang in mol", "3"])
         self.assertEqual(self.region()["tabellen"], [["H2 + I2 ⇌ 2 HI", 1]])
 
+    def test_a_disturbance_compresses_the_ammonia(self):
+        self.choose(3)
+        self.fill("", "", "0.002", "0.002", "300")
+        browser.click("reaktion_stoerung_hinzufuegen")
+        self.assertEqual(browser.focused(), "reaktion_stoerung1_nach")
+        self.assertEqual(browser.js("return document.getElementById('reaktion_stoerung1_v').getAttribute('aria-label')"),
+                         "Störung 1, neues Volumen in L")
+        browser.type_into("reaktion_stoerung1_nach", "150")
+        browser.type_into("reaktion_stoerung1_v", "0.5")
+        browser.click("berechnung")
+        self.assertIsNone(self.message())
+        self.assertEqual(browser.js("return document.querySelector('.reaktion_liste tbody').rows[151].cells[0].textContent"),
+                         "Störung nach Spielzug 150: V = 0,5 L")
+        browser.js("document.getElementById('reaktion_stoerungen').scrollIntoView()")
+        self.shot("reaktion-stoerung")
+        for _ in range(3):
+            browser.js("document.getElementById('reaktion_stoerung_hinzufuegen').click()")
+        self.assertTrue(browser.js("return document.getElementById('reaktion_stoerung_hinzufuegen').disabled"))
+        self.assertTrue(browser.js("return document.getElementById('reaktion_stoerungen_voll').textContent")
+                        .startswith("Höchstens 3 Störungen"))
+        browser.click("reaktion_stoerung3_entfernen")
+        self.assertEqual(browser.focused(), "reaktion_stoerung_hinzufuegen")
+        Aufbewahren.reload()
+        self.assertEqual(browser.value("reaktion_stoerung1_nach"), "150")
+        self.assertEqual(browser.value("reaktion_stoerung2_nach"), "")
+        self.assertEqual(browser.js("return document.querySelector('.reaktion_liste tbody').rows[151].cells[0].textContent"),
+                         "Störung nach Spielzug 150: V = 0,5 L")
+
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
         browser.click("berechnung")
