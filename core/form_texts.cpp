@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 45> shared{{
+constexpr std::array<SharedText, 47> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -104,6 +104,9 @@ constexpr std::array<SharedText, 45> shared{{
     {"reaktion_messreihe", "Messreihe der Reaktionen"},
     {"reaktion_messreihe_kopieren", "Tabellen kopieren"},
     {"reaktion_liste", "Stoffmengen je Spielzug"},
+    {"q_und_k", "Q und K"},
+    {"q_und_k_beschreibung", "Zeigt im Diagramm statt der Stoffmengen den Reaktionsquotienten Q je Spielzug und "
+                             "die Linie von K_c, auf einer logarithmischen Achse."},
 }};
 
 // What the page alone says: of its camera, of a second tab, of what a

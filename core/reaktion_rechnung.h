@@ -74,6 +74,7 @@ struct ReaktionsStand
     std::vector<std::vector<std::string>> stoerungen;
     std::optional<ReaktionsEingabe> lauf;
     std::vector<ReaktionsEingabe> zeilen;
+    bool q_und_k = false; // the view "Q und K"
     bool operator==(const ReaktionsStand &) const = default;
 };
 

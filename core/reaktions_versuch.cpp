@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -249,7 +251,7 @@ std::string ReaktionsVersuch::lesehinweis_von(const ReaktionsEingabe &e) const
 
 ReaktionsStand ReaktionsVersuch::stand() const
 {
-    ReaktionsStand stand{gleichung_, {}, stoerungen_, eingabe_, zeilen_eingaben_};
+    ReaktionsStand stand{gleichung_, {}, stoerungen_, eingabe_, zeilen_eingaben_, q_und_k_};
     for (const Feld &f : felder_)
         stand.felder.push_back(f.text);
     return stand;
@@ -258,6 +260,7 @@ ReaktionsStand ReaktionsVersuch::stand() const
 bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
 {
     *this = ReaktionsVersuch();
+    q_und_k_ = stand.q_und_k;
     bool ganz = true;
     if (!stand.gleichung.empty()) {
         ganz = gleichung_setzen(stand.gleichung).meldung.empty();
@@ -351,9 +354,60 @@ std::string ReaktionsVersuch::worte() const
     if (!rechnung_)
         return {};
     std::string text = reaktion_in_worten(*rechnung_);
+    if (q_und_k_)
+        text += " Q und K_c: " + q_und_k_in_worten(*rechnung_);
     if (!lesehinweis_.empty())
         text += " " + lesehinweis_;
     return text;
+}
+
+std::pair<int, int> ReaktionsVersuch::dekaden() const
+{
+    double klein = 0.0;
+    double gross = 0.0;
+    const auto dazu = [&](double x) {
+        if (!(x > 0.0) || !std::isfinite(x))
+            return;
+        klein = klein > 0.0 ? std::min(klein, x) : x;
+        gross = std::max(gross, x);
+    };
+    for (const std::optional<double> &q : q_verlauf(*rechnung_))
+        dazu(q.value_or(0.0));
+    for (const double k : k_verlauf(*rechnung_))
+        dazu(k);
+    const int unten = int(std::floor(std::log10(klein)));
+    const int oben = std::max(unten + 1, int(std::ceil(std::log10(gross))));
+    return {unten, oben};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::q_und_k_zeigen(bool an)
+{
+    if (q_und_k_ == an)
+        return {};
+    q_und_k_ = an;
+    return {{}, lauf};
+}
+
+std::vector<ReaktionsVersuch::Teilstrich> ReaktionsVersuch::achse() const
+{
+    std::vector<Teilstrich> striche;
+    if (!q_und_k_ || !rechnung_)
+        return striche;
+    const auto [unten, oben] = dekaden();
+    // At most about eight labels, every so many decades.
+    const int schritt = std::max(1, (oben - unten + 7) / 8);
+    for (int d = unten; d <= oben; d += schritt) {
+        std::string text = d == 0 ? "1" : "10";
+        if (d != 0 && d != 1) {
+            static const std::array<std::string_view, 10> hoch{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+            if (d < 0)
+                text += "⁻";
+            for (const char c : std::to_string(std::abs(d)))
+                text += hoch[std::size_t(c - '0')];
+        }
+        striche.push_back({double(d - unten) / double(oben - unten), std::move(text)});
+    }
+    return striche;
 }
 
 std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
@@ -361,6 +415,29 @@ std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
     std::vector<Kurve> kurven;
     if (!rechnung_)
         return kurven;
+    if (q_und_k_) {
+        const auto [unten, oben] = dekaden();
+        const auto hoehe = [unten = unten, oben = oben](double x) {
+            return x > 0.0 && std::isfinite(x) ? (std::log10(x) - unten) / double(oben - unten)
+                                               : std::numeric_limits<double>::quiet_NaN();
+        };
+        Kurve q{"Q", {}, {}, {}};
+        for (const std::optional<double> &wert : q_verlauf(*rechnung_))
+            q.werte.push_back(hoehe(wert.value_or(0.0)));
+        const ReaktionsLauf &l = rechnung_->lauf;
+        for (const ReaktionsSprung &sprung : l.spruenge) {
+            const std::size_t nach = std::size_t(sprung.stoerung.nach_spielzug);
+            const std::optional<double> danach = reaktionsquotient(
+                rechnung_->reaktion, sprung.nachher, l.volumen[std::min(nach + 1, std::size_t(l.spielzuege()))]);
+            q.spruenge.push_back({nach, hoehe(danach.value_or(0.0))});
+        }
+        Kurve k{"K_c", {}, {}, strichmuster[1]};
+        for (const double wert : k_verlauf(*rechnung_))
+            k.werte.push_back(hoehe(wert));
+        kurven.push_back(std::move(q));
+        kurven.push_back(std::move(k));
+        return kurven;
+    }
     const Reaktion &r = rechnung_->reaktion;
     for (std::size_t s = 0; s < r.stoffe(); ++s) {
         Kurve kurve{stoff_anzeige(r.stoff(s).name), rechnung_->lauf.n[s], {}, strichmuster[s % strichmuster.size()]};
@@ -373,6 +450,8 @@ std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
 
 double ReaktionsVersuch::skala() const
 {
+    if (q_und_k_)
+        return 1.0;
     double groesste = 0.0;
     for (const Kurve &kurve : kurven()) {
         for (const double n : kurve.werte)
@@ -504,6 +583,18 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     });
     out += ",\"leer\":";
     json_text(out, reihe_leer_in_worten());
+    out += ",\"q_und_k\":";
+    out += q_und_k_ ? "true" : "false";
+    out += ",\"achse\":";
+    json_liste(out, achse(), [&out](const Teilstrich &t) {
+        char hoehe[32];
+        std::snprintf(hoehe, sizeof hoehe, "%.6f", t.hoehe);
+        out += "{\"hoehe\":";
+        out += hoehe;
+        out += ",\"text\":";
+        json_text(out, t.text);
+        out += '}';
+    });
     out += ",\"stoerung_spalten\":";
     json_liste(out, stoerung_spalten(), [&out](const Feld &f) {
         out += "{\"name\":";

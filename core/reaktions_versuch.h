@@ -127,6 +127,22 @@ public:
     // The amount at the plot's full height: the largest amount of the run.
     double skala() const;
 
+    // The view "Q und K": the plot shows instead Q turn by turn (solid) and
+    // the line of K_c (dashed) on a logarithmic axis of whole decades, 0 at
+    // the bottom and 1 at the top; Q = 0 and an unbounded Q are left out
+    // and said in the words, which add Q against K_c. Off, every run looks
+    // and reads as before.
+    bool q_und_k() const { return q_und_k_; }
+    Antwort q_und_k_zeigen(bool an);
+    // The axis's marks in that view: a decade's height (0 to 1) and its
+    // label ("10⁻²", "1", "10"); none without the view or a run.
+    struct Teilstrich
+    {
+        double hoehe;
+        std::string text;
+    };
+    std::vector<Teilstrich> achse() const;
+
     // The Messreihe of reaction runs: a row a run, each with its own headings,
     // so that rows of different reactions are never mixed up.
     const std::vector<ReaktionsZeile> &zeilen() const { return zeilen_; }
@@ -156,7 +172,8 @@ public:
     // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
     // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
     // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
-    // (reihe_leer_in_worten), "stoerung_spalten" (name and caption each),
+    // (reihe_leer_in_worten), "q_und_k", "achse" (height and label each),
+    // "stoerung_spalten" (name and caption each),
     // "stoerungen" (the rows' texts) and "voll" (stoerungen_voll); with
     // `mit_liste` also "liste" (liste()).
     std::string als_json(bool mit_liste) const;
@@ -164,6 +181,8 @@ public:
 private:
     std::variant<ReaktionsRechnung, std::string> rechnen(const ReaktionsEingabe &eingabe) const;
     std::string lesehinweis_von(const ReaktionsEingabe &eingabe) const;
+    // The decades the view "Q und K" spans: [unten, oben], at least one.
+    std::pair<int, int> dekaden() const;
     void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
                         std::array<std::string, 3> waerme);
     const Feld &feld(std::string_view name) const;
@@ -178,4 +197,5 @@ private:
     std::string lesehinweis_;
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;
+    bool q_und_k_ = false;
 };

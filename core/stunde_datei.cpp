@@ -228,7 +228,7 @@ struct Leser
 
     // A reaction's record: "g" once, then up to eight "f", and with
     // `konstanten` "k1", "k2" and "z" once each.
-    std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten)
+    std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten, bool *q_und_k = nullptr)
     {
         auto teile = teile_von(wert);
         if (!teile)
@@ -248,6 +248,10 @@ struct Leser
                 if (eingabe.stoerungen.size() == max_stoerungen || !text.empty())
                     return falsch("mehr als drei Störungen einer Reaktion"), std::nullopt;
                 eingabe.stoerungen.emplace_back();
+                continue;
+            }
+            if (name == "q" && q_und_k) {
+                *q_und_k = wahr_von(text);
                 continue;
             }
             if (name == "d") {
@@ -356,7 +360,7 @@ struct Leser
         if (wort == "reaktion") {
             if (!einmal(!stand.reaktion.gleichung.empty()))
                 return false;
-            auto eingabe = reaktion_von(wert, false);
+            auto eingabe = reaktion_von(wert, false, &stand.reaktion.q_und_k);
             if (eingabe && eingabe->gleichung.empty())
                 return falsch("eine Reaktion ohne Gleichung");
             if (eingabe) {
@@ -495,7 +499,8 @@ std::string stunde_als_datei(const StundenStand &stand)
         satz("aufgabe", form_encoded(aufgabe));
     const ReaktionsStand &r = stand.reaktion;
     if (!r.gleichung.empty())
-        satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}, r.stoerungen}, false));
+        satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}, r.stoerungen}, false)
+                             + (r.q_und_k ? "&q=1" : ""));
     if (r.lauf)
         satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
     for (const ReaktionsEingabe &zeile : r.zeilen)

@@ -68,7 +68,8 @@
 //     reaktion      the region "Reaktion": the equation as typed and its
 //                   fields' texts in order ("f", one a field), and its
 //                   disturbances as typed ("s" begins one, each "d" after
-//                   it one of its texts); absent for the game
+//                   it one of its texts), "q=1" with the view "Q und K"
+//                   on; absent for the game
 //     reaktionslauf the reaction's run shown, by the equation, the fields
 //                   and the main fields' k1, k2 and turns ("z")
 //     reaktionszeile a row of the reactions' Messreihe, as reaktionslauf;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,10 +42,12 @@ ReaktionPlot::ReaktionPlot(QWidget *parent)
     setMinimumSize(320, 200);
 }
 
-void ReaktionPlot::setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte)
+void ReaktionPlot::setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte,
+                          std::vector<ReaktionsVersuch::Teilstrich> achse)
 {
     kurven_ = std::move(kurven);
     skala_ = skala;
+    achse_ = std::move(achse);
     setAccessibleDescription(worte);
     update();
 }
@@ -89,7 +92,22 @@ void ReaktionPlot::paint(QPainter &painter, QSizeF size) const
         }
         painter.strokePath(path, pen_of(kurve, i));
     }
+    paint_axis(painter, size);
     paint_key(painter, size);
+}
+
+// The decades at the left edge: a short mark and its label.
+void ReaktionPlot::paint_axis(QPainter &painter, QSizeF size) const
+{
+    const QFontMetricsF metrics(font());
+    painter.setPen(palette().color(QPalette::Text));
+    for (const ReaktionsVersuch::Teilstrich &t : achse_) {
+        const qreal y = size.height() * (1.0 - t.hoehe);
+        painter.drawLine(QPointF(0, y), QPointF(6, y));
+        const qreal baseline = std::clamp(y + metrics.ascent() / 2 - metrics.descent() / 2, metrics.ascent(),
+                                          size.height() - metrics.descent());
+        painter.drawText(QPointF(8, baseline), QString::fromStdString(t.text));
+    }
 }
 
 // Top right: a line in each curve's pattern and its species' name.

@@ -102,6 +102,11 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     voll_ = wrapped({}, QStringLiteral("reaktion_stoerungen_voll"));
     berechnung_ = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
     connect(berechnung_, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
+    q_und_k_ = new_button(shared("q_und_k"), QStringLiteral("reaktion_q_und_k"));
+    q_und_k_->setCheckable(true);
+    q_und_k_->setAccessibleDescription(shared("q_und_k_beschreibung"));
+    connect(q_und_k_, &QPushButton::toggled, this,
+            [this](bool an) { antwort(versuch_.q_und_k_zeigen(an).geaendert, {}); });
     worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
 
     liste_model_ = new ReaktionListModel(this);
@@ -149,7 +154,11 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     layout->addLayout(stoerungen_);
     layout->addWidget(hinzufuegen_, 0, Qt::AlignLeft);
     layout->addWidget(voll_);
-    layout->addWidget(berechnung_, 0, Qt::AlignLeft);
+    auto *rechnen = new QHBoxLayout;
+    rechnen->addWidget(berechnung_);
+    rechnen->addWidget(q_und_k_);
+    rechnen->addStretch();
+    layout->addLayout(rechnen);
     layout->addWidget(worte_);
     layout->addWidget(lauf, 1);
     layout->addWidget(reihe_titel);
@@ -165,7 +174,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     auto *aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
     aussen->addWidget(scroll);
-    resize(760, 720);
+    resize(960, 760);
     anzeigen(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf | ReaktionsVersuch::reihe);
 }
 
@@ -242,7 +251,9 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
         liste_model_->setzen(versuch_.liste());
         worte_->setText(from(versuch_.worte()));
         worte_->setVisible(versuch_.rechnung().has_value());
-        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()));
+        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse());
+        const QSignalBlocker blocker(q_und_k_);
+        q_und_k_->setChecked(versuch_.q_und_k());
         // The list as wide as its columns, the plot the rest.
         liste_->resizeColumnsToContents();
         int breite = 2 * liste_->frameWidth() + liste_->verticalScrollBar()->sizeHint().width();
@@ -323,6 +334,7 @@ void ReaktionWindow::stoerungen_anlegen()
         stoerung_felder_.push_back(entfernen);
     }
     hinzufuegen_->setVisible(!versuch_.spiel());
+    q_und_k_->setVisible(!versuch_.spiel());
     hinzufuegen_->setEnabled(versuch_.stoerungen_voll().empty());
     voll_->setText(from(versuch_.stoerungen_voll()));
     voll_->setVisible(!versuch_.stoerungen_voll().empty());
@@ -344,6 +356,7 @@ void ReaktionWindow::tab_folge()
         weiter(feld);
     weiter(hinzufuegen_);
     weiter(berechnung_);
+    weiter(q_und_k_);
 }
 
 // A table for each reaction, headed by its equation.

@@ -73,6 +73,7 @@ private:
     QLabel *voll_;
     QPushButton *berechnung_;
     QPushButton *kopieren_;
+    QPushButton *q_und_k_;
     QLabel *worte_;
     QTableView *liste_;
     ReaktionListModel *liste_model_;

@@ -83,6 +83,7 @@ private slots:
     void the_region_s_fields_follow_the_equation();
     void the_region_s_run_curves_and_rows();
     void the_region_s_disturbances();
+    void the_view_q_and_k();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
     void measured_values_in_a_table_data();
@@ -667,6 +668,43 @@ void TestReaktion::the_region_s_disturbances()
     // The game has no disturbances of its own here.
     versuch.waehlen(0);
     QVERIFY(versuch.stoerungen().empty());
+}
+
+// The view "Q und K": Q and the line of K_c on whole decades, Q = 0 left
+// out, the words with Q against K_c; off, the run as before.
+void TestReaktion::the_view_q_and_k()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    const std::string vorher = versuch.worte();
+    QCOMPARE(versuch.q_und_k_zeigen(true).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.q_und_k_zeigen(true).geaendert, unsigned(ReaktionsVersuch::nichts));
+    const std::vector<ReaktionsVersuch::Kurve> kurven = versuch.kurven();
+    QCOMPARE(kurven.size(), std::size_t(2));
+    QCOMPARE(kurven[0].name, std::string("Q"));
+    QCOMPARE(kurven[1].name, std::string("K_c"));
+    QVERIFY(kurven[0].striche.empty() && !kurven[1].striche.empty());
+    QVERIFY(std::isnan(kurven[0].werte[0])); // no product yet: Q = 0
+    QCOMPARE(versuch.skala(), 1.0);
+    // Q from 1/81 (turn 1) to 4: the decades 10⁻² to 10¹.
+    std::vector<std::string> texte;
+    for (const ReaktionsVersuch::Teilstrich &t : versuch.achse())
+        texte.push_back(t.text);
+    QCOMPARE(texte, (std::vector<std::string>{"10⁻²", "10⁻¹", "1", "10"}));
+    const double k = kurven[1].werte[0];
+    QVERIFY(std::abs(k - (std::log10(4.0) + 2.0) / 3.0) < 1e-12);
+    QVERIFY(std::abs(kurven[0].werte.back() - k) < 1e-6);
+    for (const double y : kurven[0].werte)
+        QVERIFY(std::isnan(y) || (y >= 0.0 && y <= 1.0));
+    QVERIFY(versuch.worte().starts_with(vorher + " Q und K_c: "));
+    QVERIFY2(versuch.als_json(false).find("\"q_und_k\":true,\"achse\":[{\"hoehe\":0.000000,\"text\":\"10⁻²\"}")
+                 != std::string::npos, versuch.als_json(false).c_str());
+    QCOMPARE(versuch.stand().q_und_k, true);
+    versuch.q_und_k_zeigen(false);
+    QCOMPARE(versuch.worte(), vorher);
+    QCOMPARE(versuch.kurven().size(), std::size_t(4));
+    QVERIFY(versuch.achse().empty());
 }
 
 // The task in pieces of its own names: written and read back the same,

@@ -230,6 +230,15 @@ void TestReaktionWindow::a_disturbance_compresses_the_ammonia()
     QVERIFY2(gesehen.isEmpty(), qPrintable(gesehen.value(0).text));
     const QAbstractItemModel *liste = in_window<QTableView>("reaktion_liste")->model();
     QCOMPARE(liste->index(151, 0).data().toString(), QStringLiteral("Störung nach Spielzug 150: V = 0,5 L"));
+    // Q against K: compressed, Q falls by a factor 4 and the forward
+    // reaction brings it back to K_c.
+    auto *q_und_k = in_window<QPushButton>("reaktion_q_und_k");
+    QTest::mouseClick(q_und_k, Qt::LeftButton);
+    QVERIFY(q_und_k->isChecked());
+    QCOMPARE(form->reaktion_fenster()->plot()->kurven().size(), std::size_t(2));
+    QVERIFY(in_window<QLabel>("reaktion_worte")->text().contains(QStringLiteral("Nach der Störung nach Spielzug 150: Q")));
+    QTest::mouseClick(q_und_k, Qt::LeftButton);
+    QCOMPARE(form->reaktion_fenster()->plot()->kurven().size(), std::size_t(3));
     QTest::mouseClick(hinzufuegen, Qt::LeftButton);
     QTest::mouseClick(hinzufuegen, Qt::LeftButton);
     QVERIFY(!hinzufuegen->isEnabled());

@@ -130,6 +130,7 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
                QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
                r.feld_tippen(0, "3 & mehr");
                r.stoerung_hinzufuegen();
+               r.q_und_k_zeigen(true);
            })
         << 0;
     QTest::newRow("reactions: back to the game, the rows kept")

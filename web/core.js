@@ -539,6 +539,10 @@ export class Core {
             this.module._core_reaktion_stoerung_tippen(zeile, spalte, pointer, length));
     }
 
+    reaktionQUndK(an) {
+        return this.reaktionAnswer(this.module._core_reaktion_q_und_k(an ? 1 : 0));
+    }
+
     reaktionLeeren() {
         return this.reaktionAnswer(this.module._core_reaktion_leeren());
     }

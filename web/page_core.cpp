@@ -792,6 +792,13 @@ EMSCRIPTEN_KEEPALIVE void core_reaktion_stoerung_tippen(int zeile, int spalte, c
         stunde.reaktion().stoerung_tippen(std::size_t(zeile), std::size_t(spalte), std::string(text_of(text, length)));
 }
 
+// The view "Q und K" on (1) or off (0).
+EMSCRIPTEN_KEEPALIVE int core_reaktion_q_und_k(int an)
+{
+    message.clear();
+    return int(stunde.reaktion().q_und_k_zeigen(an != 0).geaendert);
+}
+
 EMSCRIPTEN_KEEPALIVE int core_reaktion_leeren()
 {
     message.clear();

@@ -35,6 +35,7 @@ export class ReaktionRegion {
         this.status = element("reaktion_status");
         this.hinweis = element("hauptfelder_hinweis");
         this.kurven = [];
+        this.achse = [];
         this.copyAsked = false;
 
         element("reaktion_uebernehmen").addEventListener("click", () => this.gleichungUebernehmen());
@@ -46,6 +47,9 @@ export class ReaktionRegion {
         });
         this.beispiele.addEventListener("change", () => this.waehlen(this.beispiele.selectedIndex));
         element("reaktion_berechnung").addEventListener("click", () => this.berechnen());
+        this.qUndK = element("reaktion_q_und_k");
+        this.qUndK.addEventListener("click", () =>
+            this.zeigen(this.core.reaktionQUndK(this.qUndK.getAttribute("aria-pressed") !== "true")));
         this.hinzufuegen.addEventListener("click", () => {
             this.zeigen(this.core.reaktionStoerungHinzufuegen());
             this.stoerungen.querySelector("fieldset:last-child input")?.focus();
@@ -137,6 +141,7 @@ export class ReaktionRegion {
         }));
         this.einheiten.textContent = b.einheiten;
         this.einheiten.hidden = b.spiel;
+        this.qUndK.hidden = b.spiel;
         this.stoerungenZeigen(b);
         // The window's fields for A and B while a reaction is typed.
         this.hinweis.textContent = b.hinweis;
@@ -223,6 +228,8 @@ export class ReaktionRegion {
         }
         this.liste.tBodies[0].replaceChildren(body);
         this.kurven = b.kurven;
+        this.achse = b.achse;
+        this.qUndK.setAttribute("aria-pressed", String(b.q_und_k));
         this.draw();
     }
 
@@ -294,7 +301,27 @@ export class ReaktionRegion {
             }
             context.stroke();
         });
+        this.drawAxis(context, height, style);
         this.drawKey(context, width, style, forced);
+    }
+
+    // The decades of the view "Q und K" at the left edge.
+    drawAxis(context, height, style) {
+        context.setLineDash([]);
+        context.lineWidth = 1;
+        context.strokeStyle = style.color;
+        context.fillStyle = style.color;
+        context.font = `${style.fontSize} ${style.fontFamily}`;
+        context.textBaseline = "middle";
+        const size = parseFloat(style.fontSize);
+        for (const strich of this.achse) {
+            const y = height * (1 - strich.hoehe);
+            context.beginPath();
+            context.moveTo(0, y);
+            context.lineTo(6, y);
+            context.stroke();
+            context.fillText(strich.text, 8, Math.min(Math.max(y, size / 2), height - size / 2));
+        }
     }
 
     drawKey(context, width, style, forced) {

@@ -3034,6 +3034,15 @@ class Reaktion(PageTest):
                          "Störung nach Spielzug 150: V = 0,5 L")
         browser.js("document.getElementById('reaktion_stoerungen').scrollIntoView()")
         self.shot("reaktion-stoerung")
+        # Q against K: compressed, Q falls and the forward reaction brings it
+        # back to K_c.
+        browser.click("reaktion_q_und_k")
+        self.assertEqual(browser.js("return document.getElementById('reaktion_q_und_k').getAttribute('aria-pressed')"), "true")
+        self.assertIn("Nach der Störung nach Spielzug 150: Q", self.region()["worte"])
+        browser.js("document.getElementById('reaktion_worte').scrollIntoView()")
+        self.shot("reaktion-q-und-k")
+        browser.click("reaktion_q_und_k")
+        self.assertNotIn("Q und K_c:", self.region()["worte"])
         for _ in range(3):
             browser.js("document.getElementById('reaktion_stoerung_hinzufuegen').click()")
         self.assertTrue(browser.js("return document.getElementById('reaktion_stoerung_hinzufuegen').disabled"))
