@@ -29,6 +29,10 @@ export class ReaktionRegion {
         this.worte = element("reaktion_worte");
         this.lauf = element("reaktion_lauf");
         this.liste = this.lauf.querySelector("table");
+        this.rahmen = this.lauf.querySelector(".reaktion_liste");
+        this.zeilen = [];
+        this.zeilenhoehe = 24;
+        this.rahmen.addEventListener("scroll", () => this.zeilenZeigen(), { passive: true });
         this.canvas = element("reaktion_diagramm");
         this.tabellen = element("reaktion_tabellen");
         this.leer = element("reaktion_messreihe_leer");
@@ -208,7 +212,20 @@ export class ReaktionRegion {
         this.lauf.hidden = liste.length === 0;
         this.worte.hidden = b.worte === "";
         this.worte.textContent = b.worte;
+        // Each column as wide as its longest text, so that the rows drawn
+        // while scrolling never change the widths.
+        const breiten = (liste[0] ?? []).map((_, spalte) =>
+            Math.max(...liste.map((zeile) => (zeile[spalte] ?? "").length)));
+        const spalten = document.createElement("colgroup");
+        for (const breite of breiten) {
+            const col = document.createElement("col");
+            col.style.width = `${breite + 2}ch`;
+            spalten.append(col);
+        }
+        this.liste.querySelector("colgroup")?.remove();
+        this.liste.prepend(spalten);
         const head = document.createElement("tr");
+        head.setAttribute("aria-rowindex", "1");
         for (const text of liste[0] ?? []) {
             const th = document.createElement("th");
             th.scope = "col";
@@ -216,21 +233,60 @@ export class ReaktionRegion {
             head.append(th);
         }
         this.liste.tHead.replaceChildren(head);
-        const body = document.createDocumentFragment();
-        for (const zeile of liste.slice(1)) {
-            const tr = document.createElement("tr");
-            for (const text of zeile) {
-                const td = document.createElement("td");
-                td.textContent = text;
-                tr.append(td);
-            }
-            body.append(tr);
-        }
-        this.liste.tBodies[0].replaceChildren(body);
+        if (liste.length)
+            this.liste.setAttribute("aria-rowcount", String(liste.length));
+        else
+            this.liste.removeAttribute("aria-rowcount");
+        this.zeilen = liste.slice(1);
+        this.fenster = null;
+        this.rahmen.scrollTop = 0;
+        this.zeilenZeigen();
         this.kurven = b.kurven;
         this.achse = b.achse;
         this.qUndK.setAttribute("aria-pressed", String(b.q_und_k));
         this.draw();
+    }
+
+    // The rows in view and some around them; the others' height stands in
+    // two empty rows, so that a run of 10000 turns is drawn at once and
+    // scrolls as one table. Each row says its place in the whole.
+    zeilenZeigen() {
+        const anzahl = this.zeilen.length;
+        const hoehe = this.zeilenhoehe;
+        const erste = Math.max(0, Math.floor(this.rahmen.scrollTop / hoehe) - 20);
+        const letzte = Math.min(anzahl, erste + Math.ceil(this.rahmen.clientHeight / hoehe) + 40);
+        if (this.fenster?.[0] === erste && this.fenster?.[1] === letzte)
+            return;
+        this.fenster = [erste, letzte];
+        const abstand = (zeilen) => {
+            const tr = document.createElement("tr");
+            tr.className = "abstand";
+            tr.setAttribute("aria-hidden", "true");
+            const td = tr.insertCell();
+            td.colSpan = Math.max(1, this.zeilen[0]?.length ?? 1);
+            td.style.height = `${zeilen * hoehe}px`;
+            return tr;
+        };
+        const body = document.createDocumentFragment();
+        if (erste > 0)
+            body.append(abstand(erste));
+        for (let i = erste; i < letzte; ++i) {
+            const tr = document.createElement("tr");
+            tr.setAttribute("aria-rowindex", String(i + 2));
+            for (const text of this.zeilen[i])
+                tr.insertCell().textContent = text;
+            body.append(tr);
+        }
+        if (letzte < anzahl)
+            body.append(abstand(anzahl - letzte));
+        this.liste.tBodies[0].replaceChildren(body);
+        // The height of a row as the page draws it, once it shows.
+        const gemessen = this.liste.tBodies[0].querySelector("tr:not(.abstand)")?.getBoundingClientRect().height;
+        if (gemessen && Math.abs(gemessen - hoehe) > 0.5) {
+            this.zeilenhoehe = gemessen;
+            this.fenster = null;
+            this.zeilenZeigen();
+        }
     }
 
     reiheZeigen(b) {

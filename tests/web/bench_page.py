@@ -23,6 +23,8 @@ once, until the table is painted (taken back between the rounds); with
 --aufbewahren only the kept lesson: the page opened with 150 rows and 200
 measured values kept, the 10000-turn click kept at once, and saving and
 opening that lesson as a file; with
+--reaktion only the 10000-turn click of "N2 + 3 H2 ⇌ 2 NH3" in the region
+"Reaktion" with three disturbances, beside the game's 10000-turn click; with
 --kamera (Chromium) only the QR reader: a frame of Chromium's fake camera,
 a group's code of five rows held up, read as the page reads it where the
 browser has no reader of its own (drawn at most 800 pixels wide, made
@@ -329,6 +331,42 @@ def round_away(x):
 FIT_TABLE = fit_table()
 
 
+# The ammonia synthesis chosen, 10000 turns, three disturbances typed.
+AMMONIA = """
+const choice = document.getElementById('reaktion_beispiele');
+choice.selectedIndex = 3;
+choice.dispatchEvent(new Event('change'));
+['0.002', '0.002', '10000'].forEach((text, i) => {
+    document.getElementById(['text_k1', 'text_k2', 'text_z'][i]).value = text;
+});
+for (const [row, column, text] of [[1, 'nach', '2000'], [1, 'n1', '1'], [2, 'nach', '5000'], [2, 'n0', '0.5'],
+                                   [3, 'nach', '8000'], [3, 'k1', '0.003']]) {
+    if (!document.getElementById(`reaktion_stoerung${row}_nach`))
+        document.getElementById('reaktion_stoerung_hinzufuegen').click();
+    const input = document.getElementById(`reaktion_stoerung${row}_${column}`);
+    input.value = text;
+    input.dispatchEvent(new Event('input'));
+}
+window.scrollTo(0, 0);"""
+
+
+def reaction_benchmark(browser, engine, page, rounds):
+    """The ammonia synthesis's 10000-turn click with three disturbances,
+    beside the game's 10000-turn click."""
+    browser.open(page.as_uri())
+    for field, text in zip(("text_a", "text_b", "text_k1", "text_k2", "text_z"), ("1000", "0", "0.1", "0.05", "10000")):
+        browser.type_into(field, text)
+    game = browser.js_async(CLICKS, rounds)
+    browser.open(page.as_uri())
+    browser.js(AMMONIA)
+    times = browser.js_async(CLICKS, rounds)
+    lines = browser.js("return document.querySelectorAll('.reaktion_liste tbody tr').length")
+    for name, t in (("A ⇌ B", game), (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances ({lines} lines)", times)):
+        print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, {name}: median "
+              f"{statistics.median(t):.1f} ms, fastest {min(t):.1f} ms, slowest {max(t):.1f} ms, "
+              f"{sum(x <= 1000 / 60 for x in t)} of {len(t)} within a 60 Hz frame")
+
+
 def main():
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     engine, page = arguments[0], pathlib.Path(arguments[1]).resolve()
@@ -349,6 +387,9 @@ def main():
     try:
         if "--aufbewahren" in sys.argv:
             keeping_benchmark(browser, engine, page, rounds)
+            return
+        if "--reaktion" in sys.argv:
+            reaction_benchmark(browser, engine, page, rounds)
             return
         if "--rows" in sys.argv:
             rows_benchmark(browser, engine, page, rounds)

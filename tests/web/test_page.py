@@ -2899,6 +2899,25 @@ class Aufbewahren(PageTest):
             browser.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
 
+# A line of the region's list by its row (-1 the last), scrolled to as a
+# reader scrolls: only the lines in view and around them are in the table.
+LINE_OF_REAKTION = """
+function Reaktion_line(row) {
+    const frame = document.querySelector('.reaktion_liste');
+    const table = frame.querySelector('table');
+    const count = Number(table.getAttribute('aria-rowcount') ?? 1) - 1;
+    if (count <= 0)
+        return [];
+    const wanted = row < 0 ? count + row : row;
+    const shown = table.tBodies[0].querySelector('tr:not(.abstand)');
+    frame.scrollTop = wanted * (shown ? shown.getBoundingClientRect().height : 24) - frame.clientHeight / 2;
+    frame.dispatchEvent(new Event('scroll'));
+    const tr = table.querySelector(`tr[aria-rowindex="${wanted + 2}"]`);
+    return tr ? [...tr.cells].map((c) => c.textContent) : null;
+}
+"""
+
+
 class Reaktion(PageTest):
     """The region "Reaktion": an example or a typed equation, its fields, the
     run with the window's k1, k2 and turns, the list, the curves, the words,
@@ -2909,13 +2928,19 @@ class Reaktion(PageTest):
             s.selectedIndex = arguments[0]; s.dispatchEvent(new Event('change'));""", auswahl)
 
     @staticmethod
+    def line(row):
+        """The list's line of this row (0 the first turn), scrolled into view
+        as a reader scrolls to it."""
+        return browser.js(LINE_OF_REAKTION + "return Reaktion_line(arguments[0]);", row)
+
+    @staticmethod
     def region():
-        return browser.js("""const r = document.getElementById('reaktion');
+        return browser.js(LINE_OF_REAKTION + """const r = document.getElementById('reaktion');
             return { felder: [...r.querySelectorAll('#reaktion_felder label')].map((l) => [l.firstChild.textContent,
                                                                                        l.querySelector('input').value]),
                      kopf: [...r.querySelectorAll('.reaktion_liste thead th')].map((th) => th.textContent),
-                     zeilen: r.querySelectorAll('.reaktion_liste tbody tr').length,
-                     letzte: [...(r.querySelector('.reaktion_liste tbody tr:last-child')?.cells ?? [])].map((c) => c.textContent),
+                     zeilen: Number(r.querySelector('.reaktion_liste table').getAttribute('aria-rowcount') ?? 1) - 1,
+                     letzte: Reaktion_line(-1),
                      worte: document.getElementById('reaktion_worte').textContent,
                      tabellen: [...r.querySelectorAll('#reaktion_tabellen table')].map((t) => [t.caption.textContent,
                                                                                          t.tBodies[0].rows.length]) }""")
@@ -2951,6 +2976,20 @@ class Reaktion(PageTest):
         self.fill("100", "0", "0.1", "0.05", "20")
         browser.click("berechnung")
         self.assertEqual(self.list_state()["setsize"], 22)
+
+    def test_ten_thousand_turns_in_a_table_drawn_where_it_shows(self):
+        self.choose(1)
+        browser.type_into("text_z", "10000")
+        browser.click("berechnung")
+        self.assertEqual(self.region()["zeilen"], 10001)
+        self.assertLess(browser.js("return document.querySelectorAll('.reaktion_liste tbody tr').length"), 200)
+        self.assertEqual(self.line(10000), ["10000", "0,333", "0,333", "0,667", "0,667"])
+        self.assertEqual(self.line(2), ["2", "0,819", "0,819", "0,181", "0,181"])
+        # The columns keep their widths while it scrolls.
+        widths = browser.js("return [...document.querySelectorAll('.reaktion_liste thead th')].map((th) => th.offsetWidth)")
+        self.line(5000)
+        self.assertEqual(browser.js("return [...document.querySelectorAll('.reaktion_liste thead th')].map((th) => th.offsetWidth)"),
+                         widths)
 
     def test_a_typed_equation_and_what_is_refused(self):
         browser.type_into("reaktion_gleichung", "N2 + ⇌ NH3")
@@ -3030,8 +3069,7 @@ class Reaktion(PageTest):
         browser.type_into("reaktion_stoerung1_v", "0.5")
         browser.click("berechnung")
         self.assertIsNone(self.message())
-        self.assertEqual(browser.js("return document.querySelector('.reaktion_liste tbody').rows[151].cells[0].textContent"),
-                         "Störung nach Spielzug 150: V = 0,5 L")
+        self.assertEqual(self.line(151)[0], "Störung nach Spielzug 150: V = 0,5 L")
         browser.js("document.getElementById('reaktion_stoerungen').scrollIntoView()")
         self.shot("reaktion-stoerung")
         # Q against K: compressed, Q falls and the forward reaction brings it
@@ -3053,8 +3091,7 @@ class Reaktion(PageTest):
         Aufbewahren.reload()
         self.assertEqual(browser.value("reaktion_stoerung1_nach"), "150")
         self.assertEqual(browser.value("reaktion_stoerung2_nach"), "")
-        self.assertEqual(browser.js("return document.querySelector('.reaktion_liste tbody').rows[151].cells[0].textContent"),
-                         "Störung nach Spielzug 150: V = 0,5 L")
+        self.assertEqual(self.line(151)[0], "Störung nach Spielzug 150: V = 0,5 L")
 
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
