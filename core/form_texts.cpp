@@ -97,8 +97,8 @@ constexpr std::array<SharedText, 47> shared{{
     {"reaktion", "Reaktion"},
     {"reaktion_zeigen", "Reaktion…"},
     {"reaktion_hinweis", "Die Reaktion als Gleichung, zum Beispiel „H2 + I2 ⇌ 2 HI“, oder ein Beispiel. k1, k2 und die "
-                         "Spielzüge stehen in den Feldern des Hauptfensters; die Stoffmengen am Anfang und das "
-                         "Volumen hier. Mit „Spiel: A ⇌ B“ geht es zurück zum Spiel."},
+                         "Spielzüge stehen in den Feldern des Spiels; die Stoffmengen am Anfang und das Volumen "
+                         "hier. Mit „Spiel: A ⇌ B“ geht es zurück zum Spiel."},
     {"beispiele", "Beispiele"},
     {"reaktion_uebernehmen", "Übernehmen"},
     {"reaktion_messreihe", "Messreihe der Reaktionen"},

@@ -305,28 +305,49 @@ std::string reaktions_stoerung_in_worten(const Reaktion &reaktion, const Reaktio
     return text;
 }
 
-std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung)
+std::vector<std::string> reaktion_listenkopf(const ReaktionsRechnung &rechnung)
 {
-    std::vector<std::vector<std::string>> zeilen;
     std::vector<std::string> kopf{"Spielzug"};
     for (std::size_t s = 0; s < rechnung.reaktion.stoffe(); ++s)
         kopf.push_back("n(" + stoff_anzeige(rechnung.reaktion.stoff(s).name) + ") in mol");
-    zeilen.push_back(std::move(kopf));
+    return kopf;
+}
+
+std::vector<ReaktionsListenplatz> reaktion_listenplaetze(const ReaktionsRechnung &rechnung)
+{
+    std::vector<ReaktionsListenplatz> plaetze;
+    plaetze.reserve(std::size_t(rechnung.lauf.spielzuege()) + 1 + rechnung.lauf.spruenge.size());
     for (int t = 0; t <= rechnung.lauf.spielzuege(); ++t) {
-        std::vector<std::string> zeile{std::to_string(t)};
-        for (const std::vector<double> &stoff : rechnung.lauf.n)
-            zeile.push_back(drei_dezimalen(stoff[std::size_t(t)]));
-        zeilen.push_back(std::move(zeile));
-        for (const ReaktionsSprung &sprung : rechnung.lauf.spruenge) {
-            if (sprung.stoerung.nach_spielzug != t)
-                continue;
-            std::vector<std::string> stoerung{"Störung nach Spielzug " + std::to_string(t) + ": "
-                                              + reaktions_stoerung_in_worten(rechnung.reaktion, sprung.stoerung)};
-            for (const double n : sprung.nachher)
-                stoerung.push_back(drei_dezimalen(n));
-            zeilen.push_back(std::move(stoerung));
+        plaetze.push_back({t, std::nullopt});
+        for (std::size_t i = 0; i < rechnung.lauf.spruenge.size(); ++i) {
+            if (rechnung.lauf.spruenge[i].stoerung.nach_spielzug == t)
+                plaetze.push_back({t, i});
         }
     }
+    return plaetze;
+}
+
+std::vector<std::string> reaktion_listenzeile(const ReaktionsRechnung &rechnung, const ReaktionsListenplatz &platz)
+{
+    if (!platz.sprung) {
+        std::vector<std::string> zeile{std::to_string(platz.spielzug)};
+        for (const std::vector<double> &stoff : rechnung.lauf.n)
+            zeile.push_back(drei_dezimalen(stoff[std::size_t(platz.spielzug)]));
+        return zeile;
+    }
+    const ReaktionsSprung &sprung = rechnung.lauf.spruenge[*platz.sprung];
+    std::vector<std::string> zeile{"Störung nach Spielzug " + std::to_string(platz.spielzug) + ": "
+                                   + reaktions_stoerung_in_worten(rechnung.reaktion, sprung.stoerung)};
+    for (const double n : sprung.nachher)
+        zeile.push_back(drei_dezimalen(n));
+    return zeile;
+}
+
+std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung)
+{
+    std::vector<std::vector<std::string>> zeilen{reaktion_listenkopf(rechnung)};
+    for (const ReaktionsListenplatz &platz : reaktion_listenplaetze(rechnung))
+        zeilen.push_back(reaktion_listenzeile(rechnung, platz));
     return zeilen;
 }
 

@@ -134,6 +134,17 @@ std::string reaktions_stoerung_in_worten(const Reaktion &reaktion, const Reaktio
 // line that names it ("Störung nach Spielzug 40: n(Ethanol) + 1") with the
 // amounts it leaves.
 std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &rechnung);
+// The same a line at a time, for a list that draws only the lines in view:
+// its heading, the place of each line (a turn, or a disturbance after it),
+// and a line's cells.
+struct ReaktionsListenplatz
+{
+    int spielzug = 0;
+    std::optional<std::size_t> sprung; // the disturbance's line after the turn
+};
+std::vector<std::string> reaktion_listenkopf(const ReaktionsRechnung &rechnung);
+std::vector<ReaktionsListenplatz> reaktion_listenplaetze(const ReaktionsRechnung &rechnung);
+std::vector<std::string> reaktion_listenzeile(const ReaktionsRechnung &rechnung, const ReaktionsListenplatz &platz);
 
 // The run in words, as a screen reader hears it when it is done and the
 // plot describes it: each species' concentration at the end, Q against

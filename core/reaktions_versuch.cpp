@@ -83,6 +83,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
         felder_.clear();
         stoerungen_.clear();
         rechnung_.reset();
+        plaetze_.clear();
         eingabe_.reset();
         lesehinweis_.clear();
         return {{}, (war ? felder_geaendert : nichts) | (lief ? lauf : nichts)};
@@ -129,6 +130,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
     felder_anlegen(*reaktion_, anfang, std::move(volumen), std::move(waerme));
     const bool lief = rechnung_.has_value();
     rechnung_.reset();
+    plaetze_.clear();
     eingabe_.reset();
     lesehinweis_.clear();
     return {{}, felder_geaendert | (lief ? lauf : nichts)};
@@ -229,6 +231,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::
     if (auto *meldung = std::get_if<std::string>(&gerechnet))
         return {std::move(*meldung), nichts};
     rechnung_ = std::get<ReaktionsRechnung>(std::move(gerechnet));
+    plaetze_ = reaktion_listenplaetze(*rechnung_);
     eingabe_ = eingabe;
     lesehinweis_ = lesehinweis_von(eingabe);
     ReaktionsZeile zeile = reaktion_zeile(*rechnung_);
@@ -291,6 +294,7 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
         auto gerechnet = rechnen(*stand.lauf);
         if (auto *rechnung = std::get_if<ReaktionsRechnung>(&gerechnet)) {
             rechnung_ = std::move(*rechnung);
+            plaetze_ = reaktion_listenplaetze(*rechnung_);
             eingabe_ = stand.lauf;
             lesehinweis_ = lesehinweis_von(*stand.lauf);
         } else {
@@ -347,6 +351,46 @@ std::string ReaktionsVersuch::stoerungen_voll() const
 std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
 {
     return rechnung_ ? reaktion_liste(*rechnung_) : std::vector<std::vector<std::string>>();
+}
+
+std::vector<std::string> ReaktionsVersuch::listenzeile(std::size_t zeile) const
+{
+    return rechnung_ && zeile < plaetze_.size() ? reaktion_listenzeile(*rechnung_, plaetze_[zeile])
+                                                : std::vector<std::string>();
+}
+
+namespace {
+
+std::size_t zeichen(const std::string &text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+std::vector<std::size_t> ReaktionsVersuch::listenbreiten() const
+{
+    std::vector<std::size_t> breiten;
+    if (!rechnung_)
+        return breiten;
+    for (const std::string &kopf : reaktion_listenkopf(*rechnung_))
+        breiten.push_back(zeichen(kopf));
+    // The last turn's number and each species' largest amount are the
+    // widest of their columns; the disturbances' lines are few.
+    const std::vector<std::vector<double>> &n = rechnung_->lauf.n;
+    breiten[0] = std::max(breiten[0], std::to_string(rechnung_->lauf.spielzuege()).size());
+    for (std::size_t s = 0; s < n.size(); ++s) {
+        const double groesste = *std::max_element(n[s].begin(), n[s].end());
+        breiten[s + 1] = std::max(breiten[s + 1], zeichen(drei_dezimalen(groesste)));
+    }
+    for (const ReaktionsListenplatz &platz : plaetze_) {
+        if (!platz.sprung)
+            continue;
+        const std::vector<std::string> zeile = reaktion_listenzeile(*rechnung_, platz);
+        for (std::size_t i = 0; i < zeile.size() && i < breiten.size(); ++i)
+            breiten[i] = std::max(breiten[i], zeichen(zeile[i]));
+    }
+    return breiten;
 }
 
 std::string ReaktionsVersuch::worte() const
@@ -608,8 +652,14 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     out += ",\"voll\":";
     json_text(out, stoerungen_voll());
     if (mit_liste) {
-        out += ",\"liste\":";
-        json_liste(out, liste(), [&out](const std::vector<std::string> &z) { json_texte(out, z); });
+        out += ",\"kopf\":";
+        json_texte(out, rechnung_ ? reaktion_listenkopf(*rechnung_) : std::vector<std::string>());
+        out += ",\"listenzeilen\":" + std::to_string(plaetze_.size());
+        out += ",\"breiten\":[";
+        const std::vector<std::size_t> breiten = listenbreiten();
+        for (std::size_t i = 0; i < breiten.size(); ++i)
+            out += (i ? "," : "") + std::to_string(breiten[i]);
+        out += ']';
     }
     out += '}';
     return out;

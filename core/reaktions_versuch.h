@@ -108,6 +108,12 @@ public:
     // The run's list (heading, a line a turn and each disturbance), its
     // words, and what the reading rule passed over.
     std::vector<std::vector<std::string>> liste() const;
+    // The list a line at a time, for a front end that draws the lines in
+    // view: how many under the heading, one of them, and each column's
+    // widest text in characters (heading included).
+    std::size_t listenzeilen() const { return plaetze_.size(); }
+    std::vector<std::string> listenzeile(std::size_t zeile) const;
+    std::vector<std::size_t> listenbreiten() const;
     std::string worte() const;
     const std::string &lesehinweis() const { return lesehinweis_; }
 
@@ -175,7 +181,7 @@ public:
     // (reihe_leer_in_worten), "q_und_k", "achse" (height and label each),
     // "stoerung_spalten" (name and caption each),
     // "stoerungen" (the rows' texts) and "voll" (stoerungen_voll); with
-    // `mit_liste` also "liste" (liste()).
+    // `mit_liste` also "kopf", "listenzeilen" and "breiten" (listenbreiten).
     std::string als_json(bool mit_liste) const;
 
 private:
@@ -194,6 +200,7 @@ private:
     std::array<std::string, 3> hauptfelder_;
     std::optional<ReaktionsRechnung> rechnung_;
     std::optional<ReaktionsEingabe> eingabe_; // what rechnung_ was computed from
+    std::vector<ReaktionsListenplatz> plaetze_; // of the list's lines
     std::string lesehinweis_;
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;

@@ -24,7 +24,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -369,19 +368,17 @@ void ReaktionWindow::reihe_anlegen()
     reihe_leer_->setVisible(tabellen.empty());
     for (const ReaktionsVersuch::Tabelle &t : tabellen) {
         auto *titel = new QLabel(from(t.reaktion));
-        auto *tabelle = new QTableWidget(int(t.zeilen.size()), int(t.spalten.size()));
+        auto *tabelle = new QTableView;
+        auto *model = new ReaktionListModel(tabelle);
+        std::vector<std::vector<std::string>> zeilen{t.spalten};
+        zeilen.insert(zeilen.end(), t.zeilen.begin(), t.zeilen.end());
+        model->setzen(std::move(zeilen));
+        tabelle->setModel(model);
+        tabelle->setObjectName(QStringLiteral("reaktion_tabelle_%1").arg(reihe_widgets_.size() / 2 + 1));
         tabelle->setAccessibleName(from(t.reaktion));
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tabelle->verticalHeader()->hide();
         tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
-        QStringList koepfe;
-        for (const std::string &spalte : t.spalten)
-            koepfe.append(from(spalte));
-        tabelle->setHorizontalHeaderLabels(koepfe);
-        for (std::size_t z = 0; z < t.zeilen.size(); ++z) {
-            for (std::size_t s = 0; s < t.zeilen[z].size(); ++s)
-                tabelle->setItem(int(z), int(s), new QTableWidgetItem(from(t.zeilen[z][s])));
-        }
         tabelle->resizeColumnsToContents();
         tabelle->setFixedHeight(tabelle->horizontalHeader()->sizeHint().height() + 2 * tabelle->frameWidth()
                                 + tabelle->verticalHeader()->length() + tabelle->horizontalScrollBar()->sizeHint().height());

@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -134,7 +133,16 @@ void TestLessonKept::a_reaction_kept_and_back_after_a_restart()
     QCOMPARE(fenster->findChild<QLineEdit *>("reaktion_anfang_2")->text(), QStringLiteral("05"));
     // The run shown, computed again from what it was computed from.
     QCOMPARE(fenster->findChild<QTableView *>("reaktion_liste")->model()->rowCount(), 101);
-    QCOMPARE(fenster->findChildren<QTableWidget *>().size(), 1);
+    QVERIFY(fenster->findChild<QTableView *>("reaktion_tabelle_1"));
+    // Begun anew: the game again, its fields free; taken back: the reaction.
+    form->neu_beginnen();
+    QCOMPARE(fenster->findChild<QLineEdit *>("reaktion_gleichung")->text(), QStringLiteral("Spiel: A ⇌ B"));
+    QVERIFY(!input_field(*form, 0)->isReadOnly());
+    QCOMPARE(fenster->findChild<QTableView *>("reaktion_liste")->model()->rowCount(), 0);
+    QTest::mouseClick(form->findChild<QPushButton *>("stunde_zuruecknehmen"), Qt::LeftButton);
+    QCOMPARE(fenster->findChild<QLineEdit *>("reaktion_gleichung")->text(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
+    QVERIFY(input_field(*form, 0)->isReadOnly());
+    QVERIFY(fenster->findChild<QTableView *>("reaktion_tabelle_1"));
 }
 
 void TestLessonKept::begun_anew_and_taken_back()

@@ -663,6 +663,17 @@ void TestReaktion::the_region_s_disturbances()
     QCOMPARE(versuch.berechnen("0.3", "0.006", "60").meldung, std::string());
     const auto liste = versuch.liste();
     QCOMPARE(liste[32][0], std::string("Störung nach Spielzug 30: n(I₂) + 1, V = 2 L"));
+    // A line at a time, as the page draws them, and the widest texts.
+    QCOMPARE(versuch.listenzeilen(), liste.size() - 1);
+    std::vector<std::size_t> breiten(liste[0].size());
+    for (std::size_t z = 0; z < liste.size(); ++z) {
+        if (z > 0)
+            QCOMPARE(versuch.listenzeile(z - 1), liste[z]);
+        for (std::size_t i = 0; i < liste[z].size(); ++i)
+            breiten[i] = std::max(breiten[i], std::size_t(QString::fromStdString(liste[z][i]).size()));
+    }
+    QCOMPARE(versuch.listenbreiten(), breiten);
+    QVERIFY(versuch.listenzeile(liste.size()).empty());
     versuch.stoerung_tippen(0, 0, "60");
     QVERIFY(versuch.berechnen("0.3", "0.006", "60").meldung.starts_with("Störung 1: Der Spielzug muss"));
     // The game has no disturbances of its own here.

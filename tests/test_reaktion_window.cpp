@@ -21,7 +21,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -185,17 +184,17 @@ void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
     in_window<QLineEdit>("reaktion_anfang_0")->setText(QStringLiteral("2"));
     emit in_window<QLineEdit>("reaktion_anfang_0")->textEdited(QStringLiteral("2"));
     QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
-    const QList<QTableWidget *> tabellen = form->reaktion_fenster()->findChildren<QTableWidget *>();
-    QCOMPARE(tabellen.size(), 2);
-    QCOMPARE(tabellen[0]->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
-    QCOMPARE(tabellen[0]->rowCount(), 2);
-    QCOMPARE(tabellen[0]->item(1, 1)->text(), QStringLiteral("2,000"));
-    QCOMPARE(tabellen[1]->accessibleName(), QStringLiteral("2 NO2 ⇌ N2O4"));
-    QCOMPARE(tabellen[1]->horizontalHeaderItem(1)->text(), QStringLiteral("n(NO₂) am Anfang in mol"));
+    auto *erste = in_window<QTableView>("reaktion_tabelle_1");
+    auto *zweite = in_window<QTableView>("reaktion_tabelle_2");
+    QCOMPARE(erste->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
+    QCOMPARE(erste->model()->rowCount(), 2);
+    QCOMPARE(erste->model()->index(1, 1).data().toString(), QStringLiteral("2,000"));
+    QCOMPARE(zweite->accessibleName(), QStringLiteral("2 NO2 ⇌ N2O4"));
+    QCOMPARE(zweite->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("n(NO₂) am Anfang in mol"));
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_kopieren"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("H2 + I2 ⇌ 2 HI\nReaktion\t")));
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_leeren"), Qt::LeftButton);
-    QVERIFY(form->reaktion_fenster()->findChildren<QTableWidget *>().isEmpty());
+    QVERIFY(!form->reaktion_fenster()->findChild<QTableView *>(QStringLiteral("reaktion_tabelle_1")));
     QVERIFY(in_window<QLabel>("reaktion_messreihe_leer")->isVisibleTo(form->reaktion_fenster()));
 }
 

@@ -69,10 +69,18 @@ def minified(script, terser):
 
 
 def compact_style(text):
-    """The style sheet without its comments and indentation, which the page
-    need not carry."""
+    """The style sheet without its comments, indentation, line breaks and
+    the blank after a property's colon, which the page need not carry."""
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    return "\n".join(line.strip() for line in text.splitlines() if line.strip())
+    compact = ""
+    for line in (line.strip() for line in text.splitlines()):
+        if not line:
+            continue
+        line = re.sub(r"^((?:--)?-?[a-z][a-z0-9-]*): ", r"\1:", line)
+        if line.endswith(" {"):
+            line = line[:-2] + "{"
+        compact += ("" if not compact or compact[-1] in "{};," else " ") + line
+    return compact
 
 
 def digest(text):

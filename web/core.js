@@ -539,6 +539,11 @@ export class Core {
             this.module._core_reaktion_stoerung_tippen(zeile, spalte, pointer, length));
     }
 
+    // A line of the run's list under its heading: its cells.
+    reaktionZeile(zeile) {
+        return this.module.UTF8ToString(this.module._core_reaktion_zeile(zeile)).split("\t");
+    }
+
     reaktionQUndK(an) {
         return this.reaktionAnswer(this.module._core_reaktion_q_und_k(an ? 1 : 0));
     }

@@ -28,6 +28,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -737,6 +738,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *core_reaktion(int mit_liste)
 {
     return hand_out(stunde.reaktion().als_json(mit_liste != 0));
+}
+
+// Line `zeile` of the run's list under its heading, its cells joined by tabs.
+EMSCRIPTEN_KEEPALIVE const char *core_reaktion_zeile(int zeile)
+{
+    std::string text;
+    for (const std::string &zelle : stunde.reaktion().listenzeile(zeile < 0 ? SIZE_MAX : std::size_t(zeile)))
+        text.append(text.empty() ? "" : "\t").append(zelle);
+    return hand_out(std::move(text));
 }
 
 EMSCRIPTEN_KEEPALIVE int core_reaktion_gleichung(const char *text, int length)

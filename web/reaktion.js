@@ -30,7 +30,8 @@ export class ReaktionRegion {
         this.lauf = element("reaktion_lauf");
         this.liste = this.lauf.querySelector("table");
         this.rahmen = this.lauf.querySelector(".reaktion_liste");
-        this.zeilen = [];
+        this.anzahl = 0;
+        this.spaltenzahl = 1;
         this.zeilenhoehe = 24;
         this.rahmen.addEventListener("scroll", () => this.zeilenZeigen(), { passive: true });
         this.canvas = element("reaktion_diagramm");
@@ -208,16 +209,14 @@ export class ReaktionRegion {
     }
 
     laufZeigen(b) {
-        const liste = b.liste ?? [];
-        this.lauf.hidden = liste.length === 0;
+        const kopf = b.kopf ?? [];
+        this.lauf.hidden = kopf.length === 0;
         this.worte.hidden = b.worte === "";
         this.worte.textContent = b.worte;
         // Each column as wide as its longest text, so that the rows drawn
         // while scrolling never change the widths.
-        const breiten = (liste[0] ?? []).map((_, spalte) =>
-            Math.max(...liste.map((zeile) => (zeile[spalte] ?? "").length)));
         const spalten = document.createElement("colgroup");
-        for (const breite of breiten) {
+        for (const breite of b.breiten ?? []) {
             const col = document.createElement("col");
             col.style.width = `${breite + 2}ch`;
             spalten.append(col);
@@ -226,18 +225,19 @@ export class ReaktionRegion {
         this.liste.prepend(spalten);
         const head = document.createElement("tr");
         head.setAttribute("aria-rowindex", "1");
-        for (const text of liste[0] ?? []) {
+        for (const text of kopf) {
             const th = document.createElement("th");
             th.scope = "col";
             th.textContent = text;
             head.append(th);
         }
         this.liste.tHead.replaceChildren(head);
-        if (liste.length)
-            this.liste.setAttribute("aria-rowcount", String(liste.length));
+        if (kopf.length)
+            this.liste.setAttribute("aria-rowcount", String(b.listenzeilen + 1));
         else
             this.liste.removeAttribute("aria-rowcount");
-        this.zeilen = liste.slice(1);
+        this.anzahl = b.listenzeilen ?? 0;
+        this.spaltenzahl = kopf.length;
         this.fenster = null;
         this.rahmen.scrollTop = 0;
         this.zeilenZeigen();
@@ -251,7 +251,7 @@ export class ReaktionRegion {
     // two empty rows, so that a run of 10000 turns is drawn at once and
     // scrolls as one table. Each row says its place in the whole.
     zeilenZeigen() {
-        const anzahl = this.zeilen.length;
+        const anzahl = this.anzahl;
         const hoehe = this.zeilenhoehe;
         const erste = Math.max(0, Math.floor(this.rahmen.scrollTop / hoehe) - 20);
         const letzte = Math.min(anzahl, erste + Math.ceil(this.rahmen.clientHeight / hoehe) + 40);
@@ -263,7 +263,7 @@ export class ReaktionRegion {
             tr.className = "abstand";
             tr.setAttribute("aria-hidden", "true");
             const td = tr.insertCell();
-            td.colSpan = Math.max(1, this.zeilen[0]?.length ?? 1);
+            td.colSpan = Math.max(1, this.spaltenzahl);
             td.style.height = `${zeilen * hoehe}px`;
             return tr;
         };
@@ -273,7 +273,7 @@ export class ReaktionRegion {
         for (let i = erste; i < letzte; ++i) {
             const tr = document.createElement("tr");
             tr.setAttribute("aria-rowindex", String(i + 2));
-            for (const text of this.zeilen[i])
+            for (const text of this.core.reaktionZeile(i))
                 tr.insertCell().textContent = text;
             body.append(tr);
         }

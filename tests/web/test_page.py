@@ -3031,6 +3031,14 @@ class Reaktion(PageTest):
         self.assertEqual(region["felder"][0], ["n(H₂) am Anfang in mol", "2"])
         self.assertEqual(region["zeilen"], 101)
         self.assertTrue(browser.js("return document.getElementById('text_a').readOnly"))
+        # Begun anew: the game again; taken back: the reactions.
+        browser.click("neu_beginnen")
+        self.assertEqual(browser.value("reaktion_gleichung"), "Spiel: A ⇌ B")
+        self.assertEqual(self.region()["tabellen"], [])
+        self.assertFalse(browser.js("return document.getElementById('text_a').readOnly"))
+        browser.click("stunde_zuruecknehmen")
+        self.assertEqual(self.region()["tabellen"], expected)
+        self.assertEqual(browser.value("reaktion_gleichung"), "H2 + I2 ⇌ 2 HI")
         browser.click("reaktion_messreihe_leeren")
         self.assertEqual(self.region()["tabellen"], [])
 
