@@ -353,6 +353,11 @@ std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
     return rechnung_ ? reaktion_liste(*rechnung_) : std::vector<std::vector<std::string>>();
 }
 
+std::vector<std::string> ReaktionsVersuch::listenkopf() const
+{
+    return rechnung_ ? reaktion_listenkopf(*rechnung_) : std::vector<std::string>();
+}
+
 std::vector<std::string> ReaktionsVersuch::listenzeile(std::size_t zeile) const
 {
     return rechnung_ && zeile < plaetze_.size() ? reaktion_listenzeile(*rechnung_, plaetze_[zeile])
@@ -653,7 +658,7 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     json_text(out, stoerungen_voll());
     if (mit_liste) {
         out += ",\"kopf\":";
-        json_texte(out, rechnung_ ? reaktion_listenkopf(*rechnung_) : std::vector<std::string>());
+        json_texte(out, listenkopf());
         out += ",\"listenzeilen\":" + std::to_string(plaetze_.size());
         out += ",\"breiten\":[";
         const std::vector<std::size_t> breiten = listenbreiten();

@@ -109,8 +109,9 @@ public:
     // words, and what the reading rule passed over.
     std::vector<std::vector<std::string>> liste() const;
     // The list a line at a time, for a front end that draws the lines in
-    // view: how many under the heading, one of them, and each column's
-    // widest text in characters (heading included).
+    // view: its heading, how many lines under it, one of them, and each
+    // column's widest text in characters (heading included).
+    std::vector<std::string> listenkopf() const;
     std::size_t listenzeilen() const { return plaetze_.size(); }
     std::vector<std::string> listenzeile(std::size_t zeile) const;
     std::vector<std::size_t> listenbreiten() const;

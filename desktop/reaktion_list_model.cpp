@@ -6,29 +6,47 @@
 void ReaktionListModel::setzen(std::vector<std::vector<std::string>> liste)
 {
     beginResetModel();
-    liste_ = std::move(liste);
+    kopf_ = liste.empty() ? std::vector<std::string>() : std::move(liste.front());
+    zeilen_.assign(std::make_move_iterator(liste.begin() + (liste.empty() ? 0 : 1)), std::make_move_iterator(liste.end()));
+    anzahl_ = zeilen_.size();
+    zeile_ = nullptr;
     endResetModel();
+}
+
+void ReaktionListModel::setzen(std::vector<std::string> kopf, std::size_t zeilen, Zeile zeile)
+{
+    beginResetModel();
+    kopf_ = std::move(kopf);
+    zeilen_.clear();
+    anzahl_ = zeilen;
+    zeile_ = std::move(zeile);
+    endResetModel();
+}
+
+std::vector<std::string> ReaktionListModel::zeile(std::size_t row) const
+{
+    return zeile_ ? zeile_(row) : zeilen_[row];
 }
 
 int ReaktionListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || liste_.empty() ? 0 : int(liste_.size() - 1);
+    return parent.isValid() ? 0 : int(anzahl_);
 }
 
 int ReaktionListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || liste_.empty() ? 0 : int(liste_.front().size());
+    return parent.isValid() ? 0 : int(kopf_.size());
 }
 
 QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || std::size_t(index.row()) + 1 >= liste_.size())
+    if (!index.isValid() || std::size_t(index.row()) >= anzahl_)
         return {};
-    const std::vector<std::string> &zeile = liste_[std::size_t(index.row()) + 1];
     // A disturbance's line says in its first cell what it changed.
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return std::size_t(index.column()) < zeile.size() ? QString::fromStdString(zeile[std::size_t(index.column())])
-                                                          : QString();
+        const std::vector<std::string> z = zeile(std::size_t(index.row()));
+        return std::size_t(index.column()) < z.size() ? QString::fromStdString(z[std::size_t(index.column())])
+                                                      : QString();
     }
     if (role == Qt::TextAlignmentRole && index.column() > 0)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -37,20 +55,21 @@ QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
 
 QVariant ReaktionListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || liste_.empty()
-        || std::size_t(section) >= liste_.front().size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || std::size_t(section) >= kopf_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromStdString(liste_.front()[std::size_t(section)]);
+    return QString::fromStdString(kopf_[std::size_t(section)]);
 }
 
 QString ReaktionListModel::als_text() const
 {
-    QStringList zeilen;
-    for (const std::vector<std::string> &zeile : liste_) {
-        QStringList zellen;
-        for (const std::string &zelle : zeile)
-            zellen.append(QString::fromStdString(zelle));
-        zeilen.append(zellen.join(QLatin1Char('\t')));
-    }
+    const auto zeile_als_text = [](const std::vector<std::string> &zellen) {
+        QStringList texte;
+        for (const std::string &zelle : zellen)
+            texte.append(QString::fromStdString(zelle));
+        return texte.join(QLatin1Char('\t'));
+    };
+    QStringList zeilen{zeile_als_text(kopf_)};
+    for (std::size_t row = 0; row < anzahl_; ++row)
+        zeilen.append(zeile_als_text(zeile(row)));
     return zeilen.join(QLatin1Char('\n'));
 }

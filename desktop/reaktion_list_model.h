@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setzen(std::vector<std::vector<std::string>> liste);
+    // A list of many lines, each written only when it is shown: its
+    // heading, how many lines, and the line of a row.
+    using Zeile = std::function<std::vector<std::string>(std::size_t)>;
+    void setzen(std::vector<std::string> kopf, std::size_t zeilen, Zeile zeile);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -28,5 +33,10 @@ public:
     QString als_text() const;
 
 private:
-    std::vector<std::vector<std::string>> liste_;
+    std::vector<std::string> zeile(std::size_t row) const;
+
+    std::vector<std::string> kopf_;
+    std::vector<std::vector<std::string>> zeilen_; // or, where empty, zeile_
+    std::size_t anzahl_ = 0;
+    Zeile zeile_;
 };

@@ -115,7 +115,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     liste_->setModel(liste_model_);
     liste_->verticalHeader()->hide();
     liste_->verticalHeader()->setDefaultSectionSize(liste_->fontMetrics().height() + 6);
-    liste_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    liste_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
     plot_ = new ReaktionPlot;
@@ -247,17 +247,27 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
         tab_folge();
     }
     if (geaendert & ReaktionsVersuch::lauf) {
-        liste_model_->setzen(versuch_.liste());
+        // Each line written only when it shows.
+        liste_model_->setzen(versuch_.listenkopf(), versuch_.listenzeilen(),
+                             [this](std::size_t zeile) { return versuch_.listenzeile(zeile); });
         worte_->setText(from(versuch_.worte()));
         worte_->setVisible(versuch_.rechnung().has_value());
         plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse());
         const QSignalBlocker blocker(q_und_k_);
         q_und_k_->setChecked(versuch_.q_und_k());
-        // The list as wide as its columns, the plot the rest.
-        liste_->resizeColumnsToContents();
+        // Each column as wide as its widest text, which the core tells
+        // without the list measuring ten thousand lines; the list as wide as
+        // its columns, the plot the rest.
+        const std::vector<std::size_t> breiten = versuch_.listenbreiten();
+        const QFontMetrics metrics = liste_->fontMetrics();
         int breite = 2 * liste_->frameWidth() + liste_->verticalScrollBar()->sizeHint().width();
-        for (int spalte = 0; spalte < liste_model_->columnCount(); ++spalte)
-            breite += liste_->columnWidth(spalte);
+        for (std::size_t spalte = 0; spalte < breiten.size(); ++spalte) {
+            const QString kopf = liste_model_->headerData(int(spalte), Qt::Horizontal).toString();
+            const int spaltenbreite = std::max(metrics.horizontalAdvance(kopf) + 16,
+                                               metrics.horizontalAdvance(QLatin1Char('0')) * int(breiten[spalte]) + 12);
+            liste_->setColumnWidth(int(spalte), spaltenbreite);
+            breite += spaltenbreite;
+        }
         lauf_->setSizes({breite, std::max(320, lauf_->width() - breite)});
     }
     if (geaendert & ReaktionsVersuch::reihe)

@@ -14,10 +14,12 @@
 #include "messreihe_model.h"
 #include "model_fit.h"
 #include "reaktion_anpassung.h"
+#include "reaktion_window.h"
 #include "reaktions_versuch.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 
 #include <cmath>
@@ -61,6 +63,7 @@ private slots:
     void copy_all_lines();
     void fit_hundred_turns();
     void reaction_ten_thousand_turns();
+    void reaction_click_until_painted();
     void reaction_fit_hundred_turns();
 };
 
@@ -325,6 +328,38 @@ void BenchCompute::reaction_ten_thousand_turns()
         QVERIFY(!versuch.worte().empty());
         QCOMPARE(versuch.kurven().size(), std::size_t(3));
     }
+}
+
+// The same click in the window "Reaktion", until the window is painted.
+void BenchCompute::reaction_click_until_painted()
+{
+    Form1 form;
+    form.show();
+    form.reaktion_zeigen();
+    ReaktionWindow *fenster = form.reaktion_fenster();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    auto *beispiele = fenster->findChild<QComboBox *>(QStringLiteral("reaktion_beispiele"));
+    beispiele->setCurrentIndex(3);
+    emit beispiele->activated(3);
+    type_into_fields(form, {"", "", "0.002", "0.002", "10000"});
+    const std::vector<std::pair<QString, QString>> stoerungen{
+        {"reaktion_stoerung1_nach", "2000"}, {"reaktion_stoerung1_n1", "1"}, {"reaktion_stoerung2_nach", "5000"},
+        {"reaktion_stoerung2_n0", "0.5"}, {"reaktion_stoerung3_nach", "8000"}, {"reaktion_stoerung3_k1", "0.003"}};
+    auto *hinzufuegen = fenster->findChild<QPushButton *>(QStringLiteral("reaktion_stoerung_hinzufuegen"));
+    for (const auto &[name, text] : stoerungen) {
+        if (!fenster->findChild<QLineEdit *>(name))
+            hinzufuegen->click();
+        auto *feld = fenster->findChild<QLineEdit *>(name);
+        feld->setText(text);
+        emit feld->textEdited(text);
+    }
+    auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
+    QBENCHMARK {
+        berechnung->click();
+        QCoreApplication::processEvents();
+        fenster->repaint();
+    }
+    QCOMPARE(form.stunde().reaktion().rechnung()->lauf.spruenge.size(), std::size_t(3));
 }
 
 // k1 and k2 fitted to 100 measured turns of two species up to turn 1000.
