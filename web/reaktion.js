@@ -336,8 +336,11 @@ export class ReaktionRegion {
         if (this.kurven.length === 0 || width <= 0 || height <= 0)
             return;
         const ratio = devicePixelRatio;
-        this.canvas.width = Math.round(width * ratio);
-        this.canvas.height = Math.round(height * ratio);
+        // A new size takes new memory; the same size is only painted over.
+        if (this.canvas.width !== Math.round(width * ratio) || this.canvas.height !== Math.round(height * ratio)) {
+            this.canvas.width = Math.round(width * ratio);
+            this.canvas.height = Math.round(height * ratio);
+        }
         const context = this.canvas.getContext("2d");
         const style = getComputedStyle(this.canvas);
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
