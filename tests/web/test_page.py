@@ -3101,6 +3101,28 @@ class Reaktion(PageTest):
         self.assertEqual(browser.value("reaktion_stoerung2_nach"), "")
         self.assertEqual(self.line(151)[0], "Störung nach Spielzug 150: V = 0,5 L")
 
+    def test_a_link_of_another_reaction_over_a_run_then_back(self):
+        self.choose(1)
+        browser.click("berechnung")
+        # The share dialog open while the link arrives: it shows the new task.
+        browser.click("aufgabe_teilen")
+        link = "#r=2+NO2+%E2%87%8C+N2O4&rn=2&rn=0&rv=10&rk1=1.7&rk2=0.01&rz=80&rb=1"
+        browser.js("location.hash = arguments[0]", link)
+        browser.wait_for("document.getElementById('reaktion_gleichung').value === '2 NO2 ⇌ N2O4'")
+        self.assertIn("#r=2+NO2", browser.value("teilen_link"))
+        browser.click("teilen_ok")
+        region = self.region()
+        self.assertEqual(region["zeilen"], 81)
+        self.assertEqual(region["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 1], ["2 NO2 ⇌ N2O4", 1]])
+        # Back to the page without the link, and Forward to it: the lesson
+        # stays as it is, the link is not applied again.
+        browser.type_into("reaktion_anfang_0", "1,5")
+        browser.js("history.back()")
+        browser.wait_for("location.hash === ''")
+        self.history("forward", "r=")
+        self.assertEqual(browser.value("reaktion_anfang_0"), "1,5")
+        self.assertEqual(len(self.region()["tabellen"]), 2)
+
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
         browser.click("berechnung")
