@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 47> shared{{
+constexpr std::array<SharedText, 49> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -104,6 +104,10 @@ constexpr std::array<SharedText, 47> shared{{
     {"reaktion_messreihe", "Messreihe der Reaktionen"},
     {"reaktion_messreihe_kopieren", "Tabellen kopieren"},
     {"reaktion_liste", "Stoffmengen je Spielzug"},
+    {"reaktion_messwerte", "Eigene Messwerte der Reaktion"},
+    {"reaktion_messwerte_hinweis", "Erste Zeile: „Spielzug“ und die gemessenen Stoffe (H2 oder n(H2) in mol, c(H2) "
+                                   "in mol/L), dann je Zeile ein Spielzug mit seinen Werten: aus einer Tabelle "
+                                   "eingefügt oder getrennt durch Semikolon oder Leerzeichen."},
     {"q_und_k", "Q und K"},
     {"q_und_k_beschreibung", "Zeigt im Diagramm statt der Stoffmengen den Reaktionsquotienten Q je Spielzug und "
                              "die Linie von K_c, auf einer logarithmischen Achse."},

@@ -75,6 +75,11 @@ struct ReaktionsStand
     std::optional<ReaktionsEingabe> lauf;
     std::vector<ReaktionsEingabe> zeilen;
     bool q_und_k = false; // the view "Q und K"
+    // The measured values' text as typed, whether they are drawn, and
+    // whether the model was fitted to them.
+    std::string messwerte;
+    bool gezeichnet = false;
+    bool angepasst = false;
     bool operator==(const ReaktionsStand &) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "conversions.h"
 #include "json_text.h"
 #include "reaktion_lesen.h"
+#include "reaktion_messwerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,8 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
         reaktion_.reset();
         felder_.clear();
         stoerungen_.clear();
+        messwerte_.clear();
+        anpassung_.reset();
         rechnung_.reset();
         plaetze_.clear();
         eingabe_.reset();
@@ -127,6 +130,9 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
     }
     gleichung_ = std::string(text);
     reaktion_ = std::move(neu);
+    // Measured values name the species by their place in the equation.
+    messwerte_.clear();
+    anpassung_.reset();
     felder_anlegen(*reaktion_, anfang, std::move(volumen), std::move(waerme));
     const bool lief = rechnung_.has_value();
     rechnung_.reset();
@@ -255,6 +261,9 @@ std::string ReaktionsVersuch::lesehinweis_von(const ReaktionsEingabe &e) const
 ReaktionsStand ReaktionsVersuch::stand() const
 {
     ReaktionsStand stand{gleichung_, {}, stoerungen_, eingabe_, zeilen_eingaben_, q_und_k_};
+    stand.messwerte = messwerte_text_;
+    stand.gezeichnet = !messwerte_.empty();
+    stand.angepasst = anpassung_.has_value();
     for (const Feld &f : felder_)
         stand.felder.push_back(f.text);
     return stand;
@@ -289,6 +298,11 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
         } else {
             ganz = false;
         }
+    }
+    messwerte_text_ = stand.messwerte;
+    if (stand.gezeichnet && reaktion_) {
+        const Antwort a = stand.angepasst ? anpassen(stand.messwerte) : messwerte_einzeichnen(stand.messwerte);
+        ganz = ganz && a.meldung.empty();
     }
     if (stand.lauf && reaktion_) {
         auto gerechnet = rechnen(*stand.lauf);
@@ -508,7 +522,86 @@ double ReaktionsVersuch::skala() const
         for (const Sprungstelle &sprung : kurve.spruenge)
             groesste = std::max(groesste, sprung.nachher);
     }
+    for (const ReaktionsMesswert &w : messwerte_)
+        groesste = std::max(groesste, w.menge);
     return groesste;
+}
+
+std::variant<std::vector<ReaktionsMesswert>, std::string> ReaktionsVersuch::messwerte_lesen(std::string_view text) const
+{
+    if (!reaktion_)
+        return std::string("Reaktion: Bitte eine Gleichung eingeben, zum Beispiel „H2 + I2 ⇌ 2 HI“.");
+    const double volumen = text_zu_zahl(feld("volumen").text);
+    if (!(volumen > 0.0 && volumen <= 1e6))
+        return "„" + std::string(volumen_feldname) + "“ muss eine Zahl über 0 bis 1000000 sein.";
+    return reaktion_messwerte_lesen(*reaktion_, volumen, text);
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::messwerte_einzeichnen(std::string_view text)
+{
+    auto gelesen = messwerte_lesen(text);
+    if (auto *meldung = std::get_if<std::string>(&gelesen))
+        return {std::move(*meldung), nichts};
+    messwerte_ = std::get<std::vector<ReaktionsMesswert>>(std::move(gelesen));
+    messwerte_text_ = std::string(text);
+    return {{}, lauf};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::anpassen(std::string_view text)
+{
+    auto gelesen = messwerte_lesen(text);
+    if (auto *meldung = std::get_if<std::string>(&gelesen))
+        return {std::move(*meldung), nichts};
+    std::vector<double> anfang;
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s) {
+        const double n = text_zu_zahl(felder_[s].text);
+        if (!(n >= 0.0 && n <= 1e6))
+            return {"„" + felder_[s].beschriftung + "“ muss eine Zahl von 0 bis 1000000 sein.", nichts};
+        anfang.push_back(n);
+    }
+    const auto werte = std::get<std::vector<ReaktionsMesswert>>(std::move(gelesen));
+    auto angepasst = reaktion_anpassen(*reaktion_, anfang, text_zu_zahl(feld("volumen").text), werte);
+    if (auto *meldung = std::get_if<std::string>(&angepasst))
+        return {std::move(*meldung), nichts};
+    anpassung_ = std::get<ReaktionsAnpassung>(angepasst);
+    messwerte_ = werte;
+    messwerte_text_ = std::string(text);
+    return {{}, lauf};
+}
+
+std::string ReaktionsVersuch::messwerte_in_worten() const
+{
+    if (messwerte_.empty() || !reaktion_)
+        return {};
+    std::string text = std::to_string(messwerte_.size()) + (messwerte_.size() == 1 ? " Messwert" : " Messwerte")
+        + " eingezeichnet.";
+    const std::optional<double> kc = kc_aus_messung(*reaktion_, text_zu_zahl(feld("volumen").text), messwerte_);
+    const std::string einheit = kc_einheit(reaktion_->delta_nu());
+    if (kc)
+        text += " K_c aus der eigenen Messung: " + format_stellen(*kc, 3) + (einheit.empty() ? "" : " " + einheit)
+            + (rechnung_ ? " (im Modell " + format_stellen(rechnung_->kc_ende(), 3) + ")" : "") + ".";
+    if (anpassung_)
+        text += " Angepasst an " + std::to_string(anpassung_->anzahl) + " Messwerte: k1 = "
+            + format_stellen(anpassung_->k1, 4) + " und k2 = " + format_stellen(anpassung_->k2, 4)
+            + ", mittlere Abweichung " + format_stellen(anpassung_->abweichung, 3) + " mol.";
+    return text;
+}
+
+std::array<std::string, 2> ReaktionsVersuch::angepasste_felder() const
+{
+    if (!anpassung_)
+        return {};
+    return {zahl_im_feld(anpassung_->k1), zahl_im_feld(anpassung_->k2)};
+}
+
+std::vector<ReaktionsVersuch::Marke> ReaktionsVersuch::marken() const
+{
+    std::vector<Marke> marken;
+    if (q_und_k_)
+        return marken;
+    for (const ReaktionsMesswert &w : messwerte_)
+        marken.push_back({w.spielzug, w.menge, w.stoff});
+    return marken;
 }
 
 std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
@@ -644,6 +737,17 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         json_text(out, t.text);
         out += '}';
     });
+    out += ",\"marken\":";
+    json_liste(out, marken(), [&out](const Marke &m) {
+        char menge[32];
+        std::snprintf(menge, sizeof menge, "%.6g", m.menge);
+        out += "[" + std::to_string(m.spielzug) + "," + menge + "," + std::to_string(m.stoff) + "]";
+    });
+    out += ",\"messwerte_worte\":";
+    json_text(out, messwerte_in_worten());
+    out += ",\"angepasst\":";
+    json_texte(out, anpassung_ ? std::vector<std::string>{angepasste_felder()[0], angepasste_felder()[1]}
+                               : std::vector<std::string>());
     out += ",\"stoerung_spalten\":";
     json_liste(out, stoerung_spalten(), [&out](const Feld &f) {
         out += "{\"name\":";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "curve_geometry.h"
+#include "reaktion_anpassung.h"
 #include "reaktion_link.h"
 #include "reaktion_rechnung.h"
 
@@ -150,6 +151,33 @@ public:
     };
     std::vector<Teilstrich> achse() const;
 
+    // The class's own measured amounts (reaktion_messwerte_lesen's table:
+    // "Spielzug" and a column a measured species), drawn over the model as
+    // marks, one shape a species; K_c from the measurement beside the
+    // model's; k1 and k2 fitted to them. Each reads the region's fields as
+    // "Berechnung" does; a table that cannot be read changes nothing and
+    // says why.
+    Antwort messwerte_einzeichnen(std::string_view text);
+    Antwort anpassen(std::string_view text);
+    // The text as typed, kept with the lesson whether drawn or not.
+    void messwerte_tippen(std::string text) { messwerte_text_ = std::move(text); }
+    const std::string &messwerte_text() const { return messwerte_text_; }
+    const std::vector<ReaktionsMesswert> &messwerte() const { return messwerte_; }
+    const std::optional<ReaktionsAnpassung> &anpassung() const { return anpassung_; }
+    // What is said of them: how many drawn and K_c from them, the fit.
+    std::string messwerte_in_worten() const;
+    // The texts the main fields k1 and k2 take from the fit.
+    std::array<std::string, 2> angepasste_felder() const;
+    // A mark of a measured value on the plot's scale: its turn, its amount,
+    // and its species (0 to 3: a square, a cross, a circle, a triangle).
+    struct Marke
+    {
+        int spielzug;
+        double menge;
+        std::size_t stoff;
+    };
+    std::vector<Marke> marken() const;
+
     // The Messreihe of reaction runs: a row a run, each with its own headings,
     // so that rows of different reactions are never mixed up.
     const std::vector<ReaktionsZeile> &zeilen() const { return zeilen_; }
@@ -190,6 +218,8 @@ private:
     std::string lesehinweis_von(const ReaktionsEingabe &eingabe) const;
     // The decades the view "Q und K" spans: [unten, oben], at least one.
     std::pair<int, int> dekaden() const;
+    // The table read with the fields' volume; or the message.
+    std::variant<std::vector<ReaktionsMesswert>, std::string> messwerte_lesen(std::string_view text) const;
     void felder_anlegen(const Reaktion &neu, const std::vector<std::string> &anfang, std::string volumen,
                         std::array<std::string, 3> waerme);
     const Feld &feld(std::string_view name) const;
@@ -206,4 +236,7 @@ private:
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;
     bool q_und_k_ = false;
+    std::vector<ReaktionsMesswert> messwerte_;
+    std::optional<ReaktionsAnpassung> anpassung_;
+    std::string messwerte_text_; // as typed
 };

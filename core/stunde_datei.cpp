@@ -370,6 +370,17 @@ struct Leser
             }
             return fehler.empty();
         }
+        if (wort == "reaktionsmesswerte") {
+            if (!einmal(!stand.reaktion.messwerte.empty()))
+                return false;
+            const auto texte = texte_von(wert, std::array<std::string_view, 3>{"t", "d", "a"});
+            if (texte) {
+                stand.reaktion.messwerte = (*texte)[0];
+                stand.reaktion.gezeichnet = wahr_von((*texte)[1]);
+                stand.reaktion.angepasst = wahr_von((*texte)[2]);
+            }
+            return fehler.empty();
+        }
         if (wort == "reaktionslauf" || wort == "reaktionszeile") {
             const bool zeile = wort == "reaktionszeile";
             if (!zeile && !einmal(stand.reaktion.lauf.has_value()))
@@ -501,6 +512,9 @@ std::string stunde_als_datei(const StundenStand &stand)
     if (!r.gleichung.empty())
         satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}, r.stoerungen}, false)
                              + (r.q_und_k ? "&q=1" : ""));
+    if (!r.messwerte.empty())
+        satz("reaktionsmesswerte", "t=" + form_encoded(r.messwerte) + "&d=" + wahr(r.gezeichnet) + "&a="
+                                       + wahr(r.angepasst));
     if (r.lauf)
         satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
     for (const ReaktionsEingabe &zeile : r.zeilen)

@@ -70,6 +70,9 @@
 //                   disturbances as typed ("s" begins one, each "d" after
 //                   it one of its texts), "q=1" with the view "Q und K"
 //                   on; absent for the game
+//     reaktionsmesswerte the class's measured values of the reaction as
+//                   typed ("t"), "d=1" where they are drawn, "a=1" where
+//                   the model was fitted to them
 //     reaktionslauf the reaction's run shown, by the equation, the fields
 //                   and the main fields' k1, k2 and turns ("z")
 //     reaktionszeile a row of the reactions' Messreihe, as reaktionslauf;

@@ -392,6 +392,12 @@ ReaktionWindow *Form1::reaktion_fenster()
             aufbewahren();
         });
         connect(reaktion_fenster_, &ReaktionWindow::beispiel_gewaehlt, this, &Form1::beispiel_uebernehmen);
+        connect(reaktion_fenster_, &ReaktionWindow::angepasst_uebernehmen, this, [this] {
+            const std::array<std::string, 2> texte = stunde_.reaktion().angepasste_felder();
+            text_k1->setText(QString::fromStdString(texte[0]));
+            text_k2->setText(QString::fromStdString(texte[1]));
+            aufbewahren();
+        });
         connect(reaktion_fenster_, &ReaktionWindow::meldung, this,
                 [this](const QString &text) { zeige_meldung(reaktion_fenster_, text); });
     }

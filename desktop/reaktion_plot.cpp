@@ -43,11 +43,13 @@ ReaktionPlot::ReaktionPlot(QWidget *parent)
 }
 
 void ReaktionPlot::setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte,
-                          std::vector<ReaktionsVersuch::Teilstrich> achse)
+                          std::vector<ReaktionsVersuch::Teilstrich> achse,
+                          std::vector<ReaktionsVersuch::Marke> marken)
 {
     kurven_ = std::move(kurven);
     skala_ = skala;
     achse_ = std::move(achse);
+    marken_ = std::move(marken);
     setAccessibleDescription(worte);
     update();
 }
@@ -93,7 +95,33 @@ void ReaktionPlot::paint(QPainter &painter, QSizeF size) const
         painter.strokePath(path, pen_of(kurve, i));
     }
     paint_axis(painter, size);
+    paint_marks(painter, size);
     paint_key(painter, size);
+}
+
+// Each measured value at its turn and amount, in its species' colour and
+// shape: a square, a cross, a circle, a triangle.
+void ReaktionPlot::paint_marks(QPainter &painter, QSizeF size) const
+{
+    if (kurven_.empty() || skala_ <= 0.0)
+        return;
+    const std::size_t letzter = kurven_.front().werte.size() - 1;
+    const qreal r = 3.5;
+    for (const ReaktionsVersuch::Marke &m : marken_) {
+        const QPointF p(turn_x(std::size_t(std::max(0, m.spielzug)), letzter, size.width()),
+                        size.height() * (1.0 - m.menge / skala_));
+        painter.setPen(QPen(farben[m.stoff % farben.size()], 1.5));
+        painter.setBrush(Qt::NoBrush);
+        switch (m.stoff % 4) {
+        case 0: painter.drawRect(QRectF(p.x() - r, p.y() - r, 2 * r, 2 * r)); break;
+        case 1:
+            painter.drawLine(p + QPointF(-r, -r), p + QPointF(r, r));
+            painter.drawLine(p + QPointF(-r, r), p + QPointF(r, -r));
+            break;
+        case 2: painter.drawEllipse(p, r, r); break;
+        default: painter.drawPolygon(QPolygonF{p + QPointF(0, -r), p + QPointF(r, r), p + QPointF(-r, r)}); break;
+        }
+    }
 }
 
 // The decades at the left edge: a short mark and its label.

@@ -24,7 +24,7 @@ public:
     // The curves, the amount at the full height, and the words a screen
     // reader hears for the plot.
     void setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte,
-                std::vector<ReaktionsVersuch::Teilstrich> achse = {});
+                std::vector<ReaktionsVersuch::Teilstrich> achse = {}, std::vector<ReaktionsVersuch::Marke> marken = {});
     const std::vector<ReaktionsVersuch::Kurve> &kurven() const { return kurven_; }
 
     // The plot's inner area as drawn on the screen; a null image without
@@ -38,8 +38,10 @@ private:
     void paint(QPainter &painter, QSizeF size) const;
     void paint_key(QPainter &painter, QSizeF size) const;
     void paint_axis(QPainter &painter, QSizeF size) const;
+    void paint_marks(QPainter &painter, QSizeF size) const;
 
     std::vector<ReaktionsVersuch::Kurve> kurven_;
     double skala_ = 0.0;
     std::vector<ReaktionsVersuch::Teilstrich> achse_; // the decades of the view "Q und K"
+    std::vector<ReaktionsVersuch::Marke> marken_;      // the class's measured values
 };

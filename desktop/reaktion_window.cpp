@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -125,7 +126,49 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     lauf->addWidget(liste_);
     lauf->addWidget(plot_);
     lauf->setStretchFactor(1, 1);
+    // Room for the list and the curves; the window scrolls for the rest.
+    lauf->setMinimumHeight(320);
     lauf_ = lauf;
+
+    // The class's own measured values, drawn over the model and fitted.
+    messwerte_bereich_ = new QWidget;
+    auto *messwerte_label = new QLabel(shared("reaktion_messwerte"));
+    messwerte_ = new QPlainTextEdit;
+    messwerte_->setObjectName(QStringLiteral("reaktion_messwerte"));
+    messwerte_->setAccessibleName(shared("reaktion_messwerte"));
+    messwerte_->setAccessibleDescription(shared("reaktion_messwerte_hinweis"));
+    messwerte_->setTabChangesFocus(true);
+    messwerte_->setFixedHeight(messwerte_->fontMetrics().lineSpacing() * 6);
+    messwerte_label->setBuddy(messwerte_);
+    connect(messwerte_, &QPlainTextEdit::textChanged, this, [this] {
+        versuch_.messwerte_tippen(messwerte_->toPlainText().toStdString());
+        emit geaendert();
+    });
+    auto *einzeichnen = new_button(shared("einzeichnen"), QStringLiteral("reaktion_einzeichnen"));
+    connect(einzeichnen, &QPushButton::clicked, this, [this] {
+        const ReaktionsVersuch::Antwort a = versuch_.messwerte_einzeichnen(messwerte_->toPlainText().toStdString());
+        antwort(a.geaendert, a.meldung);
+    });
+    auto *anpassen = new_button(shared("modell_anpassen"), QStringLiteral("reaktion_anpassen"));
+    connect(anpassen, &QPushButton::clicked, this, [this] {
+        const ReaktionsVersuch::Antwort a = versuch_.anpassen(messwerte_->toPlainText().toStdString());
+        antwort(a.geaendert, a.meldung);
+    });
+    uebernehmen_ = new_button(shared("anpassung_uebernehmen"), QStringLiteral("reaktion_anpassung_uebernehmen"));
+    connect(uebernehmen_, &QPushButton::clicked, this, &ReaktionWindow::angepasst_uebernehmen);
+    messwerte_worte_ = wrapped({}, QStringLiteral("reaktion_messwerte_worte"));
+    auto *messwerte_knoepfe = new QHBoxLayout;
+    messwerte_knoepfe->addWidget(einzeichnen);
+    messwerte_knoepfe->addWidget(anpassen);
+    messwerte_knoepfe->addWidget(uebernehmen_);
+    messwerte_knoepfe->addStretch();
+    auto *messwerte_layout = new QVBoxLayout(messwerte_bereich_);
+    messwerte_layout->setContentsMargins(0, 0, 0, 0);
+    messwerte_layout->addWidget(messwerte_label);
+    messwerte_layout->addWidget(wrapped(shared("reaktion_messwerte_hinweis")));
+    messwerte_layout->addWidget(messwerte_);
+    messwerte_layout->addLayout(messwerte_knoepfe);
+    messwerte_layout->addWidget(messwerte_worte_);
 
     auto *reihe_titel = new QLabel(shared("reaktion_messreihe"));
     QFont titel_font = reihe_titel->font();
@@ -160,6 +203,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     layout->addLayout(rechnen);
     layout->addWidget(worte_);
     layout->addWidget(lauf, 1);
+    layout->addWidget(messwerte_bereich_);
     layout->addWidget(reihe_titel);
     layout->addWidget(reihe_leer_);
     layout->addLayout(reihe_);
@@ -252,7 +296,9 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
                              [this](std::size_t zeile) { return versuch_.listenzeile(zeile); });
         worte_->setText(from(versuch_.worte()));
         worte_->setVisible(versuch_.rechnung().has_value());
-        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse());
+        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse(), versuch_.marken());
+        messwerte_worte_->setText(from(versuch_.messwerte_in_worten()));
+        uebernehmen_->setEnabled(versuch_.anpassung().has_value());
         const QSignalBlocker blocker(q_und_k_);
         q_und_k_->setChecked(versuch_.q_und_k());
         // Each column as wide as its widest text, which the core tells
@@ -344,6 +390,11 @@ void ReaktionWindow::stoerungen_anlegen()
     }
     hinzufuegen_->setVisible(!versuch_.spiel());
     q_und_k_->setVisible(!versuch_.spiel());
+    messwerte_bereich_->setVisible(!versuch_.spiel());
+    if (messwerte_->toPlainText() != from(versuch_.messwerte_text())) {
+        const QSignalBlocker blocker(messwerte_);
+        messwerte_->setPlainText(from(versuch_.messwerte_text()));
+    }
     hinzufuegen_->setEnabled(versuch_.stoerungen_voll().empty());
     voll_->setText(from(versuch_.stoerungen_voll()));
     voll_->setVisible(!versuch_.stoerungen_voll().empty());
@@ -399,7 +450,7 @@ void ReaktionWindow::reihe_anlegen()
         reihe_widgets_.push_back(tabelle);
     }
     // The tables before their buttons, in the order they are shown.
-    QWidget *vorher = plot_;
+    QWidget *vorher = uebernehmen_;
     for (std::size_t i = 1; i < reihe_widgets_.size(); i += 2) {
         setTabOrder(vorher, reihe_widgets_[i]);
         vorher = reihe_widgets_[i];

@@ -11,6 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QTableView;
@@ -48,6 +49,9 @@ signals:
     // An example was chosen: its k1, k2 and turns go into the program's
     // window's fields (ReaktionsVersuch::hauptfelder).
     void beispiel_gewaehlt();
+    // "In die Felder übernehmen": the fitted k1 and k2 go into the program's
+    // window's fields (ReaktionsVersuch::angepasste_felder).
+    void angepasst_uebernehmen();
     // A message to show over this window.
     void meldung(const QString &text);
 
@@ -74,6 +78,10 @@ private:
     QPushButton *berechnung_;
     QPushButton *kopieren_;
     QPushButton *q_und_k_;
+    QPlainTextEdit *messwerte_;
+    QLabel *messwerte_worte_;
+    QPushButton *uebernehmen_;
+    QWidget *messwerte_bereich_;
     QLabel *worte_;
     QTableView *liste_;
     ReaktionListModel *liste_model_;

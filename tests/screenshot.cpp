@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -36,7 +37,16 @@ int main(int argc, char *argv[])
         beispiele->setCurrentIndex(QString::fromLocal8Bit(argv[2]).toInt());
         emit beispiele->activated(beispiele->currentIndex());
         form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_berechnung"))->click();
-        QApplication::processEvents();
+        // With a third argument, that text as the class's measured values,
+        // drawn.
+        if (argc > 3) {
+            form.reaktion_fenster()->findChild<QPlainTextEdit *>(QStringLiteral("reaktion_messwerte"))
+                ->setPlainText(QString::fromLocal8Bit(argv[3]).replace(QLatin1String("\\n"), QLatin1String("\n")));
+            form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_einzeichnen"))->click();
+        }
+        // The layout takes a few rounds to settle the new rows and fields.
+        for (int round = 0; round < 5; ++round)
+            QApplication::processEvents();
         window = form.reaktion_fenster();
     }
     if (!window->grab().save(path)) {

@@ -84,6 +84,7 @@ private slots:
     void the_region_s_run_curves_and_rows();
     void the_region_s_disturbances();
     void the_view_q_and_k();
+    void the_region_s_measured_values();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
     void measured_values_in_a_table_data();
@@ -716,6 +717,43 @@ void TestReaktion::the_view_q_and_k()
     QCOMPARE(versuch.worte(), vorher);
     QCOMPARE(versuch.kurven().size(), std::size_t(4));
     QVERIFY(versuch.achse().empty());
+}
+
+// The region's measured values, from the ester's own run read to a
+// thousandth: drawn as marks on the run's scale, K_c from the measurement
+// beside the model's, the fit finds the constants; another equation lets
+// them go; a table that cannot be read changes nothing.
+void TestReaktion::the_region_s_measured_values()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    std::string tabelle = "Spielzug\tEthylethanoat\tEthanol\tEthansäure\tWasser\n";
+    for (std::size_t t = 0; t <= 150; t += 15) {
+        const std::vector<std::string> zeile = versuch.listenzeile(t);
+        tabelle += zeile[0] + "\t" + zeile[3] + "\t" + zeile[2] + "\t" + zeile[1] + "\t" + zeile[4] + "\n";
+    }
+    QVERIFY(versuch.messwerte_einzeichnen("Spielzug\tEster\n1\t0,1").meldung.starts_with("Messwerte, Zeile 1: „Ester“ ist kein Stoff"));
+    QVERIFY(versuch.messwerte().empty());
+    QCOMPARE(versuch.messwerte_einzeichnen(tabelle).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.marken().size(), std::size_t(44));
+    QCOMPARE(versuch.marken()[0].stoff, std::size_t(2));
+    QCOMPARE(versuch.marken()[1].stoff, std::size_t(1));
+    QCOMPARE(versuch.messwerte_in_worten(),
+             std::string("44 Messwerte eingezeichnet. K_c aus der eigenen Messung: 4,012 (im Modell 4,000)."));
+    QCOMPARE(versuch.anpassen(tabelle).meldung, std::string());
+    QVERIFY2(std::abs(versuch.anpassung()->k1 / 0.1 - 1) < 0.02 && std::abs(versuch.anpassung()->k2 / 0.025 - 1) < 0.02,
+             versuch.messwerte_in_worten().c_str());
+    QVERIFY2(versuch.messwerte_in_worten().find("Angepasst an 44 Messwerte: k1 = 0,0997 und k2 = 0,0249") != std::string::npos, versuch.messwerte_in_worten().c_str());
+    QVERIFY(versuch.angepasste_felder()[0].starts_with("0.1") || versuch.angepasste_felder()[0].starts_with("0.09"));
+    const ReaktionsStand stand = versuch.stand();
+    QCOMPARE(stand.messwerte, tabelle);
+    QVERIFY(stand.gezeichnet && stand.angepasst);
+    ReaktionsVersuch zurueck;
+    QVERIFY(zurueck.stand_setzen(stand));
+    QCOMPARE(zurueck.messwerte_in_worten(), versuch.messwerte_in_worten());
+    versuch.gleichung_setzen("H2 + I2 ⇌ 2 HI");
+    QVERIFY(versuch.messwerte().empty() && !versuch.anpassung());
 }
 
 // The task in pieces of its own names: written and read back the same,

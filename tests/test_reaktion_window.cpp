@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void rows_of_two_reactions_in_their_own_tables();
     void a_reaction_s_task_from_a_link();
     void a_disturbance_compresses_the_ammonia();
+    void measured_values_drawn_and_fitted();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -247,6 +249,34 @@ void TestReaktionWindow::a_disturbance_compresses_the_ammonia()
     QVERIFY(hinzufuegen->isEnabled());
     QCOMPARE(form->stunde().reaktion().stoerungen().size(), std::size_t(1));
     QCOMPARE(in_window<QLineEdit>("reaktion_stoerung1_nach")->text(), QStringLiteral("150"));
+}
+
+// The class's measured amounts of the ester equilibrium, drawn over the run,
+// K_c from them, the model fitted and its constants taken into the fields.
+void TestReaktionWindow::measured_values_drawn_and_fitted()
+{
+    choose(1);
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    auto *messwerte = in_window<QPlainTextEdit>("reaktion_messwerte");
+    QVERIFY(messwerte->isVisibleTo(form->reaktion_fenster()));
+    messwerte->setPlainText(QStringLiteral("Spielzug\tEthansäure\tEthanol\tEthylethanoat\tWasser\n"
+                                           "0\t1\t1\t0\t0\n10\t0,5\t0,5\t0,5\t0,5\n30\t0,36\t0,36\t0,64\t0,64\n"
+                                           "60\t0,34\t0,34\t0,66\t0,66"));
+    QVERIFY(click(in_window<QPushButton>("reaktion_einzeichnen")).isEmpty());
+    QCOMPARE(in_window<QLabel>("reaktion_messwerte_worte")->text(),
+             QStringLiteral("16 Messwerte eingezeichnet. K_c aus der eigenen Messung: 3,768 (im Modell 4,000)."));
+    QVERIFY(!in_window<QPushButton>("reaktion_anpassung_uebernehmen")->isEnabled());
+    QVERIFY(click(in_window<QPushButton>("reaktion_anpassen")).isEmpty());
+    QVERIFY(in_window<QLabel>("reaktion_messwerte_worte")->text().contains(QStringLiteral("Angepasst an 16 Messwerte")));
+    QTest::mouseClick(in_window<QPushButton>("reaktion_anpassung_uebernehmen"), Qt::LeftButton);
+    const QStringList felder = field_texts(*form);
+    QVERIFY2(felder[2] != QStringLiteral("0.1") && felder[2].startsWith(QStringLiteral("0.")), qPrintable(felder[2]));
+    QCOMPARE(QString::fromStdString(form->stunde().reaktion().angepasste_felder()[1]), felder[3]);
+    // A table that cannot be read says where.
+    messwerte->setPlainText(QStringLiteral("Spielzug;HI\n1;2"));
+    const QList<ModalBoxWatcher::Seen> gesehen = click(in_window<QPushButton>("reaktion_einzeichnen"));
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY(gesehen[0].text.startsWith(QStringLiteral("Messwerte, Zeile 1: „HI“ ist kein Stoff")));
 }
 
 QTEST_MAIN(TestReaktionWindow)

@@ -131,6 +131,8 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
                r.feld_tippen(0, "3 & mehr");
                r.stoerung_hinzufuegen();
                r.q_und_k_zeigen(true);
+               QVERIFY(r.messwerte_einzeichnen("Spielzug;Ethanol\n0;2,5\n10;2").meldung.empty());
+               r.messwerte_tippen("Spielzug;Ethanol\n0;2,5\n10;2\n20;");
            })
         << 0;
     QTest::newRow("reactions: back to the game, the rows kept")
@@ -139,6 +141,7 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
                r.waehlen(4);
                QVERIFY(r.berechnen("1.7", "0.01", "100").meldung.empty());
                r.waehlen(0);
+               r.messwerte_tippen("typed, never drawn");
            })
         << 0;
 }
