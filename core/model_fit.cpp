@@ -6,9 +6,7 @@
 #include "conversions.h"
 #include "messreihe.h"
 
-#include <Eigen/Core>
-#include <unsupported/Eigen/LevenbergMarquardt>
-#include <unsupported/Eigen/NumericalDiff>
+#include "zwei_parameter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +37,7 @@ public:
     {
         double a = a_, b = b_;
         int turn = 0;
-        Eigen::Index i = 0;
+        std::size_t i = 0;
         auto stoerung = stoerungen_.begin();
         for (const Messwert &wert : werte_) {
             for (; turn < wert.spielzug; ++turn) {
@@ -93,25 +91,6 @@ double in_bounds(double k)
 {
     return std::clamp(k, 0.0, 1.0);
 }
-
-// The residuals as Eigen's minimiser asks for them; k1 and k2 held in
-// [0, 1] by clamping, so that the minimiser never leaves the model's range.
-struct Residuals : Eigen::DenseFunctor<double>
-{
-    explicit Residuals(const Problem &problem)
-        : Eigen::DenseFunctor<double>(2, int(problem.anzahl()))
-        , problem(problem)
-    {
-    }
-
-    int operator()(const InputType &x, ValueType &residuals) const
-    {
-        problem.residuals(in_bounds(x[0]), in_bounds(x[1]), residuals);
-        return 0;
-    }
-
-    const Problem &problem;
-};
 
 // A number the C library printed in the process's locale, with `separator`
 // for whatever decimal separator the locale put there (bytes that are
@@ -185,15 +164,13 @@ std::variant<Anpassung, std::string> modell_anpassen(std::span<const Messwert> w
     });
     Point best = grid.front();
     for (std::size_t start = 0; start < 3; ++start) {
-        Residuals residuals(problem);
-        Eigen::NumericalDiff<Residuals> derivatives(residuals);
-        Eigen::LevenbergMarquardt<Eigen::NumericalDiff<Residuals>> minimiser(derivatives);
-        minimiser.setXtol(1e-12);
-        minimiser.setFtol(1e-14);
-        minimiser.setMaxfev(2000);
-        Eigen::VectorXd k(2);
-        k << grid[start].k1, grid[start].k2;
-        minimiser.minimize(k);
+        // k1 and k2 held in [0, 1] by clamping, so that the minimiser never
+        // leaves the model's range.
+        const std::array<double, 2> k = zwei_parameter_anpassen(
+            [&problem](const std::array<double, 2> &x, std::span<double> r) {
+                problem.residuals(in_bounds(x[0]), in_bounds(x[1]), r);
+            },
+            problem.anzahl(), {grid[start].k1, grid[start].k2});
         const Point found{problem.squares(in_bounds(k[0]), in_bounds(k[1])), in_bounds(k[0]), in_bounds(k[1])};
         if (found.squares < best.squares)
             best = found;

@@ -3,15 +3,20 @@
 
 #include "reaktion_anpassung.h"
 
-#include <Eigen/Core>
-#include <unsupported/Eigen/LevenbergMarquardt>
-#include <unsupported/Eigen/NumericalDiff>
+#include "zwei_parameter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// 10 to the power e, by the model's own exponential: the same on every
+// machine, and no second exponential in the page.
+double zehn_hoch(double e)
+{
+    return exp_gleich(e * 2.302585092994045684);
+}
 
 constexpr double kleinster_exponent = -6.0;
 constexpr double groesster_exponent = 3.0;
@@ -23,38 +28,15 @@ double im_bereich(double exponent)
 
 // The residuals of log10 k1 and log10 k2: a refused run counts as far off,
 // so that the minimiser turns back from where the run would overshoot.
-struct Residuen : Eigen::DenseFunctor<double>
+void residuen(const Reaktion &r, std::span<const double> anfang, double volumen, std::span<const ReaktionsMesswert> werte,
+              int spielzuege, const std::array<double, 2> &x, std::span<double> residuen)
 {
-    Residuen(const Reaktion &r, std::span<const double> anfang, double volumen, std::span<const ReaktionsMesswert> werte,
-             int spielzuege)
-        : Eigen::DenseFunctor<double>(2, int(werte.size()))
-        , r(r)
-        , anfang(anfang)
-        , volumen(volumen)
-        , werte(werte)
-        , spielzuege(spielzuege)
-    {
-    }
-
-    int operator()(const InputType &x, ValueType &residuen) const
-    {
-        const auto lauf = berechne_reaktion(r, anfang, volumen, std::pow(10.0, im_bereich(x[0])),
-                                            std::pow(10.0, im_bereich(x[1])), spielzuege);
-        const auto *gerechnet = std::get_if<ReaktionsLauf>(&lauf);
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            residuen[Eigen::Index(i)] = gerechnet ? gerechnet->n[werte[i].stoff][std::size_t(werte[i].spielzug)]
-                    - werte[i].menge
-                                                  : 1e6;
-        }
-        return 0;
-    }
-
-    const Reaktion &r;
-    std::span<const double> anfang;
-    double volumen;
-    std::span<const ReaktionsMesswert> werte;
-    int spielzuege;
-};
+    const auto lauf = berechne_reaktion(r, anfang, volumen, zehn_hoch(im_bereich(x[0])),
+                                        zehn_hoch(im_bereich(x[1])), spielzuege);
+    const auto *gerechnet = std::get_if<ReaktionsLauf>(&lauf);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        residuen[i] = gerechnet ? gerechnet->n[werte[i].stoff][std::size_t(werte[i].spielzug)] - werte[i].menge : 1e6;
+}
 
 int letzter_spielzug(std::span<const ReaktionsMesswert> werte)
 {
@@ -111,7 +93,7 @@ std::variant<ReaktionsAnpassung, std::string> reaktion_anpassen(const Reaktion &
     for (double e1 = kleinster_exponent; e1 <= groesster_exponent + 1e-9; e1 += 0.25) {
         for (double e2 = kleinster_exponent; e2 <= groesster_exponent + 1e-9; e2 += 0.25)
             gitter.push_back(
-                {reaktion_quadratsumme(reaktion, anfang, volumen, std::pow(10.0, e1), std::pow(10.0, e2), werte), e1, e2});
+                {reaktion_quadratsumme(reaktion, anfang, volumen, zehn_hoch(e1), zehn_hoch(e2), werte), e1, e2});
     }
     const auto ordnen = [](std::vector<Punkt> &punkte) {
         std::sort(punkte.begin(), punkte.end(), [](const Punkt &x, const Punkt &y) {
@@ -136,24 +118,20 @@ std::variant<ReaktionsAnpassung, std::string> reaktion_anpassen(const Reaktion &
     for (const Punkt &start : starts) {
         if (!std::isfinite(start.summe))
             continue;
-        Residuen residuen(reaktion, anfang, volumen, werte, spielzuege);
-        Eigen::NumericalDiff<Residuen> ableitungen(residuen);
-        Eigen::LevenbergMarquardt<Eigen::NumericalDiff<Residuen>> minimierer(ableitungen);
-        minimierer.setXtol(1e-12);
-        minimierer.setFtol(1e-14);
-        minimierer.setMaxfev(2000);
-        Eigen::VectorXd e(2);
-        e << start.e1, start.e2;
-        minimierer.minimize(e);
+        const std::array<double, 2> e = zwei_parameter_anpassen(
+            [&](const std::array<double, 2> &x, std::span<double> r) {
+                residuen(reaktion, anfang, volumen, werte, spielzuege, x, r);
+            },
+            werte.size(), {start.e1, start.e2});
         const double e1 = im_bereich(e[0]), e2 = im_bereich(e[1]);
         const Punkt gefunden{
-            reaktion_quadratsumme(reaktion, anfang, volumen, std::pow(10.0, e1), std::pow(10.0, e2), werte), e1, e2};
+            reaktion_quadratsumme(reaktion, anfang, volumen, zehn_hoch(e1), zehn_hoch(e2), werte), e1, e2};
         if (gefunden.summe < bester.summe)
             bester = gefunden;
     }
     ReaktionsAnpassung anpassung;
-    anpassung.k1 = std::pow(10.0, bester.e1);
-    anpassung.k2 = std::pow(10.0, bester.e2);
+    anpassung.k1 = zehn_hoch(bester.e1);
+    anpassung.k2 = zehn_hoch(bester.e2);
     anpassung.quadratsumme = bester.summe;
     anpassung.anzahl = werte.size();
     anpassung.abweichung = std::sqrt(bester.summe / double(werte.size()));

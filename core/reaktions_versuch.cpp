@@ -737,6 +737,11 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         json_text(out, t.text);
         out += '}';
     });
+    char skala[32];
+    std::snprintf(skala, sizeof skala, "%.9g", rechnung_ ? this->skala() : 0.0);
+    out += ",\"skala\":";
+    out += skala;
+    out += ",\"letzter\":" + std::to_string(rechnung_ ? rechnung_->lauf.spielzuege() : 0);
     out += ",\"marken\":";
     json_liste(out, marken(), [&out](const Marke &m) {
         char menge[32];

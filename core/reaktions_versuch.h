@@ -207,7 +207,10 @@ public:
     // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
     // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
     // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
-    // (reihe_leer_in_worten), "q_und_k", "achse" (height and label each),
+    // (reihe_leer_in_worten), "skala" and "letzter" (the plot's amount at
+    // its top and its last turn), "marken" (turn, amount, species each),
+    // "messwerte_worte", "angepasst" (k1 and k2 for the fields, or none),
+    // "q_und_k", "achse" (height and label each),
     // "stoerung_spalten" (name and caption each),
     // "stoerungen" (the rows' texts) and "voll" (stoerungen_voll); with
     // `mit_liste` also "kopf", "listenzeilen" and "breiten" (listenbreiten).

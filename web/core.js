@@ -544,6 +544,22 @@ export class Core {
         return this.module.UTF8ToString(this.module._core_reaktion_zeile(zeile)).split("\t");
     }
 
+    reaktionMesswerteTippen(text) {
+        this.withTexts([text], this.module._core_reaktion_messwerte_tippen);
+    }
+
+    reaktionEinzeichnen(text) {
+        return this.reaktionAnswer(this.withTexts([text], this.module._core_reaktion_einzeichnen));
+    }
+
+    reaktionAnpassen(text) {
+        return this.reaktionAnswer(this.withTexts([text], this.module._core_reaktion_anpassen));
+    }
+
+    reaktionMesswerteText() {
+        return this.module.UTF8ToString(this.module._core_reaktion_messwerte_text());
+    }
+
     reaktionQUndK(an) {
         return this.reaktionAnswer(this.module._core_reaktion_q_und_k(an ? 1 : 0));
     }

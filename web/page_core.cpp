@@ -809,6 +809,31 @@ EMSCRIPTEN_KEEPALIVE int core_reaktion_q_und_k(int an)
     return int(stunde.reaktion().q_und_k_zeigen(an != 0).geaendert);
 }
 
+// The region's measured values: typed, drawn, fitted.
+EMSCRIPTEN_KEEPALIVE void core_reaktion_messwerte_tippen(const char *text, int length)
+{
+    stunde.reaktion().messwerte_tippen(std::string(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_einzeichnen(const char *text, int length)
+{
+    const ReaktionsVersuch::Antwort antwort = stunde.reaktion().messwerte_einzeichnen(text_of(text, length));
+    message = antwort.meldung;
+    return int(antwort.geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_anpassen(const char *text, int length)
+{
+    const ReaktionsVersuch::Antwort antwort = stunde.reaktion().anpassen(text_of(text, length));
+    message = antwort.meldung;
+    return int(antwort.geaendert);
+}
+
+EMSCRIPTEN_KEEPALIVE const char *core_reaktion_messwerte_text()
+{
+    return stunde.reaktion().messwerte_text().c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int core_reaktion_leeren()
 {
     message.clear();

@@ -55,6 +55,23 @@ export class ReaktionRegion {
         this.qUndK = element("reaktion_q_und_k");
         this.qUndK.addEventListener("click", () =>
             this.zeigen(this.core.reaktionQUndK(this.qUndK.getAttribute("aria-pressed") !== "true")));
+        this.messwerteBereich = element("reaktion_messwerte_bereich");
+        this.messwerte = element("reaktion_messwerte");
+        this.messwerteWorte = element("reaktion_messwerte_worte");
+        this.uebernehmen = element("reaktion_anpassung_uebernehmen");
+        this.messwerte.addEventListener("input", () => {
+            this.core.reaktionMesswerteTippen(this.messwerte.value);
+            this.changed();
+        });
+        element("reaktion_einzeichnen").addEventListener("click", () =>
+            this.zeigen(this.core.reaktionEinzeichnen(this.messwerte.value)));
+        element("reaktion_anpassen").addEventListener("click", () =>
+            this.zeigen(this.core.reaktionAnpassen(this.messwerte.value)));
+        // The fitted k1 and k2 into the window's fields.
+        this.uebernehmen.addEventListener("click", () => {
+            this.beschreibung.angepasst.forEach((text, i) => this.fields[2 + i].value = text);
+            this.changed();
+        });
         this.hinzufuegen.addEventListener("click", () => {
             this.zeigen(this.core.reaktionStoerungHinzufuegen());
             this.stoerungen.querySelector("fieldset:last-child input")?.focus();
@@ -147,6 +164,10 @@ export class ReaktionRegion {
         this.einheiten.textContent = b.einheiten;
         this.einheiten.hidden = b.spiel;
         this.qUndK.hidden = b.spiel;
+        this.messwerteBereich.hidden = b.spiel;
+        const text = this.core.reaktionMesswerteText();
+        if (this.messwerte.value !== text)
+            this.messwerte.value = text;
         this.stoerungenZeigen(b);
         // The window's fields for A and B while a reaction is typed.
         this.hinweis.textContent = b.hinweis;
@@ -243,6 +264,11 @@ export class ReaktionRegion {
         this.zeilenZeigen();
         this.kurven = b.kurven;
         this.achse = b.achse;
+        this.marken = b.marken;
+        this.mengeOben = b.skala;
+        this.anzahlSpielzuege = b.letzter;
+        this.messwerteWorte.textContent = b.messwerte_worte;
+        this.uebernehmen.disabled = b.angepasst.length === 0;
         this.qUndK.setAttribute("aria-pressed", String(b.q_und_k));
         this.draw();
     }
@@ -361,7 +387,41 @@ export class ReaktionRegion {
             context.stroke();
         });
         this.drawAxis(context, height, style);
+        this.drawMarks(context, width, height, forced, style);
         this.drawKey(context, width, style, forced);
+    }
+
+    // Each measured value at its turn and amount, in its species' colour
+    // and shape: a square, a cross, a circle, a triangle.
+    drawMarks(context, width, height, forced, style) {
+        const turns = this.anzahlSpielzuege;
+        if (!this.marken?.length || !(turns > 0) || !(this.mengeOben > 0))
+            return;
+        context.setLineDash([]);
+        context.lineWidth = 1.5;
+        const r = 3.5;
+        for (const [spielzug, menge, stoff] of this.marken) {
+            const x = width * spielzug / turns;
+            const y = height * (1 - menge / this.mengeOben);
+            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[stoff % KURVEN_FARBEN.length];
+            context.beginPath();
+            if (stoff % 4 === 0) {
+                context.rect(x - r, y - r, 2 * r, 2 * r);
+            } else if (stoff % 4 === 1) {
+                context.moveTo(x - r, y - r);
+                context.lineTo(x + r, y + r);
+                context.moveTo(x - r, y + r);
+                context.lineTo(x + r, y - r);
+            } else if (stoff % 4 === 2) {
+                context.arc(x, y, r, 0, 2 * Math.PI);
+            } else {
+                context.moveTo(x, y - r);
+                context.lineTo(x + r, y + r);
+                context.lineTo(x - r, y + r);
+                context.closePath();
+            }
+            context.stroke();
+        }
     }
 
     // The decades of the view "Q und K" at the left edge.

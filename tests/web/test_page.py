@@ -3123,6 +3123,36 @@ class Reaktion(PageTest):
         self.assertEqual(browser.value("reaktion_anfang_0"), "1,5")
         self.assertEqual(len(self.region()["tabellen"]), 2)
 
+    def test_measured_values_drawn_and_fitted(self):
+        self.choose(1)
+        browser.click("berechnung")
+        table = ("Spielzug\tEthansäure\tEthanol\tEthylethanoat\tWasser\n0\t1\t1\t0\t0\n10\t0,5\t0,5\t0,5\t0,5\n"
+                 "30\t0,36\t0,36\t0,64\t0,64\n60\t0,34\t0,34\t0,66\t0,66")
+        browser.js("""const t = document.getElementById('reaktion_messwerte'); t.value = arguments[0];
+            t.dispatchEvent(new Event('input', { bubbles: true }));""", table)
+        browser.click("reaktion_einzeichnen")
+        self.assertIsNone(self.message())
+        words = "return document.getElementById('reaktion_messwerte_worte').textContent"
+        self.assertEqual(browser.js(words),
+                         "16 Messwerte eingezeichnet. K_c aus der eigenen Messung: 3,768 (im Modell 4,000).")
+        self.assertTrue(browser.js("return document.getElementById('reaktion_anpassung_uebernehmen').disabled"))
+        browser.click("reaktion_anpassen")
+        self.assertIn("Angepasst an 16 Messwerte", browser.js(words))
+        browser.click("reaktion_anpassung_uebernehmen")
+        self.assertNotEqual(browser.value("text_k1"), "0.1")
+        browser.js("document.getElementById('reaktion_diagramm').scrollIntoView()")
+        self.shot("reaktion-messwerte")
+        # Kept over a reload, drawn and fitted again.
+        browser.js("""const t = document.getElementById('reaktion_messwerte'); t.value += '\\n90;';
+            t.dispatchEvent(new Event('input', { bubbles: true }));""")
+        Aufbewahren.reload()
+        self.assertTrue(browser.value("reaktion_messwerte").endswith("\n90;"))
+        self.assertIn("Angepasst an 16 Messwerte", browser.js(words))
+        browser.js("""const t = document.getElementById('reaktion_messwerte'); t.value = 'Spielzug;HI\\n1;2';
+            t.dispatchEvent(new Event('input', { bubbles: true }));""")
+        browser.click("reaktion_einzeichnen")
+        self.assertTrue(self.message()[1].startswith("Messwerte, Zeile 1: „HI“ ist kein Stoff"))
+
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
         browser.click("berechnung")
