@@ -226,6 +226,21 @@ std::optional<Stunde::Antwort> Stunde::code_sammeln(std::string_view text)
     return Antwort{std::move(meldung), geaendert};
 }
 
+// A link is applied once: a reload, Back and Forward bring back the lesson
+// as it was kept, with what was typed since. Its fragment, where it is new,
+// noted as applied.
+std::optional<std::string> Stunde::neue_aufgabe(std::string_view link)
+{
+    const std::size_t hash = link.find('#');
+    std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (std::find(aufgaben_.begin(), aufgaben_.end(), fragment) != aufgaben_.end())
+        return std::nullopt;
+    if (aufgaben_.size() == max_aufgaben)
+        aufgaben_.erase(aufgaben_.begin());
+    aufgaben_.push_back(fragment);
+    return fragment;
+}
+
 Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts &felder)
 {
     if (const std::optional<ReaktionsAufgabe> reaktion = reaktions_aufgabe_aus_link(link))
@@ -233,15 +248,9 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
     if (!aufgabe)
         return {aufgabe_unlesbar_grund(link), nichts};
-    // A link is applied once: a reload, Back and Forward bring back the
-    // lesson as it was kept, with what was typed since.
-    const std::size_t hash = link.find('#');
-    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
-    if (std::find(aufgaben_.begin(), aufgaben_.end(), fragment) != aufgaben_.end())
+    const std::optional<std::string> fragment = neue_aufgabe(link);
+    if (!fragment)
         return {};
-    if (aufgaben_.size() == max_aufgaben)
-        aufgaben_.erase(aufgaben_.begin());
-    aufgaben_.push_back(fragment);
     unsigned geaendert = nichts;
     std::string meldung;
     const auto dazu = [&](Antwort antwort) {
@@ -272,9 +281,9 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     dazu(lauf_vergessen());
     if (!aufgabe->messreihe.empty())
         gesammelt_ = {};
-    if (!aufgabe->messreihe.empty() && !link_in_reihe(fragment))
+    if (!aufgabe->messreihe.empty() && !link_in_reihe(*fragment))
         dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln, {},
-                                fragment));
+                                *fragment));
     if (!aufgabe->messwerte.empty())
         dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
     if (aufgabe->berechnen) {
@@ -291,13 +300,8 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
 Stunde::Antwort Stunde::reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::string_view link,
                                           const FieldTexts &felder)
 {
-    const std::size_t hash = link.find('#');
-    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
-    if (std::find(aufgaben_.begin(), aufgaben_.end(), fragment) != aufgaben_.end())
+    if (!neue_aufgabe(link))
         return {};
-    if (aufgaben_.size() == max_aufgaben)
-        aufgaben_.erase(aufgaben_.begin());
-    aufgaben_.push_back(fragment);
     const ReaktionsVersuch::Antwort gesetzt = reaktion_.aufgabe_setzen(aufgabe);
     if (!gesetzt.meldung.empty())
         return {gesetzt.meldung, nichts};

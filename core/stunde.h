@@ -283,6 +283,7 @@ public:
     Protokoll versuchsprotokoll(std::string_view adresse, std::string_view datum) const;
 
 private:
+    std::optional<std::string> neue_aufgabe(std::string_view link);
     Antwort reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::string_view link, const FieldTexts &felder);
     Antwort reihe_geaendert(unsigned geaendert);
     // The run from these texts, disturbances and rule, shown; nothing
