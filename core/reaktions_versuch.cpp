@@ -260,7 +260,12 @@ std::string ReaktionsVersuch::lesehinweis_von(const ReaktionsEingabe &e) const
 
 ReaktionsStand ReaktionsVersuch::stand() const
 {
-    ReaktionsStand stand{gleichung_, {}, stoerungen_, eingabe_, zeilen_eingaben_, q_und_k_};
+    ReaktionsStand stand;
+    stand.gleichung = gleichung_;
+    stand.stoerungen = stoerungen_;
+    stand.lauf = eingabe_;
+    stand.zeilen = zeilen_eingaben_;
+    stand.q_und_k = q_und_k_;
     stand.messwerte = messwerte_text_;
     stand.gezeichnet = !messwerte_.empty();
     stand.angepasst = anpassung_.has_value();
@@ -709,8 +714,11 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         out += "{\"name\":";
         json_text(out, k.name);
         out += ",\"striche\":[";
-        for (std::size_t i = 0; i < k.striche.size(); ++i)
-            out += (i ? "," : "") + std::to_string(int(k.striche[i]));
+        for (std::size_t i = 0; i < k.striche.size(); ++i) {
+            if (i)
+                out += ',';
+            out += std::to_string(int(k.striche[i]));
+        }
         out += "]}";
     });
     out += ",\"tabellen\":";
@@ -771,8 +779,11 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         out += ",\"listenzeilen\":" + std::to_string(plaetze_.size());
         out += ",\"breiten\":[";
         const std::vector<std::size_t> breiten = listenbreiten();
-        for (std::size_t i = 0; i < breiten.size(); ++i)
-            out += (i ? "," : "") + std::to_string(breiten[i]);
+        for (std::size_t i = 0; i < breiten.size(); ++i) {
+            if (i)
+                out += ',';
+            out += std::to_string(breiten[i]);
+        }
         out += ']';
     }
     out += '}';
