@@ -42,8 +42,8 @@ Tabelle messwerte_tabelle(std::span<const Messwert> werte)
     return tabelle;
 }
 
-// A unit of words that a line break must not split ("A + 50", "B : A",
-// "k1 = 0,2"): the blanks around its sign made no-break spaces.
+} // namespace
+
 std::string unteilbar(std::string_view text)
 {
     std::string fest;
@@ -62,6 +62,8 @@ std::string unteilbar(std::string_view text)
     }
     return fest;
 }
+
+namespace {
 
 // Where a fit was made and not taken over, the curves show another run
 // than the fitted model: said beside the fit's sentence.

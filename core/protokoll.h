@@ -42,6 +42,9 @@ struct Linienzug
     bool gestrichelt = false;   // B's curves; A's are solid
     bool grau = false;          // a compared run's
     bool hell = false;          // the grid's, lighter still
+    // A reaction's curves: dash and gap lengths in mm, told apart by more
+    // than colour; empty for `gestrichelt` alone.
+    std::vector<double> muster = {};
 };
 
 struct Beschriftung
@@ -59,7 +62,9 @@ struct Symbol
 {
     double x = 0.0;
     double y = 0.0;
-    bool ist_a = true; // A: a square, B: a cross, as on the screen
+    // As on the screen: 0 a square (A, a reaction's first species), 1 a
+    // cross (B, its second), 2 a circle, 3 a triangle.
+    int form = 0;
 };
 
 inline constexpr double symbol_mm = 1.8;
@@ -104,6 +109,8 @@ struct Protokoll
     std::string uebergaenge_unterschrift;
     std::string beschreibung; // what the run showed in words
     std::optional<Tabelle> messreihe;
+    // A reaction's Messreihe: a table a reaction, each titled with it.
+    std::vector<Tabelle> reihen;
     std::optional<Tabelle> messwerte;
     std::string anpassung; // the fit's sentence, where it holds
     std::string fuss;      // the program, its version and the task's link
@@ -153,6 +160,10 @@ std::string link_des_laufs(std::string_view adresse, const std::array<double, 5>
                            std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                            Regel regel = Regel::nacheinander, std::span<const Regel> reihe_regeln = {},
                            std::string *ohne = nullptr, bool uebergaenge = false, std::string_view gruppe = {});
+
+// A unit of words that a line break must not split ("A + 50", "B : A",
+// "k1 = 0,2"): the blanks around its sign made no-break spaces.
+std::string unteilbar(std::string_view text);
 
 std::string datum_deutsch(int tag, int monat, int jahr);
 

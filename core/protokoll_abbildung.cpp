@@ -106,9 +106,9 @@ void legende(Abbildung &f, bool verglichen, bool gemessen, const char *erste_kur
         eintrag(x, erste, "verglichene Läufe");
     }
     if (gemessen) {
-        f.symbole.push_back({f.links + 4.0, zweite - 1.0, true});
+        f.symbole.push_back({f.links + 4.0, zweite - 1.0, 0});
         eintrag(f.links, zweite, "Messwerte A");
-        f.symbole.push_back({f.links + abstand + 4.0, zweite - 1.0, false});
+        f.symbole.push_back({f.links + abstand + 4.0, zweite - 1.0, 1});
         eintrag(f.links + abstand, zweite, "Messwerte B");
     }
 }
@@ -236,7 +236,7 @@ Abbildung abbildung_von(const Versuch &v)
     const Skala skala{f.bis_anzahl, std::size_t(f.bis_spielzug)};
     for (const Marke &marke : marken(v.messwerte, skala, f.flaeche_breite, f.flaeche_hoehe)) {
         if (marke.y >= -0.01 && marke.y <= f.flaeche_hoehe + 0.01)
-            f.symbole.push_back({f.links + marke.x, f.oben + marke.y, marke.ist_a});
+            f.symbole.push_back({f.links + marke.x, f.oben + marke.y, marke.ist_a ? 0 : 1});
     }
     legende(f, !v.verglichen.empty(), !v.messwerte.empty());
     return f;
@@ -263,5 +263,72 @@ Abbildung abbildung_der_uebergaenge(const Versuch &v)
     kurve(f, v.ba, {}, 0.5, false, false);
     stoerungen(f, v.spruenge_a);
     legende(f, false, false, "von A nach B", "von B nach A");
+    return f;
+}
+
+Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven,
+                                 std::span<const ReaktionsVersuch::Marke> marken)
+{
+    Abbildung f = rahmen(figur_hoehe);
+    std::size_t spielzuege = 1;
+    double groesste = 0.0;
+    for (const ReaktionsVersuch::Kurve &k : kurven) {
+        spielzuege = std::max(spielzuege, k.werte.empty() ? 0 : k.werte.size() - 1);
+        groesste = std::max(groesste, groesster_wert(k.werte));
+        for (const Sprungstelle &sprung : k.spruenge) {
+            if (std::isfinite(sprung.nachher))
+                groesste = std::max(groesste, sprung.nachher);
+        }
+    }
+    for (const ReaktionsVersuch::Marke &m : marken) {
+        spielzuege = std::max(spielzuege, std::size_t(std::max(m.spielzug, 0)));
+        groesste = std::max(groesste, m.menge);
+    }
+    f.bis_spielzug = double(spielzuege);
+    const std::vector<Teilstrich> y_teile = teilstriche(groesste, 8);
+    f.bis_anzahl = y_teile.back().wert;
+    achsen(f, spielzug_teile(f, spielzuege), y_teile, "Stoffmenge n in mol");
+    constexpr double breite = 0.5;
+    const auto muster_mm = [](const std::vector<double> &striche) {
+        std::vector<double> mm;
+        for (const double s : striche)
+            mm.push_back(s * breite);
+        return mm;
+    };
+    for (const ReaktionsVersuch::Kurve &k : kurven) {
+        const std::size_t erste = f.linien.size();
+        kurve(f, k.werte, k.spruenge, breite, true, false);
+        for (std::size_t l = erste; l < f.linien.size(); ++l)
+            f.linien[l].muster = muster_mm(k.striche);
+    }
+    if (!kurven.empty())
+        stoerungen(f, kurven.front().spruenge);
+    for (const ReaktionsVersuch::Marke &m : marken) {
+        const double x = f.links + turn_x(std::size_t(std::max(m.spielzug, 0)), spielzuege, f.flaeche_breite);
+        const double y = f.oben + f.flaeche_hoehe - m.menge / f.bis_anzahl * f.flaeche_hoehe;
+        f.symbole.push_back({x, y, int(m.stoff % 4)});
+    }
+    // The legend: a place for every curve across the plotted width, and
+    // under it one for every species measured.
+    const double erste = f.oben + f.flaeche_hoehe + 16.5, zweite = erste + 5.0;
+    const double abstand = f.flaeche_breite / double(std::max<std::size_t>(kurven.size(), 1));
+    double x = f.links;
+    for (const ReaktionsVersuch::Kurve &k : kurven) {
+        f.linien.push_back({{x, erste - 1.0, x + 8.0, erste - 1.0}, breite, false, false, false, muster_mm(k.striche)});
+        text(f, x + 10.0, erste, k.name, Beschriftung::Buendig::links, 9.0);
+        x += abstand;
+    }
+    std::vector<std::size_t> gemessen;
+    for (const ReaktionsVersuch::Marke &m : marken) {
+        if (std::find(gemessen.begin(), gemessen.end(), m.stoff) == gemessen.end())
+            gemessen.push_back(m.stoff);
+    }
+    std::sort(gemessen.begin(), gemessen.end());
+    for (std::size_t i = 0; i < gemessen.size(); ++i) {
+        const double links = f.links + double(i) * abstand;
+        f.symbole.push_back({links + 4.0, zweite - 1.0, int(gemessen[i] % 4)});
+        const std::string name = gemessen[i] < kurven.size() ? kurven[gemessen[i]].name : std::string();
+        text(f, links + 10.0, zweite, "Messwerte " + name, Beschriftung::Buendig::links, 9.0);
+    }
     return f;
 }

@@ -89,6 +89,8 @@ void json_abbildung(std::string &out, const Abbildung &f)
         wahr_feld(out, "gestrichelt", l.gestrichelt);
         wahr_feld(out, "grau", l.grau);
         wahr_feld(out, "hell", l.hell);
+        json_name(out, "muster");
+        json_liste(out, l.muster, [&out](double x) { json_zahl(out, x); });
         out += '}';
     });
     json_name(out, "texte");
@@ -109,7 +111,7 @@ void json_abbildung(std::string &out, const Abbildung &f)
         out += '{';
         zahl_feld(out, "x", s.x);
         zahl_feld(out, "y", s.y);
-        wahr_feld(out, "a", s.ist_a);
+        zahl_feld(out, "form", s.form);
         out += '}';
     });
     out += '}';
@@ -145,6 +147,8 @@ std::string protokoll_als_json(const Protokoll &p)
     json_tabelle(out, p.messreihe);
     json_name(out, "messwerte");
     json_tabelle(out, p.messwerte);
+    json_name(out, "reihen");
+    json_liste(out, p.reihen, [&out](const Tabelle &t) { json_tabelle(out, t); });
     out += '}';
     return out;
 }

@@ -185,6 +185,18 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, s
     return a;
 }
 
+std::optional<ReaktionsAufgabe> ReaktionsVersuch::lauf_aufgabe() const
+{
+    if (!eingabe_ || !reaktion_)
+        return std::nullopt;
+    const std::size_t stoffe = reaktion_->stoffe();
+    if (eingabe_->felder.size() <= stoffe)
+        return std::nullopt;
+    return ReaktionsAufgabe{eingabe_->gleichung,
+                            {eingabe_->felder.begin(), eingabe_->felder.begin() + std::ptrdiff_t(stoffe)},
+                            eingabe_->felder[stoffe], eingabe_->k1, eingabe_->k2, eingabe_->spielzuege, true};
+}
+
 void ReaktionsVersuch::feld_tippen(std::size_t feld, std::string text)
 {
     if (feld < felder_.size())
@@ -329,9 +341,12 @@ std::vector<ReaktionsVersuch::Feld> ReaktionsVersuch::stoerung_spalten() const
     if (!reaktion_)
         return spalten;
     spalten.push_back({"nach", "nach Spielzug", {}});
-    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
-        spalten.push_back({"n" + std::to_string(s), "n(" + stoff_anzeige(reaktion_->stoff(s).name) + ") ändern um (mol)",
-                           {}});
+    for (std::size_t s = 0; s < reaktion_->stoffe(); ++s) {
+        std::string name(1, 'n');
+        name += std::to_string(s);
+        spalten.push_back(
+            {std::move(name), "n(" + stoff_anzeige(reaktion_->stoff(s).name) + ") ändern um (mol)", {}});
+    }
     spalten.push_back({"k1", "neues k1", {}});
     spalten.push_back({"k2", "neues k2", {}});
     spalten.push_back({"v", "neues Volumen in L", {}});
@@ -506,6 +521,14 @@ std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
         kurven.push_back(std::move(k));
         return kurven;
     }
+    return mengen_kurven();
+}
+
+std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::mengen_kurven() const
+{
+    std::vector<Kurve> kurven;
+    if (!rechnung_)
+        return kurven;
     const Reaktion &r = rechnung_->reaktion;
     for (std::size_t s = 0; s < r.stoffe(); ++s) {
         Kurve kurve{stoff_anzeige(r.stoff(s).name), rechnung_->lauf.n[s], {}, strichmuster[s % strichmuster.size()]};

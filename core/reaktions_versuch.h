@@ -78,6 +78,8 @@ public:
     // link; none for the game.
     std::optional<ReaktionsAufgabe> aufgabe(std::string_view k1, std::string_view k2, std::string_view spielzuege,
                                             bool berechnen) const;
+    // The task of the run shown, as computed, with "rb=1"; none without one.
+    std::optional<ReaktionsAufgabe> lauf_aufgabe() const;
     // The texts an example gives k1, k2 and "Spielzüge", after
     // beispiel_waehlen: the front end puts them into those fields.
     const std::array<std::string, 3> &hauptfelder() const { return hauptfelder_; }
@@ -132,6 +134,8 @@ public:
         std::vector<double> striche;
     };
     std::vector<Kurve> kurven() const;
+    // The amounts' curves, whatever the view.
+    std::vector<Kurve> mengen_kurven() const;
     // The amount at the plot's full height: the largest amount of the run.
     double skala() const;
 

@@ -6,6 +6,7 @@
 #include "conversions.h"
 #include "form_encoding.h"
 #include "links_im_text.h"
+#include "reaktion_protokoll.h"
 #include "run_in_words.h"
 #include "task_link_reasons.h"
 #include "uebergaenge.h"
@@ -620,6 +621,12 @@ std::string Stunde::link(std::string_view adresse) const
 
 Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view datum) const
 {
+    if (!reaktion_.spiel()) {
+        const std::optional<ReaktionsAufgabe> aufgabe = reaktion_.lauf_aufgabe();
+        const std::string fragment = aufgabe ? reaktions_aufgabe_als_fragment(*aufgabe) : std::string();
+        return reaktions_protokoll(reaktion_, datum,
+                                   fragment.empty() ? std::string() : std::string(adresse) + "#" + fragment);
+    }
     Versuch versuch;
     if (werte_)
         versuch.werte = *werte_;

@@ -31,8 +31,14 @@ QColor line_colour(const Linienzug &line)
 void draw_line(QPainter &painter, const Linienzug &line)
 {
     QPen pen(line_colour(line), line.breite * units_per_mm, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-    if (line.gestrichelt)
+    if (!line.muster.empty()) {
+        QList<qreal> pattern;
+        for (const double mm : line.muster)
+            pattern << mm / line.breite;
+        pen.setDashPattern(pattern);
+    } else if (line.gestrichelt) {
         pen.setDashPattern({strich_mm / line.breite, strich_mm / line.breite});
+    }
     painter.setPen(pen);
     QPolygonF points;
     for (std::size_t i = 0; i + 1 < line.punkte.size(); i += 2)
@@ -40,20 +46,32 @@ void draw_line(QPainter &painter, const Linienzug &line)
     painter.drawPolyline(points);
 }
 
-// As on the screen: A a square, B a cross.
+// As on the screen: a square, a cross, a circle, a triangle.
 void draw_symbol(QPainter &painter, const Symbol &symbol)
 {
     const double half = symbol_mm / 2 * units_per_mm;
     const QPointF centre = QPointF(symbol.x, symbol.y) * units_per_mm;
-    if (symbol.ist_a) {
-        painter.setPen(QPen(Qt::black, 0.3 * units_per_mm));
-        painter.setBrush(Qt::white);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.3 * units_per_mm));
+    painter.setBrush(Qt::white);
+    switch (symbol.form) {
+    case 0:
         painter.drawRect(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half));
-    } else {
+        break;
+    case 1:
         painter.setPen(QPen(Qt::black, 0.35 * units_per_mm));
         painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
         painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
+        break;
+    case 2:
+        painter.drawEllipse(centre, half, half);
+        break;
+    default:
+        painter.drawPolygon(QPolygonF({centre + QPointF(0, -half), centre + QPointF(half, half),
+                                       centre + QPointF(-half, half)}));
+        break;
     }
+    painter.restore();
 }
 
 void draw_label(QPainter &painter, const Beschriftung &label)

@@ -400,6 +400,8 @@ ReaktionWindow *Form1::reaktion_fenster()
         });
         connect(reaktion_fenster_, &ReaktionWindow::meldung, this,
                 [this](const QString &text) { zeige_meldung(reaktion_fenster_, text); });
+        // The reaction's protocol is printed from its window too.
+        reaktion_fenster_->addAction(findChild<QAction *>(QStringLiteral("protokoll_drucken")));
     }
     return reaktion_fenster_;
 }
@@ -559,7 +561,9 @@ void Form1::protokoll_drucken()
 #endif
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Versuchsprotokoll"));
-    QPrintDialog dialog(&printer, this);
+    // Over the window it was asked from: this one or "Reaktion".
+    QWidget *over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
+    QPrintDialog dialog(&printer, over);
     dialog.setWindowTitle(QStringLiteral("Protokoll drucken"));
     if (dialog.exec() == QDialog::Accepted)
         protokoll_schreiben(printer);

@@ -132,6 +132,10 @@ ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &devi
         heading(cursor, p.messreihe->titel);
         table(cursor, *p.messreihe);
     }
+    for (const Tabelle &reihe : p.reihen) {
+        heading(cursor, reihe.titel);
+        table(cursor, reihe);
+    }
     if (p.messwerte) {
         heading(cursor, p.messwerte->titel);
         // Side by side, so that a class's twenty values take a few lines.

@@ -10,6 +10,7 @@
 #include "messreihe_window.h"
 #include "form_fields.h"
 #include "modal_box_watcher.h"
+#include "pdf_reader.h"
 #include "process_locale.h"
 #include "protokoll.h"
 #include "sammeln_dialog.h"
@@ -42,38 +43,6 @@ namespace {
 
 const QString turns_message = QStringLiteral("Die Anzahl der Spielzüge muss eine ganze Zahl von 1 bis 10000 sein.");
 const QString initial_a_message = QStringLiteral("Die Anzahl der Teilchen A muss zwischen -32768 und 32767 liegen.");
-
-// What poppler reads in a PDF: its pages, its text and its pixels.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        qFatal("%s did not run: install Debian's poppler-utils", qPrintable(tool));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdf_pages(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(poppler(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-QString pdf_text(const QString &pdf, int page)
-{
-    const QString number = QString::number(page);
-    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
-                                                 QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
-}
-
-QImage pdf_grey(const QString &pdf, int page)
-{
-    const QString number = QString::number(page), image = pdf + QStringLiteral("-") + number;
-    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("150"),
-                                        QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                        QStringLiteral("-singlefile"), pdf, image});
-    return QImage(image + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-}
 
 // The longest run of dark pixels in the column: its first and its end.
 std::pair<int, int> longest_dark_run(const QImage &grey, int x)

@@ -9,6 +9,7 @@
 #include "model_fit.h"
 #include "process_locale.h"
 #include "protokoll.h"
+#include "reaktion_protokoll.h"
 #include "stunde.h"
 #include "sample_run.h"
 #include "task_link.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 class TestProtokoll : public QObject
 {
@@ -42,6 +44,7 @@ private slots:
     void a_link_too_long_for_the_messreihe_says_so();
     void many_measured_values_read_in_order_on_every_page();
     void the_transfers_figure();
+    void a_reaction_s_figure_and_rows();
 };
 
 namespace {
@@ -186,7 +189,7 @@ void TestProtokoll::compared_runs_marks_and_legend()
     // A at turn 5 measured 52: an open circle there.
     const double x5 = f.links + 5.0 / 25.0 * f.flaeche_breite, y52 = f.oben + f.flaeche_hoehe * (1 - 52.0 / 200.0);
     QVERIFY(std::any_of(f.symbole.begin(), f.symbole.end(), [&](const Symbol &m) {
-        return m.ist_a && std::abs(m.x - x5) < 1e-9 && std::abs(m.y - y52) < 1e-9;
+        return m.form == 0 && std::abs(m.x - x5) < 1e-9 && std::abs(m.y - y52) < 1e-9;
     }));
     const QStringList texts = texts_of(f);
     for (const char *text : {"verglichene Läufe", "Messwerte A", "Messwerte B", "25"})
@@ -421,6 +424,70 @@ void TestProtokoll::the_link_opens_what_was_printed()
     QVERIFY2(zwei.contains("(ohne die Namen der Gruppen: ein Link trägt nur den Namen einer Gruppe)")
                  && !zwei.contains("gruppe="),
              qPrintable(zwei));
+}
+
+// The ammonia synthesis with its volume halved after turn 150 and the
+// class's amounts of ammonia: a curve a species, each with dashes of its
+// own, the jump at the disturbance, every species in the key, the marks as
+// circles (its shape as the third species), the rows turned; the same in
+// the page's JSON.
+void TestProtokoll::a_reaction_s_figure_and_rows()
+{
+    ReaktionsVersuch v;
+    v.waehlen(3);
+    QCOMPARE(QString::fromStdString(v.gleichung()), QStringLiteral("N2 + 3 H2 ⇌ 2 NH3"));
+    v.stoerung_hinzufuegen();
+    const std::vector<ReaktionsVersuch::Feld> spalten = v.stoerung_spalten();
+    for (std::size_t spalte = 0; spalte < spalten.size(); ++spalte) {
+        if (spalten[spalte].name == "nach")
+            v.stoerung_tippen(0, spalte, "150");
+        if (spalten[spalte].name == "v")
+            v.stoerung_tippen(0, spalte, "0.5");
+    }
+    const std::string meldung = v.berechnen("0.002", "0.002", "300").meldung;
+    QVERIFY2(meldung.empty(), meldung.c_str());
+    QVERIFY(v.messwerte_einzeichnen("Spielzug\tNH3\n50\t0,4\n150\t0,5").meldung.empty());
+    const Protokoll p = reaktions_protokoll(v, "04.01.2027", "https://example.org/#r=x");
+    QVERIFY(QString::fromStdString(p.aufgabe).contains(QString::fromUtf8(
+        "Reaktion: N₂\u00A0+\u00A03 H₂ ⇌ 2 NH₃; am Anfang n(N₂)\u00A0=\u00A01 mol")));
+    QVERIFY(QString::fromStdString(p.aufgabe).contains(QStringLiteral("Störung nach Spielzug 150")));
+    QVERIFY(QString::fromStdString(p.regel).contains(QString::fromUtf8("c(N₂) · c(H₂)³")));
+    QVERIFY(QString::fromStdString(p.regel).contains(QString::fromUtf8("c(NH₃)²")));
+    const Abbildung &f = p.abbildung;
+    std::set<std::vector<double>> muster;
+    std::size_t kurven = 0;
+    for (const Linienzug &l : f.linien) {
+        if (l.breite == 0.5 && l.punkte.size() > 20) {
+            ++kurven;
+            muster.insert(l.muster);
+        }
+    }
+    QCOMPARE(kurven, std::size_t(3));
+    QCOMPARE(muster.size(), std::size_t(3));
+    const QStringList texts = texts_of(f);
+    for (const char *text : {"N₂", "H₂", "NH₃", "Messwerte NH₃", "Stoffmenge n in mol", "Störung", "300"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    // Two marks in the plot and one in the key, each NH₃'s circle.
+    QCOMPARE(f.symbole.size(), std::size_t(3));
+    QVERIFY(std::all_of(f.symbole.begin(), f.symbole.end(), [](const Symbol &m) { return m.form == 2; }));
+    const double x50 = f.links + 50.0 / f.bis_spielzug * f.flaeche_breite;
+    QVERIFY(std::abs(f.symbole[0].x - x50) < 1e-9);
+    QCOMPARE(p.reihen.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(p.reihen[0].titel), QString::fromUtf8("Messreihe: N₂ + 3 H₂ ⇌ 2 NH₃"));
+    QCOMPARE(p.reihen[0].kopf, (std::vector<std::string>{"Lauf", "1"}));
+    QCOMPARE(p.reihen[0].zeilen[0][0], std::string("n(N₂) am Anfang in mol"));
+    QVERIFY(p.messwerte && p.messwerte->kopf == (std::vector<std::string>{"Spielzug", "n(NH₃) in mol"}));
+    QVERIFY(QString::fromStdString(p.fuss).endsWith(QStringLiteral("Aufgabe als Link: https://example.org/#r=x")));
+
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(protokoll_als_json(p))).object();
+    QCOMPARE(json[QStringLiteral("reihen")].toArray().size(), 1);
+    QCOMPARE(json[QStringLiteral("reihen")][0][QStringLiteral("titel")].toString(),
+             QString::fromUtf8("Messreihe: N₂ + 3 H₂ ⇌ 2 NH₃"));
+    QCOMPARE(json[QStringLiteral("abbildung")][QStringLiteral("symbole")][0][QStringLiteral("form")].toInt(), 2);
+    std::set<QString> json_muster;
+    for (const QJsonValue line : json[QStringLiteral("abbildung")][QStringLiteral("linien")].toArray())
+        json_muster.insert(QString::fromUtf8(QJsonDocument(line[QStringLiteral("muster")].toArray()).toJson()));
+    QVERIFY(json_muster.size() >= 3);
 }
 
 QTEST_APPLESS_MAIN(TestProtokoll)

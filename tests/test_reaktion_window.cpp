@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "form_fields.h"
 #include "modal_box_watcher.h"
+#include "pdf_reader.h"
 #include "process_locale.h"
 #include "reaktion_plot.h"
 #include "reaktion_window.h"
@@ -19,9 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +46,7 @@ private slots:
     void a_reaction_s_task_from_a_link();
     void a_disturbance_compresses_the_ammonia();
     void measured_values_drawn_and_fitted();
+    void the_reaction_s_protocol();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -277,6 +283,68 @@ void TestReaktionWindow::measured_values_drawn_and_fitted()
     const QList<ModalBoxWatcher::Seen> gesehen = click(in_window<QPushButton>("reaktion_einzeichnen"));
     QCOMPARE(gesehen.size(), 1);
     QVERIFY(gesehen[0].text.startsWith(QStringLiteral("Messwerte, Zeile 1: „HI“ ist kein Stoff")));
+}
+
+// While a reaction is typed the Versuchsprotokoll is the reaction's, asked
+// for by Ctrl+P in its window too: the equation and task, the model, every
+// species in the figure's key, K_c and the rows; the game's again after.
+void TestReaktionWindow::the_reaction_s_protocol()
+{
+    choose(1);
+    QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    in_window<QPlainTextEdit>("reaktion_messwerte")->setPlainText(QStringLiteral("Spielzug\tEthylethanoat\n10\t0,5\n60\t0,66"));
+    QVERIFY(click(in_window<QPushButton>("reaktion_einzeichnen")).isEmpty());
+    QString seen;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&seen] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        seen = dialog->windowTitle() + QLatin1Char('/') + dialog->parentWidget()->window()->objectName();
+        dialog->reject();
+    });
+    watcher.start(5);
+    QApplication::setActiveWindow(form->reaktion_fenster());
+    auto *gleichung = in_window<QLineEdit>("reaktion_gleichung");
+    gleichung->setFocus();
+    QTest::keyClick(gleichung, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seen, QStringLiteral("Protokoll drucken/") + form->reaktion_fenster()->objectName());
+    watcher.stop();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("reaktion.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifdef Q_OS_WIN
+    QSKIP("poppler, which reads the PDF back, runs on Linux");
+#endif
+    // The figure and the words on the first page; the rows turned, a line
+    // a column, go on over the next.
+    QVERIFY(pdf_pages(pdf) <= 2);
+    QVERIFY(pdf_text(pdf, 1).contains(QStringLiteral("Abb. 1: Stoffmenge jedes Stoffs in mol je Spielzug")));
+    QString printed;
+    for (int page = 1; page <= pdf_pages(pdf); ++page)
+        printed += pdf_text(pdf, page).simplified() + QLatin1Char(' ');
+    for (const char *words :
+         {"Reaktion: Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser; am Anfang n(Ethansäure) = 1 mol",
+          "ξ_hin = k1 · V · c(Ethansäure) · c(Ethanol)", "Stoffmenge n in mol", "Messwerte Ethylethanoat",
+          "Q = K_c = 4", "Messreihe: Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", "Ausbeute in % 66,7",
+          "2 Messwerte eingezeichnet.",
+          "Aufgabe als Link: #r="})
+        QVERIFY2(printed.contains(QString::fromUtf8(words)), words);
+    for (const char *name : {"Ethansäure", "Ethanol", "Ethylethanoat", "Wasser"})
+        QVERIFY2(printed.count(QString::fromUtf8(name)) >= 3, name);
+
+    choose(0);
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+    const QString game = pdf_text(pdf, 1).simplified();
+    QVERIFY(game.contains(QStringLiteral("Teilchen A")));
+    QVERIFY(!game.contains(QStringLiteral("Ethansäure")));
 }
 
 QTEST_MAIN(TestReaktionWindow)

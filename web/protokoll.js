@@ -33,20 +33,26 @@ function figure(f) {
             points.push(`${line.punkte[i]},${line.punkte[i + 1]}`);
         const attributes = { points: points.join(" "), fill: "none", stroke: line.hell ? "#b8b8b8" : line.grau ? "#707070" : "#000",
             "stroke-width": line.breite, "stroke-linejoin": "round" };
-        if (line.gestrichelt)
+        if (line.muster.length)
+            attributes["stroke-dasharray"] = line.muster.join(" ");
+        else if (line.gestrichelt)
             attributes["stroke-dasharray"] = `${f.strich} ${f.strich}`;
         drawing.append(svg("polyline", attributes));
     }
-    // As on the screen: A a square, B a cross.
+    // As on the screen: a square, a cross, a circle, a triangle.
     const half = f.symbol / 2;
+    const open = { fill: "#fff", stroke: "#000", "stroke-width": 0.3 };
     for (const mark of f.symbole) {
-        if (mark.a) {
-            drawing.append(svg("rect", { x: mark.x - half, y: mark.y - half, width: f.symbol, height: f.symbol,
-                fill: "#fff", stroke: "#000", "stroke-width": 0.3 }));
-        } else {
-            drawing.append(svg("path", { d: `M${mark.x - half} ${mark.y - half}l${f.symbol} ${f.symbol}`
+        const x = mark.x, y = mark.y;
+        if (mark.form === 0)
+            drawing.append(svg("rect", { x: x - half, y: y - half, width: f.symbol, height: f.symbol, ...open }));
+        else if (mark.form === 1)
+            drawing.append(svg("path", { d: `M${x - half} ${y - half}l${f.symbol} ${f.symbol}`
                 + `m0 ${-f.symbol}l${-f.symbol} ${f.symbol}`, stroke: "#000", "stroke-width": 0.35 }));
-        }
+        else if (mark.form === 2)
+            drawing.append(svg("circle", { cx: x, cy: y, r: half, ...open }));
+        else
+            drawing.append(svg("path", { d: `M${x} ${y - half}L${x + half} ${y + half}H${x - half}Z`, ...open }));
     }
     for (const label of f.texte) {
         const attributes = { x: label.x, y: label.y, "font-size": label.punkt * MM_PER_POINT,
@@ -113,6 +119,8 @@ export class Protokoll {
         parts.push(description);
         if (p.messreihe)
             parts.push(html("h2", p.messreihe.titel), table(p.messreihe, p.messreihe.zeilen));
+        for (const reihe of p.reihen)
+            parts.push(html("h2", reihe.titel), table(reihe, reihe.zeilen));
         if (p.messwerte)
             parts.push(html("h2", p.messwerte.titel), table(p.messwerte, p.messwerte.zeilen));
         if (p.anpassung)

@@ -3153,6 +3153,37 @@ class Reaktion(PageTest):
         browser.click("reaktion_einzeichnen")
         self.assertTrue(self.message()[1].startswith("Messwerte, Zeile 1: „HI“ ist kein Stoff"))
 
+    def test_the_protocol_of_the_reaction_typed(self):
+        """While a reaction is typed the printed page is the reaction's: its
+        task, its model, every species' curve in the figure's key told apart
+        by its dashes, K_c, the rows turned; the game's again after."""
+        self.choose(1)
+        browser.click("berechnung")
+        Versuchsprotokoll.press_print(self)
+        page = browser.js("""const p = document.getElementById('protokoll');
+            return { text: p.textContent.replace(/\\s+/g, ' '),
+                     key: [...p.querySelectorAll('svg text')].map((t) => t.textContent),
+                     dashes: [...new Set([...p.querySelectorAll('svg polyline')]
+                         .filter((l) => l.getAttribute('stroke-width') === '0.5')
+                         .map((l) => l.getAttribute('stroke-dasharray') ?? ''))],
+                     turned: [...p.querySelectorAll('table')[0].rows].map((r) => [...r.cells].map((c) => c.textContent)) }""")
+        for words in ("Reaktion: Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser; am Anfang n(Ethansäure) = 1 mol",
+                      "ξ_hin = k1 · V · c(Ethansäure) · c(Ethanol)", "Q = K_c = 4",
+                      "Messreihe: Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", "Aufgabe als Link: "):
+            self.assertIn(words, page["text"].replace("\u00a0", " "))
+        for name in ("Ethansäure", "Ethanol", "Ethylethanoat", "Wasser", "Stoffmenge n in mol"):
+            self.assertIn(name, page["key"])
+        self.assertEqual(len(page["dashes"]), 4)
+        self.assertEqual(page["turned"][0], ["Lauf", "1"])
+        self.assertIn(["Ausbeute in %", "66,7"], page["turned"])
+        if browser.prints:
+            pdf = Versuchsprotokoll.printed(self, "protokoll-reaktion")
+            self.assertLessEqual(pdf_info(pdf)[0], 2)
+            self.assertIn("Abb. 1: Stoffmenge jedes Stoffs in mol je Spielzug", " ".join(pdf_text(pdf, 1).split()))
+        self.choose(0)
+        Versuchsprotokoll.press_print(self)
+        self.assertNotIn("Ethansäure", browser.js("return document.getElementById('protokoll').textContent"))
+
     def test_axe_finds_nothing_with_a_four_species_run(self):
         self.choose(1)
         browser.click("berechnung")
