@@ -514,6 +514,37 @@ std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung)
     return text;
 }
 
+std::string reaktion_uebergaenge_in_worten(const ReaktionsRechnung &rechnung)
+{
+    const ReaktionsLauf &l = rechnung.lauf;
+    const std::size_t letzter = std::size_t(l.spielzuege());
+    std::string text;
+    std::size_t von = 0;
+    for (std::size_t i = 0; i <= l.spruenge.size(); ++i) {
+        const std::size_t bis = i < l.spruenge.size() ? std::size_t(l.spruenge[i].stoerung.nach_spielzug) : letzter;
+        if (i == 0 || bis > von) {
+            std::size_t ab = bis + 1;
+            while (ab > von + 1 && std::abs(l.xi_hin[ab - 1] - l.xi_rueck[ab - 1]) < 0.0005)
+                --ab;
+            if (i > 0)
+                text += " Nach der Störung nach Spielzug " + std::to_string(von) + ": ";
+            if (ab <= bis)
+                text += std::string(i > 0 ? "wieder gleich schnell" : "Gleich schnell") + " ab Spielzug "
+                    + std::to_string(ab);
+            else
+                text += std::string(i > 0 ? "bis" : "Bis") + " Spielzug " + std::to_string(bis) + " noch nicht "
+                    + (i > 0 ? "wieder " : "") + "gleich schnell";
+            const double hin = l.xi_hin[bis], rueck = l.xi_rueck[bis];
+            text += "; im Spielzug " + std::to_string(bis) + " ξ_hin = " + drei_dezimalen(hin) + " mol und ξ_rück = "
+                + drei_dezimalen(rueck) + " mol"
+                + (ab <= bis && (hin > 0.0 || rueck > 0.0) ? ": die Übergänge gehen weiter." : ".");
+        }
+        if (i < l.spruenge.size())
+            von = bis;
+    }
+    return text;
+}
+
 std::optional<VantHoff> van_t_hoff(std::span<const ReaktionsZeile> zeilen, std::string_view reaktion)
 {
     VantHoff v;

@@ -75,6 +75,7 @@ struct ReaktionsStand
     std::optional<ReaktionsEingabe> lauf;
     std::vector<ReaktionsEingabe> zeilen;
     bool q_und_k = false; // the view "Q und K"
+    bool uebergaenge = false; // the view "Übergänge"
     // The measured values' text as typed, whether they are drawn, and
     // whether the model was fitted to them.
     std::string messwerte;
@@ -173,6 +174,13 @@ std::vector<double> k_verlauf(const ReaktionsRechnung &rechnung);
 // überwiegt, …"). Q = K_c where they differ by less than a thousandth of
 // K_c, to the end of the stretch.
 std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung);
+
+// The view "Übergänge" in words: from which turn ξ_hin and ξ_rück differ by
+// less than 0,0005 mol to the end, at the start and again after each
+// disturbance, with both in the stretch's last turn ("Gleich schnell ab
+// Spielzug 75; im Spielzug 150 ξ_hin = 0,031 mol und ξ_rück = 0,031 mol: die
+// Übergänge gehen weiter.").
+std::string reaktion_uebergaenge_in_worten(const ReaktionsRechnung &rechnung);
 
 // The Messreihe's row of a reaction's run: its headings and cells, one
 // number a cell (the reaction, the start amounts, V, k1, k2, the end

@@ -278,6 +278,7 @@ ReaktionsStand ReaktionsVersuch::stand() const
     stand.lauf = eingabe_;
     stand.zeilen = zeilen_eingaben_;
     stand.q_und_k = q_und_k_;
+    stand.uebergaenge = uebergaenge_;
     stand.messwerte = messwerte_text_;
     stand.gezeichnet = !messwerte_.empty();
     stand.angepasst = anpassung_.has_value();
@@ -290,6 +291,7 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
 {
     *this = ReaktionsVersuch();
     q_und_k_ = stand.q_und_k;
+    uebergaenge_ = stand.uebergaenge && !stand.q_und_k;
     bool ganz = true;
     if (!stand.gleichung.empty()) {
         ganz = gleichung_setzen(stand.gleichung).meldung.empty();
@@ -384,18 +386,39 @@ std::string ReaktionsVersuch::stoerungen_voll() const
 
 std::vector<std::vector<std::string>> ReaktionsVersuch::liste() const
 {
-    return rechnung_ ? reaktion_liste(*rechnung_) : std::vector<std::vector<std::string>>();
+    std::vector<std::vector<std::string>> zeilen;
+    if (!rechnung_)
+        return zeilen;
+    zeilen.push_back(listenkopf());
+    for (std::size_t zeile = 0; zeile < plaetze_.size(); ++zeile)
+        zeilen.push_back(listenzeile(zeile));
+    return zeilen;
 }
 
 std::vector<std::string> ReaktionsVersuch::listenkopf() const
 {
-    return rechnung_ ? reaktion_listenkopf(*rechnung_) : std::vector<std::string>();
+    if (!rechnung_)
+        return {};
+    std::vector<std::string> kopf = reaktion_listenkopf(*rechnung_);
+    if (uebergaenge_)
+        kopf.insert(kopf.end(), {"ξ_hin in mol", "ξ_rück in mol"});
+    return kopf;
 }
 
 std::vector<std::string> ReaktionsVersuch::listenzeile(std::size_t zeile) const
 {
-    return rechnung_ && zeile < plaetze_.size() ? reaktion_listenzeile(*rechnung_, plaetze_[zeile])
-                                                : std::vector<std::string>();
+    if (!rechnung_ || zeile >= plaetze_.size())
+        return {};
+    const ReaktionsListenplatz &platz = plaetze_[zeile];
+    std::vector<std::string> zellen = reaktion_listenzeile(*rechnung_, platz);
+    if (uebergaenge_) {
+        // Turn 0 and a disturbance's line have no transfers of their own.
+        const std::size_t t = std::size_t(platz.spielzug);
+        const bool mit = !platz.sprung && t > 0;
+        zellen.push_back(mit ? drei_dezimalen(rechnung_->lauf.xi_hin[t]) : std::string());
+        zellen.push_back(mit ? drei_dezimalen(rechnung_->lauf.xi_rueck[t]) : std::string());
+    }
+    return zellen;
 }
 
 namespace {
@@ -412,7 +435,7 @@ std::vector<std::size_t> ReaktionsVersuch::listenbreiten() const
     std::vector<std::size_t> breiten;
     if (!rechnung_)
         return breiten;
-    for (const std::string &kopf : reaktion_listenkopf(*rechnung_))
+    for (const std::string &kopf : listenkopf())
         breiten.push_back(zeichen(kopf));
     // The last turn's number and each species' largest amount are the
     // widest of their columns; the disturbances' lines are few.
@@ -421,6 +444,13 @@ std::vector<std::size_t> ReaktionsVersuch::listenbreiten() const
     for (std::size_t s = 0; s < n.size(); ++s) {
         const double groesste = *std::max_element(n[s].begin(), n[s].end());
         breiten[s + 1] = std::max(breiten[s + 1], zeichen(drei_dezimalen(groesste)));
+    }
+    if (uebergaenge_) {
+        const ReaktionsLauf &l = rechnung_->lauf;
+        const std::size_t hin = n.size() + 1;
+        breiten[hin] = std::max(breiten[hin], zeichen(drei_dezimalen(*std::max_element(l.xi_hin.begin(), l.xi_hin.end()))));
+        breiten[hin + 1] = std::max(breiten[hin + 1],
+                                    zeichen(drei_dezimalen(*std::max_element(l.xi_rueck.begin(), l.xi_rueck.end()))));
     }
     for (const ReaktionsListenplatz &platz : plaetze_) {
         if (!platz.sprung)
@@ -439,6 +469,8 @@ std::string ReaktionsVersuch::worte() const
     std::string text = reaktion_in_worten(*rechnung_);
     if (q_und_k_)
         text += " Q und K_c: " + q_und_k_in_worten(*rechnung_);
+    if (uebergaenge_)
+        text += " Übergänge: " + reaktion_uebergaenge_in_worten(*rechnung_);
     if (!lesehinweis_.empty())
         text += " " + lesehinweis_;
     return text;
@@ -468,6 +500,16 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::q_und_k_zeigen(bool an)
     if (q_und_k_ == an)
         return {};
     q_und_k_ = an;
+    uebergaenge_ = uebergaenge_ && !an;
+    return {{}, lauf};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::uebergaenge_zeigen(bool an)
+{
+    if (uebergaenge_ == an)
+        return {};
+    uebergaenge_ = an;
+    q_und_k_ = q_und_k_ && !an;
     return {{}, lauf};
 }
 
@@ -519,6 +561,16 @@ std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::kurven() const
             k.werte.push_back(hoehe(wert));
         kurven.push_back(std::move(q));
         kurven.push_back(std::move(k));
+        return kurven;
+    }
+    if (uebergaenge_) {
+        // A turn's transfers, from turn 1: they do not jump within a turn.
+        const ReaktionsLauf &l = rechnung_->lauf;
+        Kurve hin{"ξ_hin", l.xi_hin, {}, {}};
+        Kurve rueck{"ξ_rück", l.xi_rueck, {}, strichmuster[1]};
+        hin.werte[0] = rueck.werte[0] = std::numeric_limits<double>::quiet_NaN();
+        kurven.push_back(std::move(hin));
+        kurven.push_back(std::move(rueck));
         return kurven;
     }
     return mengen_kurven();
@@ -625,7 +677,7 @@ std::array<std::string, 2> ReaktionsVersuch::angepasste_felder() const
 std::vector<ReaktionsVersuch::Marke> ReaktionsVersuch::marken() const
 {
     std::vector<Marke> marken;
-    if (q_und_k_)
+    if (q_und_k_ || uebergaenge_)
         return marken;
     for (const ReaktionsMesswert &w : messwerte_)
         marken.push_back({w.spielzug, w.menge, w.stoff});
@@ -758,6 +810,8 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     json_text(out, reihe_leer_in_worten());
     out += ",\"q_und_k\":";
     out += q_und_k_ ? "true" : "false";
+    out += ",\"uebergaenge\":";
+    out += uebergaenge_ ? "true" : "false";
     out += ",\"achse\":";
     json_liste(out, achse(), [&out](const Teilstrich &t) {
         char hoehe[32];

@@ -154,6 +154,12 @@ public:
         std::string text;
     };
     std::vector<Teilstrich> achse() const;
+    // The view "Übergänge": the plot shows instead ξ_hin (solid) and ξ_rück
+    // (dashed) of each turn in mol, the list adds them as two columns, and
+    // the words say from which turn both are as fast (to the list's third
+    // decimal) and that they go on. It and "Q und K" exclude each other.
+    bool uebergaenge() const { return uebergaenge_; }
+    Antwort uebergaenge_zeigen(bool an);
 
     // The class's own measured amounts (reaktion_messwerte_lesen's table:
     // "Spielzug" and a column a measured species), drawn over the model as
@@ -214,7 +220,7 @@ public:
     // (reihe_leer_in_worten), "skala" and "letzter" (the plot's amount at
     // its top and its last turn), "marken" (turn, amount, species each),
     // "messwerte_worte", "angepasst" (k1 and k2 for the fields, or none),
-    // "q_und_k", "achse" (height and label each),
+    // "q_und_k", "uebergaenge", "achse" (height and label each),
     // "stoerung_spalten" (name and caption each),
     // "stoerungen" (the rows' texts) and "voll" (stoerungen_voll); with
     // `mit_liste` also "kopf", "listenzeilen" and "breiten" (listenbreiten).
@@ -243,6 +249,7 @@ private:
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;
     bool q_und_k_ = false;
+    bool uebergaenge_ = false;
     std::vector<ReaktionsMesswert> messwerte_;
     std::optional<ReaktionsAnpassung> anpassung_;
     std::string messwerte_text_; // as typed

@@ -228,7 +228,8 @@ struct Leser
 
     // A reaction's record: "g" once, then up to eight "f", and with
     // `konstanten` "k1", "k2" and "z" once each.
-    std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten, bool *q_und_k = nullptr)
+    std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten, bool *q_und_k = nullptr,
+                                                 bool *uebergaenge = nullptr)
     {
         auto teile = teile_von(wert);
         if (!teile)
@@ -252,6 +253,10 @@ struct Leser
             }
             if (name == "q" && q_und_k) {
                 *q_und_k = wahr_von(text);
+                continue;
+            }
+            if (name == "u" && uebergaenge) {
+                *uebergaenge = wahr_von(text);
                 continue;
             }
             if (name == "d") {
@@ -360,7 +365,7 @@ struct Leser
         if (wort == "reaktion") {
             if (!einmal(!stand.reaktion.gleichung.empty()))
                 return false;
-            auto eingabe = reaktion_von(wert, false, &stand.reaktion.q_und_k);
+            auto eingabe = reaktion_von(wert, false, &stand.reaktion.q_und_k, &stand.reaktion.uebergaenge);
             if (eingabe && eingabe->gleichung.empty())
                 return falsch("eine Reaktion ohne Gleichung");
             if (eingabe) {
@@ -511,7 +516,7 @@ std::string stunde_als_datei(const StundenStand &stand)
     const ReaktionsStand &r = stand.reaktion;
     if (!r.gleichung.empty())
         satz("reaktion", reaktion_als_satz({r.gleichung, r.felder, {}, {}, {}, r.stoerungen}, false)
-                             + (r.q_und_k ? "&q=1" : ""));
+                             + (r.q_und_k ? "&q=1" : "") + (r.uebergaenge ? "&u=1" : ""));
     if (!r.messwerte.empty())
         satz("reaktionsmesswerte", "t=" + form_encoded(r.messwerte) + "&d=" + wahr(r.gezeichnet) + "&a="
                                        + wahr(r.angepasst));

@@ -107,6 +107,11 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     q_und_k_->setAccessibleDescription(shared("q_und_k_beschreibung"));
     connect(q_und_k_, &QPushButton::toggled, this,
             [this](bool an) { antwort(versuch_.q_und_k_zeigen(an).geaendert, {}); });
+    uebergaenge_ = new_button(shared("uebergaenge"), QStringLiteral("reaktion_uebergaenge"));
+    uebergaenge_->setCheckable(true);
+    uebergaenge_->setAccessibleDescription(shared("reaktion_uebergaenge_beschreibung"));
+    connect(uebergaenge_, &QPushButton::toggled, this,
+            [this](bool an) { antwort(versuch_.uebergaenge_zeigen(an).geaendert, {}); });
     worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
 
     liste_model_ = new ReaktionListModel(this);
@@ -199,6 +204,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     auto *rechnen = new QHBoxLayout;
     rechnen->addWidget(berechnung_);
     rechnen->addWidget(q_und_k_);
+    rechnen->addWidget(uebergaenge_);
     rechnen->addStretch();
     layout->addLayout(rechnen);
     layout->addWidget(worte_);
@@ -299,8 +305,9 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
         plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse(), versuch_.marken());
         messwerte_worte_->setText(from(versuch_.messwerte_in_worten()));
         uebernehmen_->setEnabled(versuch_.anpassung().has_value());
-        const QSignalBlocker blocker(q_und_k_);
+        const QSignalBlocker blocker(q_und_k_), also(uebergaenge_);
         q_und_k_->setChecked(versuch_.q_und_k());
+        uebergaenge_->setChecked(versuch_.uebergaenge());
         // Each column as wide as its widest text, which the core tells
         // without the list measuring ten thousand lines; the list as wide as
         // its columns, the plot the rest.
@@ -390,6 +397,7 @@ void ReaktionWindow::stoerungen_anlegen()
     }
     hinzufuegen_->setVisible(!versuch_.spiel());
     q_und_k_->setVisible(!versuch_.spiel());
+    uebergaenge_->setVisible(!versuch_.spiel());
     messwerte_bereich_->setVisible(!versuch_.spiel());
     if (messwerte_->toPlainText() != from(versuch_.messwerte_text())) {
         const QSignalBlocker blocker(messwerte_);
@@ -417,6 +425,7 @@ void ReaktionWindow::tab_folge()
     weiter(hinzufuegen_);
     weiter(berechnung_);
     weiter(q_und_k_);
+    weiter(uebergaenge_);
 }
 
 // A table for each reaction, headed by its equation.

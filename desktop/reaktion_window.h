@@ -78,6 +78,7 @@ private:
     QPushButton *berechnung_;
     QPushButton *kopieren_;
     QPushButton *q_und_k_;
+    QPushButton *uebergaenge_;
     QPlainTextEdit *messwerte_;
     QLabel *messwerte_worte_;
     QPushButton *uebernehmen_;

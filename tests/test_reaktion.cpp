@@ -84,6 +84,7 @@ private slots:
     void the_region_s_run_curves_and_rows();
     void the_region_s_disturbances();
     void the_view_q_and_k();
+    void the_view_transfers();
     void the_region_s_measured_values();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
@@ -717,6 +718,72 @@ void TestReaktion::the_view_q_and_k()
     QCOMPARE(versuch.worte(), vorher);
     QCOMPARE(versuch.kurven().size(), std::size_t(4));
     QVERIFY(versuch.achse().empty());
+}
+
+// The view "Übergänge": ξ_hin and ξ_rück as the curves and two columns of
+// the list, the words with the turn from which both are as fast to the
+// list's third decimal, again after a disturbance; it and "Q und K"
+// exclude each other; off, the run as before.
+void TestReaktion::the_view_transfers()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    versuch.stoerung_hinzufuegen();
+    versuch.stoerung_tippen(0, 0, "100");
+    versuch.stoerung_tippen(0, 2, "1");
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    const std::string vorher = versuch.worte();
+    const std::vector<std::string> kopf = versuch.listenkopf();
+    QCOMPARE(versuch.uebergaenge_zeigen(true).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.uebergaenge_zeigen(true).geaendert, unsigned(ReaktionsVersuch::nichts));
+    std::vector<std::string> mit = kopf;
+    mit.insert(mit.end(), {"ξ_hin in mol", "ξ_rück in mol"});
+    QCOMPARE(versuch.listenkopf(), mit);
+    // Turn 0 has none; turn 1 from 1 mol each in 1 L: 0,1 · 1 · 1 hin, none back.
+    QCOMPARE(versuch.listenzeile(0).back(), std::string());
+    QCOMPARE(versuch.listenzeile(1), (std::vector<std::string>{"1", "0,900", "0,900", "0,100", "0,100", "0,100", "0,000"}));
+    QCOMPARE(versuch.listenzeile(101).size(), mit.size()); // the disturbance's line
+    QCOMPARE(versuch.listenzeile(101).back(), std::string());
+    QCOMPARE(versuch.listenbreiten().size(), mit.size());
+    const std::vector<ReaktionsVersuch::Kurve> kurven = versuch.kurven();
+    QCOMPARE(kurven.size(), std::size_t(2));
+    QCOMPARE(kurven[0].name, std::string("ξ_hin"));
+    QCOMPARE(kurven[1].name, std::string("ξ_rück"));
+    QVERIFY(kurven[0].striche.empty() && !kurven[1].striche.empty());
+    QVERIFY(std::isnan(kurven[0].werte[0]));
+    QCOMPARE(versuch.skala(), 0.1);
+    QVERIFY(versuch.marken().empty());
+    // From which turn on both differ by less than 0,0005 mol, in each stretch.
+    const ReaktionsLauf &l = versuch.rechnung()->lauf;
+    const auto gleich_ab = [&l](int von, int bis) {
+        int ab = bis + 1;
+        while (ab > von + 1 && std::abs(l.xi_hin[std::size_t(ab - 1)] - l.xi_rueck[std::size_t(ab - 1)]) < 0.0005)
+            --ab;
+        return ab;
+    };
+    const int erst = gleich_ab(0, 100), wieder = gleich_ab(100, 150);
+    QVERIFY(erst > 1 && erst <= 100 && wieder > 101 && wieder <= 150);
+    const std::string worte = versuch.worte();
+    QVERIFY2(worte.starts_with(vorher + " Übergänge: Gleich schnell ab Spielzug " + std::to_string(erst)
+                               + "; im Spielzug 100 ξ_hin = 0,011 mol und ξ_rück = 0,011 mol: die Übergänge gehen "
+                                 "weiter. Nach der Störung nach Spielzug 100: wieder gleich schnell ab Spielzug "
+                               + std::to_string(wieder) + "; im Spielzug 150 ξ_hin = "),
+             worte.c_str());
+    QVERIFY(versuch.als_json(false).find("\"uebergaenge\":true") != std::string::npos);
+    QVERIFY(versuch.stand().uebergaenge);
+    // Too few turns to settle: said as such.
+    QVERIFY(versuch.berechnen("0.1", "0.025", "110").meldung.empty());
+    QVERIFY(versuch.worte().find("bis Spielzug 110 noch nicht wieder gleich schnell") != std::string::npos);
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    versuch.q_und_k_zeigen(true);
+    QVERIFY(!versuch.uebergaenge());
+    QCOMPARE(versuch.kurven()[0].name, std::string("Q"));
+    versuch.uebergaenge_zeigen(true);
+    QVERIFY(!versuch.q_und_k());
+    versuch.uebergaenge_zeigen(false);
+    QCOMPARE(versuch.worte(), vorher);
+    QCOMPARE(versuch.listenkopf(), kopf);
+    QCOMPARE(versuch.kurven().size(), std::size_t(4));
 }
 
 // The region's measured values, from the ester's own run read to a

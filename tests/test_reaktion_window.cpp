@@ -7,6 +7,7 @@
 #include "application_style.h"
 #include "form1.h"
 #include "form_fields.h"
+#include "form_texts.h"
 #include "modal_box_watcher.h"
 #include "pdf_reader.h"
 #include "process_locale.h"
@@ -246,6 +247,19 @@ void TestReaktionWindow::a_disturbance_compresses_the_ammonia()
     QVERIFY(in_window<QLabel>("reaktion_worte")->text().contains(QStringLiteral("Nach der Störung nach Spielzug 150: Q")));
     QTest::mouseClick(q_und_k, Qt::LeftButton);
     QCOMPARE(form->reaktion_fenster()->plot()->kurven().size(), std::size_t(3));
+    // "Übergänge" takes the place of "Q und K": ξ_hin and ξ_rück in the plot
+    // and as the list's last two columns, said in the words.
+    auto *uebergaenge = in_window<QPushButton>("reaktion_uebergaenge");
+    const std::string_view beschreibung = shared_text("reaktion_uebergaenge_beschreibung");
+    QCOMPARE(uebergaenge->accessibleDescription(), QString::fromUtf8(beschreibung.data(), qsizetype(beschreibung.size())));
+    QTest::mouseClick(uebergaenge, Qt::LeftButton);
+    QVERIFY(uebergaenge->isChecked() && !q_und_k->isChecked());
+    QCOMPARE(form->reaktion_fenster()->plot()->kurven()[0].name, std::string("ξ_hin"));
+    QCOMPARE(liste->headerData(liste->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("ξ_rück in mol"));
+    QVERIFY(in_window<QLabel>("reaktion_worte")->text().contains(QStringLiteral("Übergänge: Gleich schnell ab Spielzug")));
+    QTest::mouseClick(uebergaenge, Qt::LeftButton);
+    QCOMPARE(liste->headerData(liste->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("n(NH₃) in mol"));
+    QTest::mouseClick(q_und_k, Qt::LeftButton);
     QTest::mouseClick(hinzufuegen, Qt::LeftButton);
     QTest::mouseClick(hinzufuegen, Qt::LeftButton);
     QVERIFY(!hinzufuegen->isEnabled());

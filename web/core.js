@@ -564,6 +564,10 @@ export class Core {
         return this.reaktionAnswer(this.module._core_reaktion_q_und_k(an ? 1 : 0));
     }
 
+    reaktionUebergaenge(an) {
+        return this.reaktionAnswer(this.module._core_reaktion_uebergaenge(an ? 1 : 0));
+    }
+
     reaktionLeeren() {
         return this.reaktionAnswer(this.module._core_reaktion_leeren());
     }

@@ -809,6 +809,13 @@ EMSCRIPTEN_KEEPALIVE int core_reaktion_q_und_k(int an)
     return int(stunde.reaktion().q_und_k_zeigen(an != 0).geaendert);
 }
 
+// The view "Übergänge" on (1) or off (0).
+EMSCRIPTEN_KEEPALIVE int core_reaktion_uebergaenge(int an)
+{
+    message.clear();
+    return int(stunde.reaktion().uebergaenge_zeigen(an != 0).geaendert);
+}
+
 // The region's measured values: typed, drawn, fitted.
 EMSCRIPTEN_KEEPALIVE void core_reaktion_messwerte_tippen(const char *text, int length)
 {

@@ -55,6 +55,9 @@ export class ReaktionRegion {
         this.qUndK = element("reaktion_q_und_k");
         this.qUndK.addEventListener("click", () =>
             this.zeigen(this.core.reaktionQUndK(this.qUndK.getAttribute("aria-pressed") !== "true")));
+        this.uebergaenge = element("reaktion_uebergaenge");
+        this.uebergaenge.addEventListener("click", () =>
+            this.zeigen(this.core.reaktionUebergaenge(this.uebergaenge.getAttribute("aria-pressed") !== "true")));
         this.messwerteBereich = element("reaktion_messwerte_bereich");
         this.messwerte = element("reaktion_messwerte");
         this.messwerteWorte = element("reaktion_messwerte_worte");
@@ -164,6 +167,7 @@ export class ReaktionRegion {
         this.einheiten.textContent = b.einheiten;
         this.einheiten.hidden = b.spiel;
         this.qUndK.hidden = b.spiel;
+        this.uebergaenge.hidden = b.spiel;
         this.messwerteBereich.hidden = b.spiel;
         const text = this.core.reaktionMesswerteText();
         if (this.messwerte.value !== text)
@@ -270,6 +274,7 @@ export class ReaktionRegion {
         this.messwerteWorte.textContent = b.messwerte_worte;
         this.uebernehmen.disabled = b.angepasst.length === 0;
         this.qUndK.setAttribute("aria-pressed", String(b.q_und_k));
+        this.uebergaenge.setAttribute("aria-pressed", String(b.uebergaenge));
         this.draw();
     }
 

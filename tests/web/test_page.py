@@ -3153,6 +3153,27 @@ class Reaktion(PageTest):
         browser.click("reaktion_einzeichnen")
         self.assertTrue(self.message()[1].startswith("Messwerte, Zeile 1: „HI“ ist kein Stoff"))
 
+    def test_the_view_transfers_and_a_reload(self):
+        """"Übergänge": ξ_hin and ξ_rück as two more columns and the curves,
+        said in the words; it takes the place of "Q und K" and stays over a
+        reload."""
+        self.choose(1)
+        browser.click("berechnung")
+        browser.click("reaktion_q_und_k")
+        browser.click("reaktion_uebergaenge")
+        pressed = "return ['reaktion_q_und_k', 'reaktion_uebergaenge'].map((id) => document.getElementById(id).getAttribute('aria-pressed'))"
+        self.assertEqual(browser.js(pressed), ["false", "true"])
+        region = self.region()
+        self.assertEqual(region["kopf"][-2:], ["ξ_hin in mol", "ξ_rück in mol"])
+        self.assertEqual(self.line(1), ["1", "0,900", "0,900", "0,100", "0,100", "0,100", "0,000"])
+        self.assertIn("Übergänge: Gleich schnell ab Spielzug ", region["worte"])
+        self.shot("reaktion-uebergaenge")
+        Aufbewahren.reload()
+        self.assertEqual(browser.js(pressed), ["false", "true"])
+        self.assertEqual(self.region()["kopf"][-1], "ξ_rück in mol")
+        browser.click("reaktion_uebergaenge")
+        self.assertEqual(self.region()["kopf"][-1], "n(Wasser) in mol")
+
     def test_the_protocol_of_the_reaction_typed(self):
         """While a reaction is typed the printed page is the reaction's: its
         task, its model, every species' curve in the figure's key told apart
