@@ -56,13 +56,15 @@ def joined_modules(paths):
     return "\n\n".join(parts)
 
 
-def minified(script, terser):
+def minified(script, terser, module=True):
     """The joined modules as Debian's terser shortens them: a third fewer
     bytes, the same behaviour. Its modules are Debian's, which a Node.js from
-    elsewhere finds only by NODE_PATH."""
+    elsewhere finds only by NODE_PATH. A classic script (emscripten's loader,
+    whose own minifier keeps its long local names) keeps its top-level
+    names, which the page calls."""
     environment = dict(os.environ, NODE_PATH="/usr/share/nodejs")
-    done = subprocess.run([terser, "--module", "--compress", "--mangle"], input=script, capture_output=True,
-                          text=True, encoding="utf-8", env=environment)
+    done = subprocess.run([terser] + (["--module"] if module else []) + ["--compress", "--mangle"], input=script,
+                          capture_output=True, text=True, encoding="utf-8", env=environment)
     if done.returncode != 0 or not done.stdout.strip():
         sys.exit(f"terser failed: {done.stderr.strip()}")
     return done.stdout.strip()
@@ -154,8 +156,9 @@ def main():
     options = parser.parse_args()
 
     style = inline(compact_style(pathlib.Path(options.style).read_text(encoding="utf-8")), "</style")
-    core = inline(pathlib.Path(options.core).read_text(encoding="utf-8").strip(), "</script")
-    qr_reader = inline(pathlib.Path(options.qr_reader).read_text(encoding="utf-8").strip(), "</script")
+    core = inline(minified(pathlib.Path(options.core).read_text(encoding="utf-8"), options.terser, False), "</script")
+    qr_reader = inline(minified(pathlib.Path(options.qr_reader).read_text(encoding="utf-8"), options.terser, False),
+                       "</script")
     page = inline(minified(joined_modules(options.modules), options.terser), "</script")
     svg = pathlib.Path(options.icon).read_text(encoding="utf-8")
     svg = re.sub(r"<\?xml[^>]*\?>|<!--.*?-->", "", svg, flags=re.S)
