@@ -76,6 +76,7 @@ struct ReaktionsStand
     std::vector<ReaktionsEingabe> zeilen;
     bool q_und_k = false; // the view "Q und K"
     bool uebergaenge = false; // the view "Übergänge"
+    std::vector<bool> verglichen; // each row's: compared in the plot
     // The measured values' text as typed, whether they are drawn, and
     // whether the model was fitted to them.
     std::string messwerte;

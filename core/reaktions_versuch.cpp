@@ -89,7 +89,8 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
         plaetze_.clear();
         eingabe_.reset();
         lesehinweis_.clear();
-        return {{}, (war ? felder_geaendert : nichts) | (lief ? lauf : nichts)};
+        // Which rows can be compared follows the reaction.
+        return {{}, (war ? felder_geaendert : nichts) | (lief ? lauf : nichts) | (war && !zeilen_.empty() ? reihe | lauf : nichts)};
     }
     auto gelesen = reaktion_lesen(text);
     if (auto *meldung = std::get_if<std::string>(&gelesen))
@@ -139,7 +140,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::gleichung_setzen(std::string_view te
     plaetze_.clear();
     eingabe_.reset();
     lesehinweis_.clear();
-    return {{}, felder_geaendert | (lief ? lauf : nichts)};
+    return {{}, felder_geaendert | (lief ? lauf : nichts) | (zeilen_.empty() ? nichts : reihe | lauf)};
 }
 
 ReaktionsVersuch::Antwort ReaktionsVersuch::beispiel_waehlen(std::size_t beispiel)
@@ -257,6 +258,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::
         return {{}, lauf};
     zeilen_.push_back(std::move(zeile));
     zeilen_eingaben_.push_back(std::move(eingabe));
+    vergleich_.emplace_back();
     return {{}, lauf | reihe};
 }
 
@@ -279,6 +281,8 @@ ReaktionsStand ReaktionsVersuch::stand() const
     stand.zeilen = zeilen_eingaben_;
     stand.q_und_k = q_und_k_;
     stand.uebergaenge = uebergaenge_;
+    for (const std::optional<ReaktionsLauf> &v : vergleich_)
+        stand.verglichen.push_back(v.has_value());
     stand.messwerte = messwerte_text_;
     stand.gezeichnet = !messwerte_.empty();
     stand.angepasst = anpassung_.has_value();
@@ -309,11 +313,14 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
                 ganz = false;
         }
     }
-    for (const ReaktionsEingabe &eingabe : stand.zeilen) {
-        auto gerechnet = rechnen(eingabe);
+    for (std::size_t z = 0; z < stand.zeilen.size(); ++z) {
+        auto gerechnet = rechnen(stand.zeilen[z]);
         if (auto *rechnung = std::get_if<ReaktionsRechnung>(&gerechnet)) {
             zeilen_.push_back(reaktion_zeile(*rechnung));
-            zeilen_eingaben_.push_back(eingabe);
+            zeilen_eingaben_.push_back(stand.zeilen[z]);
+            vergleich_.emplace_back();
+            if (z < stand.verglichen.size() && stand.verglichen[z] && vergleichbar(zeilen_.size() - 1))
+                vergleich_.back() = std::move(rechnung->lauf);
         } else {
             ganz = false;
         }
@@ -471,6 +478,8 @@ std::string ReaktionsVersuch::worte() const
         text += " Q und K_c: " + q_und_k_in_worten(*rechnung_);
     if (uebergaenge_)
         text += " Übergänge: " + reaktion_uebergaenge_in_worten(*rechnung_);
+    if (const std::string vergleich = vergleich_in_worten(); !vergleich.empty())
+        text += " " + vergleich;
     if (!lesehinweis_.empty())
         text += " " + lesehinweis_;
     return text;
@@ -596,11 +605,13 @@ double ReaktionsVersuch::skala() const
     if (q_und_k_)
         return 1.0;
     double groesste = 0.0;
-    for (const Kurve &kurve : kurven()) {
-        for (const double n : kurve.werte)
-            groesste = std::max(groesste, n);
-        for (const Sprungstelle &sprung : kurve.spruenge)
-            groesste = std::max(groesste, sprung.nachher);
+    for (const std::vector<Kurve> &liste : {kurven(), verglichene_kurven()}) {
+        for (const Kurve &kurve : liste) {
+            for (const double n : kurve.werte)
+                groesste = std::max(groesste, n);
+            for (const Sprungstelle &sprung : kurve.spruenge)
+                groesste = std::max(groesste, sprung.nachher);
+        }
     }
     for (const ReaktionsMesswert &w : messwerte_)
         groesste = std::max(groesste, w.menge);
@@ -692,8 +703,9 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
             return t.reaktion == zeile.reaktion && t.spalten == zeile.spalten;
         });
         if (tabelle == tabellen.end())
-            tabelle = tabellen.insert(tabellen.end(), Tabelle{zeile.reaktion, zeile.spalten, {}});
+            tabelle = tabellen.insert(tabellen.end(), Tabelle{zeile.reaktion, zeile.spalten, {}, {}});
         tabelle->zeilen.push_back(zeile.zellen);
+        tabelle->nummern.push_back(std::size_t(&zeile - zeilen_.data()));
     }
     return tabellen;
 }
@@ -717,6 +729,93 @@ std::string ReaktionsVersuch::tabellen_als_text() const
     return text;
 }
 
+bool ReaktionsVersuch::vergleichbar(std::size_t zeile) const
+{
+    return zeile < zeilen_.size() && reaktion_ && zeilen_[zeile].reaktion == reaktion_als_text(*reaktion_);
+}
+
+bool ReaktionsVersuch::verglichen(std::size_t zeile) const
+{
+    return zeile < vergleich_.size() && vergleich_[zeile].has_value();
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::vergleichen(std::size_t zeile, bool an)
+{
+    if (zeile >= zeilen_.size() || verglichen(zeile) == an)
+        return {};
+    // The rows stay as they are; the plot and the words change.
+    if (!an) {
+        vergleich_[zeile].reset();
+        return {{}, lauf};
+    }
+    if (!vergleichbar(zeile))
+        return {"Nur Zeilen der Reaktion im Feld „Reaktion“ lassen sich vergleichen: bitte erst ihre Gleichung "
+                "wählen.",
+                nichts};
+    auto gerechnet = rechnen(zeilen_eingaben_[zeile]);
+    if (auto *meldung = std::get_if<std::string>(&gerechnet))
+        return {std::move(*meldung), nichts};
+    vergleich_[zeile] = std::move(std::get<ReaktionsRechnung>(gerechnet).lauf);
+    return {{}, lauf};
+}
+
+std::vector<ReaktionsVersuch::Kurve> ReaktionsVersuch::verglichene_kurven() const
+{
+    std::vector<Kurve> kurven;
+    if (q_und_k_ || uebergaenge_)
+        return kurven;
+    for (std::size_t z = 0; z < vergleich_.size(); ++z) {
+        if (!vergleich_[z] || !vergleichbar(z))
+            continue;
+        const ReaktionsLauf &l = *vergleich_[z];
+        for (std::size_t s = 0; s < reaktion_->stoffe(); ++s) {
+            Kurve kurve{stoff_anzeige(reaktion_->stoff(s).name), l.n[s], {}, strichmuster[s % strichmuster.size()]};
+            for (const ReaktionsSprung &sprung : l.spruenge)
+                kurve.spruenge.push_back({std::size_t(sprung.stoerung.nach_spielzug), sprung.nachher[s]});
+            kurven.push_back(std::move(kurve));
+        }
+    }
+    return kurven;
+}
+
+std::string ReaktionsVersuch::vergleich_in_worten() const
+{
+    if (q_und_k_ || uebergaenge_ || !reaktion_)
+        return {};
+    const Stoff &produkt = reaktion_->rechts.front();
+    const std::size_t p = reaktion_->links.size();
+    std::string text;
+    for (const Tabelle &t : tabellen()) {
+        for (std::size_t i = 0; i < t.nummern.size(); ++i) {
+            const std::size_t z = t.nummern[i];
+            if (!vergleich_[z] || !vergleichbar(z))
+                continue;
+            text += (text.empty() ? "Zum Vergleich grau: Lauf " : "; Lauf ") + std::to_string(i + 1) + " mit "
+                + drei_dezimalen(vergleich_[z]->n[p].back()) + " mol " + stoff_anzeige(produkt.name) + " am Ende";
+        }
+    }
+    return text.empty() ? text : text + ".";
+}
+
+std::size_t ReaktionsVersuch::letzter_spielzug() const
+{
+    std::size_t letzter = rechnung_ ? std::size_t(rechnung_->lauf.spielzuege()) : 0;
+    for (std::size_t z = 0; z < vergleich_.size(); ++z) {
+        if (vergleich_[z] && vergleichbar(z) && !q_und_k_ && !uebergaenge_)
+            letzter = std::max(letzter, std::size_t(vergleich_[z]->spielzuege()));
+    }
+    return letzter;
+}
+
+ReaktionsVersuch::Zeichnung ReaktionsVersuch::zeichnung() const
+{
+    Zeichnung z{kurven(), verglichene_kurven(), {}, skala(), 0, achse(), marken()};
+    if (!z.verglichen.empty())
+        z.vergleich_name = "verglichene Läufe";
+    z.letzter = letzter_spielzug();
+    return z;
+}
+
 std::string ReaktionsVersuch::reihe_leer_in_worten() const
 {
     return "Noch keine Berechnung einer Reaktion: Jede Berechnung kommt als Zeile in die Tabelle ihrer Reaktion.";
@@ -726,9 +825,11 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
 {
     if (zeilen_.empty())
         return {};
+    const bool gezeichnet = !verglichene_kurven().empty();
     zeilen_.clear();
     zeilen_eingaben_.clear();
-    return {{}, reihe};
+    vergleich_.clear();
+    return {{}, reihe | (gezeichnet ? lauf : nichts)};
 }
 
 namespace {
@@ -797,15 +898,24 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         out += "]}";
     });
     out += ",\"tabellen\":";
-    json_liste(out, tabellen(), [&out](const Tabelle &t) {
+    json_liste(out, tabellen(), [this, &out](const Tabelle &t) {
         out += "{\"reaktion\":";
         json_text(out, t.reaktion);
         out += ",\"spalten\":";
         json_texte(out, t.spalten);
         out += ",\"zeilen\":";
         json_liste(out, t.zeilen, [&out](const std::vector<std::string> &z) { json_texte(out, z); });
+        out += ",\"nummern\":";
+        json_liste(out, t.nummern, [&out](std::size_t n) { out += std::to_string(n); });
+        out += ",\"verglichen\":";
+        json_liste(out, t.nummern, [this, &out](std::size_t n) {
+            out += !vergleichbar(n) ? "-1" : verglichen(n) ? "1" : "0";
+        });
         out += '}';
     });
+    const std::size_t grau = verglichene_kurven().size();
+    out += ",\"vergleich\":" + std::to_string(grau) + ",\"vergleich_name\":";
+    json_text(out, grau ? "verglichene Läufe" : "");
     out += ",\"leer\":";
     json_text(out, reihe_leer_in_worten());
     out += ",\"q_und_k\":";
@@ -826,7 +936,7 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     std::snprintf(skala, sizeof skala, "%.9g", rechnung_ ? this->skala() : 0.0);
     out += ",\"skala\":";
     out += skala;
-    out += ",\"letzter\":" + std::to_string(rechnung_ ? rechnung_->lauf.spielzuege() : 0);
+    out += ",\"letzter\":" + std::to_string(letzter_spielzug());
     out += ",\"marken\":";
     json_liste(out, marken(), [&out](const Marke &m) {
         char menge[32];

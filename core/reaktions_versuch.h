@@ -188,6 +188,23 @@ public:
     };
     std::vector<Marke> marken() const;
 
+    // Everything the plot draws, on one scale: the curves, the compared
+    // rows' grey curves and the key's name for them, the amount at the full
+    // height, the turn at the right edge (the longest run's last), the axis
+    // and the marks.
+    struct Zeichnung
+    {
+        std::vector<Kurve> kurven;
+        std::vector<Kurve> verglichen;
+        std::string vergleich_name; // "verglichene Läufe", where any is drawn
+        double skala = 0.0;
+        std::size_t letzter = 0;
+        std::vector<Teilstrich> achse;
+        std::vector<Marke> marken;
+    };
+    Zeichnung zeichnung() const;
+    std::size_t letzter_spielzug() const;
+
     // The Messreihe of reaction runs: a row a run, each with its own headings,
     // so that rows of different reactions are never mixed up.
     const std::vector<ReaktionsZeile> &zeilen() const { return zeilen_; }
@@ -198,12 +215,24 @@ public:
         std::string reaktion;
         std::vector<std::string> spalten;
         std::vector<std::vector<std::string>> zeilen;
+        std::vector<std::size_t> nummern; // each row's place in zeilen()
     };
     std::vector<Tabelle> tabellen() const;
     // The tables for a spreadsheet: each its equation, its headings and its
     // rows, tab-separated, one number a cell; a blank line between tables.
     std::string tabellen_als_text() const;
     std::string reihe_leer_in_worten() const;
+    // Rows compared in the plot: each drawn grey under the run shown, a
+    // species with its own dashes, on one scale with it, in the amounts'
+    // view. Only a row of the reaction typed can be compared.
+    bool vergleichbar(std::size_t zeile) const;
+    bool verglichen(std::size_t zeile) const;
+    Antwort vergleichen(std::size_t zeile, bool an);
+    std::vector<Kurve> verglichene_kurven() const;
+    // What they show, for a screen reader, after the run's words: "Zum
+    // Vergleich grau: Lauf 2 mit 0,845 mol Ethylethanoat am Ende." Empty
+    // while none is drawn.
+    std::string vergleich_in_worten() const;
     Antwort leeren();
 
     // What a lesson keeps of the region, and the region as kept: the run
@@ -217,7 +246,9 @@ public:
     // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
     // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
     // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
-    // (reihe_leer_in_worten), "skala" and "letzter" (the plot's amount at
+    // (reihe_leer_in_worten), "verglichen" (each row's, in zeilen()'s order:
+    // 1 compared, 0 not, -1 not comparable), "vergleich" (the grey curves'
+    // count), "skala" and "letzter" (the plot's amount at
     // its top and its last turn), "marken" (turn, amount, species each),
     // "messwerte_worte", "angepasst" (k1 and k2 for the fields, or none),
     // "q_und_k", "uebergaenge", "achse" (height and label each),
@@ -248,6 +279,7 @@ private:
     std::string lesehinweis_;
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;
+    std::vector<std::optional<ReaktionsLauf>> vergleich_; // a row's run where it is compared
     bool q_und_k_ = false;
     bool uebergaenge_ = false;
     std::vector<ReaktionsMesswert> messwerte_;

@@ -229,7 +229,7 @@ struct Leser
     // A reaction's record: "g" once, then up to eight "f", and with
     // `konstanten` "k1", "k2" and "z" once each.
     std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten, bool *q_und_k = nullptr,
-                                                 bool *uebergaenge = nullptr)
+                                                 bool *uebergaenge = nullptr, bool *verglichen = nullptr)
     {
         auto teile = teile_von(wert);
         if (!teile)
@@ -257,6 +257,10 @@ struct Leser
             }
             if (name == "u" && uebergaenge) {
                 *uebergaenge = wahr_von(text);
+                continue;
+            }
+            if (name == "v" && verglichen) {
+                *verglichen = wahr_von(text);
                 continue;
             }
             if (name == "d") {
@@ -392,9 +396,12 @@ struct Leser
                 return false;
             if (zeile && stand.reaktion.zeilen.size() == stunde_datei_zeilen)
                 return falsch("mehr als 10000 Zeilen der Messreihe");
-            auto eingabe = reaktion_von(wert, true);
-            if (eingabe && zeile)
+            bool verglichen = false;
+            auto eingabe = reaktion_von(wert, true, nullptr, nullptr, zeile ? &verglichen : nullptr);
+            if (eingabe && zeile) {
                 stand.reaktion.zeilen.push_back(std::move(*eingabe));
+                stand.reaktion.verglichen.push_back(verglichen);
+            }
             else if (eingabe)
                 stand.reaktion.lauf = std::move(*eingabe);
             return fehler.empty();
@@ -522,8 +529,9 @@ std::string stunde_als_datei(const StundenStand &stand)
                                        + wahr(r.angepasst));
     if (r.lauf)
         satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
-    for (const ReaktionsEingabe &zeile : r.zeilen)
-        satz("reaktionszeile", reaktion_als_satz(zeile, true));
+    for (std::size_t z = 0; z < r.zeilen.size(); ++z)
+        satz("reaktionszeile", reaktion_als_satz(r.zeilen[z], true)
+                                   + (z < r.verglichen.size() && r.verglichen[z] ? "&v=1" : ""));
     satz("ende", std::to_string(zeilen.size()));
     std::string text;
     for (const std::string &zeile : zeilen)

@@ -23,9 +23,44 @@ void ReaktionListModel::setzen(std::vector<std::string> kopf, std::size_t zeilen
     endResetModel();
 }
 
+void ReaktionListModel::vergleich_spalte(std::vector<int> zustaende)
+{
+    beginResetModel();
+    vergleich_ = std::move(zustaende);
+    endResetModel();
+}
+
+void ReaktionListModel::vergleich_zustand(int row, int zustand)
+{
+    if (row < 0 || std::size_t(row) >= vergleich_.size())
+        return;
+    vergleich_[std::size_t(row)] = zustand;
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
 std::vector<std::string> ReaktionListModel::zeile(std::size_t row) const
 {
-    return zeile_ ? zeile_(row) : zeilen_[row];
+    std::vector<std::string> z = zeile_ ? zeile_(row) : zeilen_[row];
+    if (!vergleich_.empty())
+        z.insert(z.begin(), "Lauf " + std::to_string(row + 1));
+    return z;
+}
+
+Qt::ItemFlags ReaktionListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == 0 && std::size_t(index.row()) < vergleich_.size()
+        && vergleich_[std::size_t(index.row())] >= 0)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool ReaktionListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    emit vergleichen(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }
 
 int ReaktionListModel::rowCount(const QModelIndex &parent) const
@@ -35,7 +70,7 @@ int ReaktionListModel::rowCount(const QModelIndex &parent) const
 
 int ReaktionListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(kopf_.size());
+    return parent.isValid() ? 0 : int(kopf_.size() + (vergleich_.empty() ? 0 : 1));
 }
 
 QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
@@ -48,16 +83,22 @@ QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
         return std::size_t(index.column()) < z.size() ? QString::fromStdString(z[std::size_t(index.column())])
                                                       : QString();
     }
-    if (role == Qt::TextAlignmentRole && index.column() > 0)
+    if (role == Qt::CheckStateRole && index.column() == 0 && std::size_t(index.row()) < vergleich_.size()
+        && vergleich_[std::size_t(index.row())] >= 0)
+        return vergleich_[std::size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && index.column() > (vergleich_.empty() ? 0 : 1))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
 QVariant ReaktionListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || std::size_t(section) >= kopf_.size())
+    const std::size_t vorn = vergleich_.empty() ? 0 : 1;
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || std::size_t(section) >= kopf_.size() + vorn)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromStdString(kopf_[std::size_t(section)]);
+    if (vorn && section == 0)
+        return QStringLiteral("Vergleichen");
+    return QString::fromStdString(kopf_[std::size_t(section) - vorn]);
 }
 
 QString ReaktionListModel::als_text() const
@@ -68,7 +109,10 @@ QString ReaktionListModel::als_text() const
             texte.append(QString::fromStdString(zelle));
         return texte.join(QLatin1Char('\t'));
     };
-    QStringList zeilen{zeile_als_text(kopf_)};
+    std::vector<std::string> kopf = kopf_;
+    if (!vergleich_.empty())
+        kopf.insert(kopf.begin(), "Vergleichen");
+    QStringList zeilen{zeile_als_text(kopf)};
     for (std::size_t row = 0; row < anzahl_; ++row)
         zeilen.append(zeile_als_text(zeile(row)));
     return zeilen.join(QLatin1Char('\n'));

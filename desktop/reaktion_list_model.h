@@ -23,6 +23,14 @@ public:
     // heading, how many lines, and the line of a row.
     using Zeile = std::function<std::vector<std::string>(std::size_t)>;
     void setzen(std::vector<std::string> kopf, std::size_t zeilen, Zeile zeile);
+    // A first column "Vergleichen" of the Messreihe's rows: "Lauf 1", … each
+    // with a box to tick where its state is 0 (not compared) or 1
+    // (compared); none where it is -1 (a row of another reaction).
+    void vergleich_spalte(std::vector<int> zustaende);
+    void vergleich_zustand(int row, int zustand);
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,6 +40,11 @@ public:
     // The lines tab-separated, the headings first, for a spreadsheet.
     QString als_text() const;
 
+signals:
+    // The box of a row ticked or cleared; the model shows it once
+    // vergleich_zustand says so.
+    void vergleichen(int row, bool an);
+
 private:
     std::vector<std::string> zeile(std::size_t row) const;
 
@@ -39,4 +52,5 @@ private:
     std::vector<std::vector<std::string>> zeilen_; // or, where empty, zeile_
     std::size_t anzahl_ = 0;
     Zeile zeile_;
+    std::vector<int> vergleich_; // the first column's boxes, where there is one
 };

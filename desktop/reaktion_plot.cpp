@@ -28,6 +28,15 @@ QPen pen_of(const ReaktionsVersuch::Kurve &kurve, std::size_t i)
     return pen;
 }
 
+QPen grey_pen_of(const ReaktionsVersuch::Kurve &kurve)
+{
+    QPen pen(QColor(0x70, 0x70, 0x70), 1.0);
+    pen.setCapStyle(Qt::FlatCap);
+    if (!kurve.striche.empty())
+        pen.setDashPattern(QList<qreal>(kurve.striche.begin(), kurve.striche.end()));
+    return pen;
+}
+
 } // namespace
 
 ReaktionPlot::ReaktionPlot(QWidget *parent)
@@ -42,21 +51,16 @@ ReaktionPlot::ReaktionPlot(QWidget *parent)
     setMinimumSize(320, 200);
 }
 
-void ReaktionPlot::setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte,
-                          std::vector<ReaktionsVersuch::Teilstrich> achse,
-                          std::vector<ReaktionsVersuch::Marke> marken)
+void ReaktionPlot::setzen(ReaktionsVersuch::Zeichnung zeichnung, const QString &worte)
 {
-    kurven_ = std::move(kurven);
-    skala_ = skala;
-    achse_ = std::move(achse);
-    marken_ = std::move(marken);
+    z_ = std::move(zeichnung);
     setAccessibleDescription(worte);
     update();
 }
 
 QImage ReaktionPlot::bild() const
 {
-    if (kurven_.empty())
+    if (z_.kurven.empty())
         return {};
     const qreal scale = devicePixelRatioF();
     QImage image(contentsRect().size() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -80,36 +84,43 @@ void ReaktionPlot::paintEvent(QPaintEvent *event)
 void ReaktionPlot::paint(QPainter &painter, QSizeF size) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    for (std::size_t i = 0; i < kurven_.size(); ++i) {
-        const ReaktionsVersuch::Kurve &kurve = kurven_[i];
-        // One path a curve, so that its dashes run on along the short lines.
-        QPainterPath path;
-        QPointF last(-1e9, -1e9);
-        for (const Segment &s : drawn_segments(kurve.werte, kurve.spruenge, skala_, size.width(), size.height(), ratio)) {
-            if (QPointF(s.x1, s.y1) != last)
-                path.moveTo(s.x1, s.y1);
-            path.lineTo(s.x2, s.y2);
-            last = QPointF(s.x2, s.y2);
-        }
-        painter.strokePath(path, pen_of(kurve, i));
-    }
+    // The compared runs under the run, grey and thinner, in the same dashes.
+    for (const ReaktionsVersuch::Kurve &kurve : z_.verglichen)
+        paint_curve(painter, size, kurve, grey_pen_of(kurve));
+    for (std::size_t i = 0; i < z_.kurven.size(); ++i)
+        paint_curve(painter, size, z_.kurven[i], pen_of(z_.kurven[i], i));
     paint_axis(painter, size);
     paint_marks(painter, size);
     paint_key(painter, size);
+}
+
+void ReaktionPlot::paint_curve(QPainter &painter, QSizeF size, const ReaktionsVersuch::Kurve &kurve,
+                               const QPen &pen) const
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // One path a curve, so that its dashes run on along the short lines.
+    QPainterPath path;
+    QPointF last(-1e9, -1e9);
+    for (const Segment &s :
+         drawn_segments(kurve.werte, kurve.spruenge, z_.skala, size.width(), size.height(), ratio, z_.letzter)) {
+        if (QPointF(s.x1, s.y1) != last)
+            path.moveTo(s.x1, s.y1);
+        path.lineTo(s.x2, s.y2);
+        last = QPointF(s.x2, s.y2);
+    }
+    painter.strokePath(path, pen);
 }
 
 // Each measured value at its turn and amount, in its species' colour and
 // shape: a square, a cross, a circle, a triangle.
 void ReaktionPlot::paint_marks(QPainter &painter, QSizeF size) const
 {
-    if (kurven_.empty() || skala_ <= 0.0)
+    if (z_.kurven.empty() || z_.skala <= 0.0)
         return;
-    const std::size_t letzter = kurven_.front().werte.size() - 1;
     const qreal r = 3.5;
-    for (const ReaktionsVersuch::Marke &m : marken_) {
-        const QPointF p(turn_x(std::size_t(std::max(0, m.spielzug)), letzter, size.width()),
-                        size.height() * (1.0 - m.menge / skala_));
+    for (const ReaktionsVersuch::Marke &m : z_.marken) {
+        const QPointF p(turn_x(std::size_t(std::max(0, m.spielzug)), z_.letzter, size.width()),
+                        size.height() * (1.0 - m.menge / z_.skala));
         painter.setPen(QPen(farben[m.stoff % farben.size()], 1.5));
         painter.setBrush(Qt::NoBrush);
         switch (m.stoff % 4) {
@@ -129,7 +140,7 @@ void ReaktionPlot::paint_axis(QPainter &painter, QSizeF size) const
 {
     const QFontMetricsF metrics(font());
     painter.setPen(palette().color(QPalette::Text));
-    for (const ReaktionsVersuch::Teilstrich &t : achse_) {
+    for (const ReaktionsVersuch::Teilstrich &t : z_.achse) {
         const qreal y = size.height() * (1.0 - t.hoehe);
         painter.drawLine(QPointF(0, y), QPointF(6, y));
         const qreal baseline = std::clamp(y + metrics.ascent() / 2 - metrics.descent() / 2, metrics.ascent(),
@@ -141,25 +152,31 @@ void ReaktionPlot::paint_axis(QPainter &painter, QSizeF size) const
 // Top right: a line in each curve's pattern and its species' name.
 void ReaktionPlot::paint_key(QPainter &painter, QSizeF size) const
 {
-    if (kurven_.empty())
+    if (z_.kurven.empty())
         return;
+    // The curves' entries, then the compared runs' one, in grey.
+    std::vector<std::pair<QPen, QString>> entries;
+    for (std::size_t i = 0; i < z_.kurven.size(); ++i)
+        entries.emplace_back(pen_of(z_.kurven[i], i), QString::fromStdString(z_.kurven[i].name));
+    if (!z_.vergleich_name.empty())
+        entries.emplace_back(grey_pen_of({}), QString::fromStdString(z_.vergleich_name));
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height();
     const qreal sample = 3 * line;
     qreal width = 0;
-    for (const ReaktionsVersuch::Kurve &kurve : kurven_)
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(kurve.name)));
+    for (const auto &entry : entries)
+        width = std::max(width, metrics.horizontalAdvance(entry.second));
     const QRectF box(size.width() - width - sample - 1.5 * line, 0.25 * line, width + sample + line,
-                     line * (qreal(kurven_.size()) + 0.5));
+                     line * (qreal(entries.size()) + 0.5));
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawRect(box);
-    for (std::size_t i = 0; i < kurven_.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const qreal y = box.top() + line * (qreal(i) + 0.75);
-        painter.setPen(pen_of(kurven_[i], i));
+        painter.setPen(entries[i].first);
         painter.drawLine(QPointF(box.left() + 0.5 * line, y), QPointF(box.left() + 0.5 * line + sample - 0.5 * line, y));
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPointF(box.left() + sample + 0.5 * line, y + metrics.ascent() / 2 - metrics.descent() / 2),
-                         QString::fromStdString(kurven_[i].name));
+                         entries[i].second);
     }
 }

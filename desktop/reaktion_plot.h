@@ -21,11 +21,11 @@ class ReaktionPlot : public QFrame
 public:
     explicit ReaktionPlot(QWidget *parent = nullptr);
 
-    // The curves, the amount at the full height, and the words a screen
-    // reader hears for the plot.
-    void setzen(std::vector<ReaktionsVersuch::Kurve> kurven, double skala, const QString &worte,
-                std::vector<ReaktionsVersuch::Teilstrich> achse = {}, std::vector<ReaktionsVersuch::Marke> marken = {});
-    const std::vector<ReaktionsVersuch::Kurve> &kurven() const { return kurven_; }
+    // What the core describes, and the words a screen reader hears for the
+    // plot.
+    void setzen(ReaktionsVersuch::Zeichnung zeichnung, const QString &worte);
+    const std::vector<ReaktionsVersuch::Kurve> &kurven() const { return z_.kurven; }
+    const std::vector<ReaktionsVersuch::Kurve> &verglichen() const { return z_.verglichen; }
 
     // The plot's inner area as drawn on the screen; a null image without
     // curves.
@@ -40,8 +40,7 @@ private:
     void paint_axis(QPainter &painter, QSizeF size) const;
     void paint_marks(QPainter &painter, QSizeF size) const;
 
-    std::vector<ReaktionsVersuch::Kurve> kurven_;
-    double skala_ = 0.0;
-    std::vector<ReaktionsVersuch::Teilstrich> achse_; // the decades of the view "Q und K"
-    std::vector<ReaktionsVersuch::Marke> marken_;      // the class's measured values
+    void paint_curve(QPainter &painter, QSizeF size, const ReaktionsVersuch::Kurve &kurve, const QPen &pen) const;
+
+    ReaktionsVersuch::Zeichnung z_;
 };

@@ -302,7 +302,7 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
                              [this](std::size_t zeile) { return versuch_.listenzeile(zeile); });
         worte_->setText(from(versuch_.worte()));
         worte_->setVisible(versuch_.rechnung().has_value());
-        plot_->setzen(versuch_.kurven(), versuch_.skala(), from(versuch_.worte()), versuch_.achse(), versuch_.marken());
+        plot_->setzen(versuch_.zeichnung(), from(versuch_.worte()));
         messwerte_worte_->setText(from(versuch_.messwerte_in_worten()));
         uebernehmen_->setEnabled(versuch_.anpassung().has_value());
         const QSignalBlocker blocker(q_und_k_), also(uebergaenge_);
@@ -443,6 +443,15 @@ void ReaktionWindow::reihe_anlegen()
         std::vector<std::vector<std::string>> zeilen{t.spalten};
         zeilen.insert(zeilen.end(), t.zeilen.begin(), t.zeilen.end());
         model->setzen(std::move(zeilen));
+        std::vector<int> zustaende;
+        for (const std::size_t n : t.nummern)
+            zustaende.push_back(!versuch_.vergleichbar(n) ? -1 : versuch_.verglichen(n) ? 1 : 0);
+        model->vergleich_spalte(std::move(zustaende));
+        connect(model, &ReaktionListModel::vergleichen, this, [this, model, nummern = t.nummern](int row, bool an) {
+            const ReaktionsVersuch::Antwort a = versuch_.vergleichen(nummern[std::size_t(row)], an);
+            model->vergleich_zustand(row, versuch_.verglichen(nummern[std::size_t(row)]) ? 1 : 0);
+            antwort(a.geaendert, a.meldung);
+        });
         tabelle->setModel(model);
         tabelle->setObjectName(QStringLiteral("reaktion_tabelle_%1").arg(reihe_widgets_.size() / 2 + 1));
         tabelle->setAccessibleName(from(t.reaktion));

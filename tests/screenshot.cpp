@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -37,9 +39,18 @@ int main(int argc, char *argv[])
         beispiele->setCurrentIndex(QString::fromLocal8Bit(argv[2]).toInt());
         emit beispiele->activated(beispiele->currentIndex());
         form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_berechnung"))->click();
-        // With a third argument, that text as the class's measured values,
-        // drawn.
-        if (argc > 3) {
+        // With "--vergleich", a second run from twice the second species,
+        // the first compared with it; with another third argument, that text
+        // as the class's measured values, drawn.
+        if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("--vergleich")) {
+            auto *zweiter = form.reaktion_fenster()->findChild<QLineEdit *>(QStringLiteral("reaktion_anfang_1"));
+            zweiter->setText(QStringLiteral("2"));
+            emit zweiter->textEdited(zweiter->text());
+            form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_berechnung"))->click();
+            QApplication::processEvents();
+            auto *tabelle = form.reaktion_fenster()->findChild<QTableView *>(QStringLiteral("reaktion_tabelle_1"));
+            tabelle->model()->setData(tabelle->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        } else if (argc > 3) {
             form.reaktion_fenster()->findChild<QPlainTextEdit *>(QStringLiteral("reaktion_messwerte"))
                 ->setPlainText(QString::fromLocal8Bit(argv[3]).replace(QLatin1String("\\n"), QLatin1String("\n")));
             form.reaktion_fenster()->findChild<QPushButton *>(QStringLiteral("reaktion_einzeichnen"))->click();

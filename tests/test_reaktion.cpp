@@ -85,6 +85,7 @@ private slots:
     void the_region_s_disturbances();
     void the_view_q_and_k();
     void the_view_transfers();
+    void rows_compared_in_the_plot();
     void the_region_s_measured_values();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
@@ -596,9 +597,10 @@ void TestReaktion::the_region_s_run_curves_and_rows()
     QCOMPARE(versuch.berechnen(k1, k2, z).meldung, std::string("„n(N₂) am Anfang in mol“ muss eine Zahl von 0 bis 1000000 "
                                                                "sein."));
     QVERIFY(versuch.rechnung());
-    // Another reaction: the run goes, the rows stay, each with its headings.
-    QCOMPARE(versuch.gleichung_setzen("A ⇌ B").geaendert, unsigned(ReaktionsVersuch::felder_geaendert
-                                                                   | ReaktionsVersuch::lauf));
+    // Another reaction: the run goes, the rows stay, each with its headings
+    // (and which of them can be compared changes).
+    QCOMPARE(versuch.gleichung_setzen("A ⇌ B").geaendert,
+             unsigned(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
     QVERIFY(!versuch.rechnung());
     QCOMPARE(versuch.berechnen("0.1", "0.05", "20").geaendert, unsigned(ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
     QCOMPARE(versuch.zeilen().size(), std::size_t(2));
@@ -626,7 +628,8 @@ void TestReaktion::the_region_s_run_curves_and_rows()
     QCOMPARE(ReaktionsVersuch::auswahl().size(), beispiele().size() + 1);
     QVERIFY(!versuch.spiel());
     QCOMPARE(versuch.hauptfelder_hinweis(), std::string("Die Stoffmengen am Anfang stehen unter „Reaktion“."));
-    QCOMPARE(versuch.waehlen(0).geaendert, unsigned(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.waehlen(0).geaendert,
+             unsigned(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf | ReaktionsVersuch::reihe));
     QVERIFY(versuch.spiel() && versuch.felder().empty() && versuch.hauptfelder_hinweis().empty());
     QCOMPARE(versuch.gleichung_setzen("  Spiel: A ⇌ B ").geaendert, unsigned(ReaktionsVersuch::nichts));
     QCOMPARE(versuch.zeilen().size(), std::size_t(4));
@@ -711,7 +714,7 @@ void TestReaktion::the_view_q_and_k()
     for (const double y : kurven[0].werte)
         QVERIFY(std::isnan(y) || (y >= 0.0 && y <= 1.0));
     QVERIFY(versuch.worte().starts_with(vorher + " Q und K_c: "));
-    QVERIFY2(versuch.als_json(false).find("\"q_und_k\":true,\"achse\":[{\"hoehe\":0.000000,\"text\":\"10⁻²\"}")
+    QVERIFY2(versuch.als_json(false).find("\"q_und_k\":true,\"uebergaenge\":false,\"achse\":[{\"hoehe\":0.000000,\"text\":\"10⁻²\"}")
                  != std::string::npos, versuch.als_json(false).c_str());
     QCOMPARE(versuch.stand().q_und_k, true);
     versuch.q_und_k_zeigen(false);
@@ -784,6 +787,62 @@ void TestReaktion::the_view_transfers()
     QCOMPARE(versuch.worte(), vorher);
     QCOMPARE(versuch.listenkopf(), kopf);
     QCOMPARE(versuch.kurven().size(), std::size_t(4));
+}
+
+// A row of the Messreihe compared: its curves grey under the run, on one
+// scale and to the longer run's last turn, said in the words; kept with the
+// lesson; not while another reaction is typed, nor in another view.
+void TestReaktion::rows_compared_in_the_plot()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    QVERIFY(versuch.berechnen("0.1", "0.025", "200").meldung.empty());
+    versuch.feld_tippen(1, "2");
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    QVERIFY(versuch.vergleichbar(0) && !versuch.verglichen(0));
+    QCOMPARE(versuch.vergleichen(0, true).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.vergleichen(0, true).geaendert, unsigned(ReaktionsVersuch::nichts));
+    const ReaktionsVersuch::Zeichnung z = versuch.zeichnung();
+    QCOMPARE(z.kurven.size(), std::size_t(4));
+    QCOMPARE(z.verglichen.size(), std::size_t(4));
+    QCOMPARE(z.verglichen[2].name, std::string("Ethylethanoat"));
+    QCOMPARE(z.verglichen[2].striche, z.kurven[2].striche);
+    QCOMPARE(z.verglichen[2].werte.size(), std::size_t(201));
+    QCOMPARE(z.letzter, std::size_t(200));
+    QCOMPARE(z.skala, 2.0); // the run shown starts with 2 mol ethanol
+    QCOMPARE(z.vergleich_name, std::string("verglichene Läufe"));
+    QVERIFY(std::abs(z.verglichen[2].werte.back() - 2.0 / 3.0) < 5e-4);
+    QVERIFY2(versuch.worte().ends_with(" Zum Vergleich grau: Lauf 1 mit 0,667 mol Ethylethanoat am Ende."),
+             versuch.worte().c_str());
+    const std::string json = versuch.als_json(false);
+    QVERIFY(json.find("\"nummern\":[0,1],\"verglichen\":[1,0]") != std::string::npos);
+    QVERIFY(json.find("\"vergleich\":4,") != std::string::npos);
+    QVERIFY(json.find("\"letzter\":200") != std::string::npos);
+    // Kept: the lesson as it comes back compares the same row.
+    ReaktionsVersuch wieder;
+    QVERIFY(wieder.stand_setzen(versuch.stand()));
+    QVERIFY(wieder.verglichen(0) && !wieder.verglichen(1));
+    QCOMPARE(wieder.zeichnung().verglichen.size(), std::size_t(4));
+    // Another view, another reaction: none drawn; the row's state stays.
+    versuch.q_und_k_zeigen(true);
+    QVERIFY(versuch.verglichene_kurven().empty());
+    QCOMPARE(versuch.zeichnung().letzter, std::size_t(150));
+    versuch.q_und_k_zeigen(false);
+    QVERIFY(versuch.gleichung_setzen("H2 + I2 <=> 2 HI").geaendert & ReaktionsVersuch::reihe);
+    QVERIFY(!versuch.vergleichbar(0));
+    QVERIFY(versuch.verglichene_kurven().empty());
+    QVERIFY(versuch.als_json(false).find("\"verglichen\":[-1,-1]") != std::string::npos);
+    QVERIFY(versuch.vergleichen(1, true).meldung.starts_with("Nur Zeilen der Reaktion"));
+    versuch.waehlen(1);
+    QVERIFY(versuch.vergleichbar(0) && versuch.verglichen(0));
+    QCOMPARE(versuch.verglichene_kurven().size(), std::size_t(4));
+    QCOMPARE(versuch.vergleichen(0, false).geaendert, unsigned(ReaktionsVersuch::lauf));
+    QVERIFY(versuch.verglichene_kurven().empty());
+    QVERIFY(versuch.vergleichen(7, true).geaendert == ReaktionsVersuch::nichts);
+    QVERIFY(versuch.vergleichen(1, true).meldung.empty());
+    QCOMPARE(versuch.verglichene_kurven().size(), std::size_t(4));
+    QCOMPARE(versuch.leeren().geaendert, unsigned(ReaktionsVersuch::reihe | ReaktionsVersuch::lauf));
+    QVERIFY(versuch.verglichene_kurven().empty() && versuch.stand().verglichen.empty());
 }
 
 // The region's measured values, from the ester's own run read to a

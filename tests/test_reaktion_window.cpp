@@ -197,9 +197,28 @@ void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
     auto *zweite = in_window<QTableView>("reaktion_tabelle_2");
     QCOMPARE(erste->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
     QCOMPARE(erste->model()->rowCount(), 2);
-    QCOMPARE(erste->model()->index(1, 1).data().toString(), QStringLiteral("2,000"));
+    QCOMPARE(erste->model()->index(1, 2).data().toString(), QStringLiteral("2,000"));
     QCOMPARE(zweite->accessibleName(), QStringLiteral("2 NO2 ⇌ N2O4"));
-    QCOMPARE(zweite->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("n(NO₂) am Anfang in mol"));
+    QCOMPARE(zweite->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("n(NO₂) am Anfang in mol"));
+    // The first column ticks a row of the reaction typed for comparison, by
+    // the keyboard too; a row of another reaction has no box.
+    QCOMPARE(erste->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Vergleichen"));
+    QCOMPARE(erste->model()->index(0, 0).data().toString(), QStringLiteral("Lauf 1"));
+    QVERIFY(!(zweite->model()->flags(zweite->model()->index(0, 0)) & Qt::ItemIsUserCheckable));
+    QApplication::setActiveWindow(form->reaktion_fenster());
+    erste->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), erste);
+    erste->setCurrentIndex(erste->model()->index(0, 0));
+    QTest::keyClick(erste, Qt::Key_Space);
+    QCOMPARE(erste->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(form->reaktion_fenster()->plot()->verglichen().size(), std::size_t(3));
+    QCOMPARE(QApplication::focusWidget(), erste);
+    QVERIFY2(form->reaktion_fenster()->plot()->accessibleDescription().endsWith(
+                 QStringLiteral("Zum Vergleich grau: Lauf 1 mit 1,559 mol HI am Ende.")),
+             qPrintable(form->reaktion_fenster()->plot()->accessibleDescription()));
+    QVERIFY(form->stunde().reaktion().stand().verglichen[0]);
+    QTest::keyClick(erste, Qt::Key_Space);
+    QVERIFY(form->reaktion_fenster()->plot()->verglichen().empty());
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_kopieren"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("H2 + I2 ⇌ 2 HI\nReaktion\t")));
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_leeren"), Qt::LeftButton);

@@ -135,12 +135,15 @@ void TestStundeDatei::a_lesson_comes_back_as_it_was_data()
                r.messwerte_tippen("Spielzug;Ethanol\n0;2,5\n10;2\n20;");
            })
         << 0;
-    QTest::newRow("reactions: the view Übergänge")
+    QTest::newRow("reactions: the view Übergänge, a row compared")
         << Schritte([](Stand &s) {
                ReaktionsVersuch &r = s.stunde.reaktion();
                r.waehlen(1);
                QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
                r.uebergaenge_zeigen(true);
+               r.feld_tippen(1, "2");
+               QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
+               r.vergleichen(0, true);
            })
         << 0;
     QTest::newRow("reactions: back to the game, the rows kept")

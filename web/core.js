@@ -576,9 +576,13 @@ export class Core {
         return this.module.UTF8ToString(this.module._core_reaktion_tabellen_text());
     }
 
-    reaktionSegments(curve, width, height, pixelRatio) {
+    reaktionVergleichen(zeile, an) {
+        return this.reaktionAnswer(this.module._core_reaktion_vergleichen(zeile, an ? 1 : 0));
+    }
+
+    reaktionSegments(curve, compared, width, height, pixelRatio) {
         const m = this.module;
-        const pointer = m._core_reaktion_segments(curve, width, height, pixelRatio);
+        const pointer = m._core_reaktion_segments(curve, compared ? 1 : 0, width, height, pixelRatio);
         const count = m._core_segment_count();
         return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 4 * count);
     }

@@ -854,17 +854,30 @@ EMSCRIPTEN_KEEPALIVE const char *core_reaktion_tabellen_text()
 
 // Curve `kurve` of the run shown on an area `width` × `height` CSS pixels,
 // as core_drawn_segments gives the game's.
-EMSCRIPTEN_KEEPALIVE const double *core_reaktion_segments(int kurve, double width, double height, double pixel_ratio)
+// The lines of a curve (verglichen 0) or of a compared run's grey curve
+// (1), on the plot's one scale and to its right edge's turn.
+EMSCRIPTEN_KEEPALIVE const double *core_reaktion_segments(int kurve, int verglichen, double width, double height,
+                                                          double pixel_ratio)
 {
     segments.clear();
-    const std::vector<ReaktionsVersuch::Kurve> kurven = stunde.reaktion().kurven();
+    const ReaktionsVersuch &r = stunde.reaktion();
+    const std::vector<ReaktionsVersuch::Kurve> kurven = verglichen ? r.verglichene_kurven() : r.kurven();
     if (kurve >= 0 && std::size_t(kurve) < kurven.size()) {
         const ReaktionsVersuch::Kurve &k = kurven[std::size_t(kurve)];
-        for (const Segment &s : drawn_segments(k.werte, k.spruenge, stunde.reaktion().skala(), width, height,
-                                               pixel_ratio))
+        for (const Segment &s :
+             drawn_segments(k.werte, k.spruenge, r.skala(), width, height, pixel_ratio, r.letzter_spielzug()))
             segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
     }
     return segments.data();
+}
+
+// A row of the Messreihe compared (1) or not (0): what changed.
+EMSCRIPTEN_KEEPALIVE int core_reaktion_vergleichen(int zeile, int an)
+{
+    const ReaktionsVersuch::Antwort antwort =
+        zeile >= 0 ? stunde.reaktion().vergleichen(std::size_t(zeile), an != 0) : ReaktionsVersuch::Antwort{};
+    message = antwort.meldung;
+    return int(antwort.geaendert);
 }
 
 } // extern "C"

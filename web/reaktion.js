@@ -11,6 +11,7 @@ const element = (id) => document.getElementById(id);
 
 // Told apart by their dashes first; the colours help where they can be seen.
 const KURVEN_FARBEN = ["#000000", "#005ab5", "#ad2e00", "#00703c"];
+const VERGLICHEN_FARBE = "#707070";
 
 export class ReaktionRegion {
     constructor(core, fields, messages, announcer, changed) {
@@ -267,6 +268,8 @@ export class ReaktionRegion {
         this.rahmen.scrollTop = 0;
         this.zeilenZeigen();
         this.kurven = b.kurven;
+        this.verglichen = b.vergleich;
+        this.vergleichName = b.vergleich_name;
         this.achse = b.achse;
         this.marken = b.marken;
         this.mengeOben = b.skala;
@@ -332,18 +335,35 @@ export class ReaktionRegion {
             const table = document.createElement("table");
             table.createCaption().textContent = t.reaktion;
             const head = table.createTHead().insertRow();
-            for (const spalte of t.spalten) {
+            for (const spalte of ["Vergleichen", ...t.spalten]) {
                 const th = document.createElement("th");
                 th.scope = "col";
                 th.textContent = spalte;
                 head.append(th);
             }
             const body = table.createTBody();
-            for (const zeile of t.zeilen) {
+            t.zeilen.forEach((zeile, i) => {
                 const tr = body.insertRow();
+                const lauf = tr.insertCell();
+                const label = document.createElement("label");
+                // A row of another reaction than the one typed has no box.
+                if (t.verglichen[i] >= 0) {
+                    const box = document.createElement("input");
+                    box.type = "checkbox";
+                    box.checked = t.verglichen[i] === 1;
+                    box.addEventListener("change", () => {
+                        const answer = this.core.reaktionVergleichen(t.nummern[i], box.checked);
+                        if (answer.message)
+                            box.checked = !box.checked;
+                        this.zeigen(answer);
+                    });
+                    label.append(box);
+                }
+                label.append(`Lauf ${i + 1}`);
+                lauf.append(label);
                 for (const zelle of zeile)
                     tr.insertCell().textContent = zelle;
-            }
+            });
             rahmen.append(table);
             return rahmen;
         }));
@@ -379,10 +399,8 @@ export class ReaktionRegion {
         context.fillRect(0, 0, width, height);
         context.lineWidth = 2;
         const forced = matchMedia("(forced-colors: active)").matches;
-        this.kurven.forEach((kurve, i) => {
-            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
-            context.setLineDash(kurve.striche.map((n) => 2 * n));
-            const lines = this.core.reaktionSegments(i, width, height, ratio);
+        const curve = (i, compared) => {
+            const lines = this.core.reaktionSegments(i, compared, width, height, ratio);
             context.beginPath();
             for (let j = 0; j < lines.length; j += 4) {
                 if (j === 0 || lines[j] !== lines[j - 2] || lines[j + 1] !== lines[j - 1])
@@ -390,6 +408,20 @@ export class ReaktionRegion {
                 context.lineTo(lines[j + 2], lines[j + 3]);
             }
             context.stroke();
+        };
+        // The compared runs under the run, grey and thinner, in the same
+        // dashes as their species.
+        context.lineWidth = 1;
+        context.strokeStyle = forced ? style.color : VERGLICHEN_FARBE;
+        for (let i = 0; i < this.verglichen; i++) {
+            context.setLineDash(this.kurven[i % this.kurven.length].striche.map((n) => 2 * n));
+            curve(i, true);
+        }
+        context.lineWidth = 2;
+        this.kurven.forEach((kurve, i) => {
+            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
+            context.setLineDash(kurve.striche.map((n) => 2 * n));
+            curve(i, false);
         });
         this.drawAxis(context, height, style);
         this.drawMarks(context, width, height, forced, style);
@@ -452,27 +484,31 @@ export class ReaktionRegion {
         context.font = `${style.fontSize} ${style.fontFamily}`;
         const line = parseFloat(style.fontSize) * 1.3;
         const sample = 3 * line;
-        const textWidth = Math.max(...this.kurven.map((k) => context.measureText(k.name).width));
+        const entries = this.kurven.map((k, i) => ({ name: k.name, striche: k.striche, width: 2,
+            colour: forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length] }));
+        if (this.vergleichName)
+            entries.push({ name: this.vergleichName, striche: [], width: 1, colour: forced ? style.color : VERGLICHEN_FARBE });
+        const textWidth = Math.max(...entries.map((k) => context.measureText(k.name).width));
         const left = width - textWidth - sample - 1.5 * line;
         const top = 0.25 * line;
         context.setLineDash([]);
         context.lineWidth = 1;
         context.fillStyle = style.backgroundColor;
         context.strokeStyle = "#a0a0a0";
-        context.fillRect(left, top, textWidth + sample + line, line * (this.kurven.length + 0.5));
-        context.strokeRect(left, top, textWidth + sample + line, line * (this.kurven.length + 0.5));
+        context.fillRect(left, top, textWidth + sample + line, line * (entries.length + 0.5));
+        context.strokeRect(left, top, textWidth + sample + line, line * (entries.length + 0.5));
         context.textBaseline = "middle";
-        this.kurven.forEach((kurve, i) => {
+        entries.forEach((entry, i) => {
             const y = top + line * (i + 0.75);
-            context.lineWidth = 2;
-            context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
-            context.setLineDash(kurve.striche.map((n) => 2 * n));
+            context.lineWidth = entry.width;
+            context.strokeStyle = entry.colour;
+            context.setLineDash(entry.striche.map((n) => 2 * n));
             context.beginPath();
             context.moveTo(left + 0.5 * line, y);
             context.lineTo(left + sample, y);
             context.stroke();
             context.fillStyle = style.color;
-            context.fillText(kurve.name, left + sample + 0.5 * line, y);
+            context.fillText(entry.name, left + sample + 0.5 * line, y);
         });
         context.setLineDash([]);
     }

@@ -3023,7 +3023,21 @@ class Reaktion(PageTest):
         self.assertEqual(self.region()["tabellen"], expected)
         browser.click("reaktion_messreihe_kopieren")
         self.assertTrue(browser.js("return window.copied['text']").startswith("H2 + I2 ⇌ 2 HI\nReaktion\t"))
+        # The first row of the reaction typed compared: grey under the run,
+        # said in the words; a row of another reaction has no box.
+        boxes = """return [...document.querySelectorAll('#reaktion_tabellen table')].map((t) =>
+            [...t.tBodies[0].rows].map((r) => { const box = r.cells[0].querySelector('input');
+                                                return [r.cells[0].textContent, box ? box.checked : null]; }))"""
+        self.assertEqual(browser.js(boxes), [[["Lauf 1", False], ["Lauf 2", False]], [["Lauf 1", None]]])
+        browser.js("document.querySelector('#reaktion_tabellen input[type=checkbox]').click()")
+        self.assertTrue(self.region()["worte"].endswith("Zum Vergleich grau: Lauf 1 mit 1,559 mol HI am Ende."))
+        self.assertTrue(browser.js("""const c = document.getElementById('reaktion_diagramm');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            for (let i = 0; i < d.length; i += 4)
+                if (d[i] === d[i + 1] && d[i + 1] === d[i + 2] && d[i] > 0x50 && d[i] < 0x90) return true;
+            return false;"""))
         Aufbewahren.reload()
+        self.assertEqual(browser.js(boxes), [[["Lauf 1", True], ["Lauf 2", False]], [["Lauf 1", None]]])
         self.assertEqual(browser.js(Aufbewahren.LINE),
                          "Die Arbeit von vorhin ist wieder da: 3 Zeilen in der Messreihe der Reaktionen.")
         region = self.region()
