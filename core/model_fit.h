@@ -48,8 +48,8 @@ struct Anpassung
     Regel regel = Regel::nacheinander;
 };
 
-// Fits k1 and k2: first a coarse search over [0, 1]², then Eigen's
-// Levenberg–Marquardt from the best points of it. `a_feld` and `b_feld`
+// Fits k1 and k2: first a coarse search over [0, 1]², then
+// Levenberg–Marquardt (zwei_parameter_anpassen) from the best points of it. `a_feld` and `b_feld`
 // are the fields' numbers, the start where turn 0 is not measured. A
 // message where the values are too few (fewer than two measured turns after
 // turn 0). The run is disturbed as given (their turns, amounts and

@@ -56,12 +56,12 @@ package() { # id name version supplier licence copyright comment [file checksum]
     for release in "${releases[@]}"; do
         n=$((n + 1))
         case "$kind" in
-            web) licenses="GPL-3.0-or-later AND MIT AND MPL-2.0 AND Minpack AND LGPL-2.1-or-later AND (Apache-2.0 WITH LLVM-exception)"
-                 parts="Dornavel fast-float Eigen qrcodegen ZBar Emscripten-runtime" ;;
-            windows) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0 AND Minpack"
-                     parts="Dornavel fast-float Eigen Font Qt MinGW-w64 GCC-runtime" ;;
-            *) licenses="GPL-3.0-or-later AND OFL-1.1 AND MPL-2.0 AND Minpack"
-               parts="Dornavel fast-float Eigen Font" ;;
+            web) licenses="GPL-3.0-or-later AND MIT AND LGPL-2.1-or-later AND (Apache-2.0 WITH LLVM-exception)"
+                 parts="Dornavel fast-float qrcodegen ZBar Emscripten-runtime" ;;
+            windows) licenses="GPL-3.0-or-later AND OFL-1.1"
+                     parts="Dornavel fast-float Font Qt MinGW-w64 GCC-runtime" ;;
+            *) licenses="GPL-3.0-or-later AND OFL-1.1"
+               parts="Dornavel fast-float Font" ;;
         esac
         package "Release-$n" "$release" "$version" "$team" "$licenses" "<text>2026 Dornavel-Team</text>" \
             "Release file, built from commit $commit." \
@@ -77,12 +77,6 @@ package() { # id name version supplier licence copyright comment [file checksum]
         "MIT OR Apache-2.0" "<text>2020-2023 Daniel Lemire and the fast_float authors</text>" \
         "Header-only, compiled into the program, from Debian's libfast-float-dev $(debian_version libfast-float-dev)."
     printf 'PackageOriginator: Person: Daniel Lemire\n'
-
-    # The minimiser that fits k1 and k2 to measured values, header-only.
-    package Eigen "Eigen" "$(debian_version libeigen3-dev | sed 's/^[0-9]*://; s/-[^-]*$//')" "$debian" \
-        "MPL-2.0 AND Minpack" "<text>2006-2021 Benoit Jacob, Gael Guennebaud and the Eigen authors; Levenberg-Marquardt from MINPACK, Argonne National Laboratory</text>" \
-        "Header-only, compiled into the program, from Debian's libeigen3-dev $(debian_version libeigen3-dev): its Levenberg-Marquardt minimiser, whose algorithm comes from MINPACK (This product includes software developed by the University of Chicago, as Operator of Argonne National Laboratory)."
-    printf 'PackageOriginator: Organization: The Eigen authors\n'
 
     if [ "$kind" = web ]; then
         # The QR code maker of the page's "Aufgabe teilen".

@@ -21,7 +21,7 @@ case "${1:-}" in
 esac
 
 source scripts/setup/packages.sh
-install_missing emscripten terser zopfli libfast-float-dev libeigen3-dev librsvg2-bin python3 cmake make
+install_missing emscripten terser zopfli libfast-float-dev librsvg2-bin python3 cmake make
 command -v node >/dev/null || install_missing nodejs
 source scripts/release/source-date.sh
 # The release files' modes do not follow the builder's.

@@ -24,7 +24,7 @@ source scripts/setup/packages.sh
 install_missing \
     cmake ninja-build dpkg-dev \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    qt6-base-dev qt6-base-dev-tools libfast-float-dev libeigen3-dev fonts-liberation2 librsvg2-bin netpbm icoutils \
+    qt6-base-dev qt6-base-dev-tools libfast-float-dev fonts-liberation2 librsvg2-bin netpbm icoutils \
     wine wine64 wixl msitools faketime xvfb xauth \
     reuse python3-license-expression
 $prepare_only && exit 0

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/../.."
 
 packages=(
     g++ cmake make
-    qt6-base-dev qt6-qpa-plugins libfast-float-dev libeigen3-dev
+    qt6-base-dev qt6-qpa-plugins libfast-float-dev
     fonts-liberation2 librsvg2-bin netpbm qt6-translations-l10n
 )
 packaging=(dpkg-dev file reuse python3-license-expression)
