@@ -27,16 +27,34 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
         if (!name)
             return std::nullopt;
         const bool bekannt = *name == "r" || *name == "rn" || *name == "rv" || *name == "rk1" || *name == "rk2"
-            || *name == "rz" || *name == "rb";
+            || *name == "rz" || *name == "rb" || *name == "rm" || *name == "rg";
         if (!bekannt)
             continue; // the game's pieces, and those of later versions
         std::optional<std::string> wert = form_decoded(gleich == std::string_view::npos ? "" : piece.substr(gleich + 1));
         if (!wert)
             return std::nullopt;
         const std::optional<std::size_t> zeichen = utf8_characters(*wert);
-        if (!zeichen || *zeichen > (*name == "r" ? reaktion_zeichen : aufgabe_feld_zeichen))
+        // A row holds up to eleven numbers.
+        const std::size_t hoechstens = *name == "r"  ? reaktion_zeichen
+                                     : *name == "rg" ? aufgabe_gruppe_zeichen
+                                     : *name == "rm" ? 4 * aufgabe_feld_zeichen
+                                                     : aufgabe_feld_zeichen;
+        if (!zeichen || *zeichen > hoechstens)
             return std::nullopt;
-        if (*name == "r") {
+        if (*name == "rm") {
+            std::vector<double> zahlen;
+            for (std::size_t von = 0; von <= wert->size();) {
+                const std::size_t bis = std::min(wert->find('_', von), wert->size());
+                double zahl = 0.0;
+                if (!zahl_aus_link(std::string_view(*wert).substr(von, bis - von), zahl))
+                    return std::nullopt;
+                zahlen.push_back(zahl);
+                von = bis + 1;
+            }
+            aufgabe.zeilen.push_back(std::move(zahlen));
+        } else if (*name == "rg") {
+            aufgabe.gruppe = std::move(*wert);
+        } else if (*name == "r") {
             aufgabe.gleichung = std::move(*wert);
             mit_gleichung = true;
         } else if (*name == "rn") {
@@ -58,8 +76,13 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
     const auto reaktion = reaktion_lesen(aufgabe.gleichung);
     if (!std::holds_alternative<Reaktion>(reaktion))
         return std::nullopt;
-    if (!aufgabe.anfang.empty() && aufgabe.anfang.size() != std::get<Reaktion>(reaktion).stoffe())
+    const std::size_t stoffe = std::get<Reaktion>(reaktion).stoffe();
+    if (!aufgabe.anfang.empty() && aufgabe.anfang.size() != stoffe)
         return std::nullopt;
+    for (const std::vector<double> &zeile : aufgabe.zeilen) {
+        if (zeile.size() != stoffe + 4 && zeile.size() != stoffe + 7)
+            return std::nullopt;
+    }
     return aufgabe;
 }
 
@@ -75,6 +98,16 @@ std::string reaktions_aufgabe_als_fragment(const ReaktionsAufgabe &aufgabe)
     }
     if (aufgabe.berechnen)
         fragment += "&rb=1";
+    for (const std::vector<double> &zeile : aufgabe.zeilen) {
+        fragment += "&rm=";
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (i)
+                fragment += '_';
+            fragment += zahl_im_link(zeile[i]);
+        }
+    }
+    if (aufgabe.gruppe)
+        fragment += "&rg=" + form_encoded(*aufgabe.gruppe);
     // Written only what reads back as the same task.
     if (reaktions_aufgabe_aus_link(fragment) != aufgabe)
         return {};

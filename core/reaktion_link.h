@@ -29,6 +29,12 @@ struct ReaktionsAufgabe
     std::optional<std::string> k2;
     std::optional<std::string> spielzuege;
     bool berechnen = false;
+    // The Messreihe's rows of this reaction, one "rm" each: its numbers as
+    // computed (the start amounts, V, k1, k2 and the turns, then Ea, ΔH and
+    // T where the run had them), written as the game's rows are and
+    // joined by "_"; and the group's name ("rg") that goes with them.
+    std::vector<std::vector<double>> zeilen = {};
+    std::optional<std::string> gruppe = {};
     bool operator==(const ReaktionsAufgabe &) const = default;
 };
 

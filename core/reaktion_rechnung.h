@@ -77,6 +77,8 @@ struct ReaktionsStand
     bool q_und_k = false; // the view "Q und K"
     bool uebergaenge = false; // the view "Übergänge"
     std::vector<bool> verglichen; // each row's: compared in the plot
+    std::vector<std::string> gruppen; // each row's group, where collected
+    std::vector<std::string> herkunft; // and the link's fragment it came in
     // The measured values' text as typed, whether they are drawn, and
     // whether the model was fitted to them.
     std::string messwerte;

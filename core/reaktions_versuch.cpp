@@ -6,6 +6,7 @@
 #include "compute_command.h"
 #include "conversions.h"
 #include "json_text.h"
+#include "task_link.h"
 #include "reaktion_lesen.h"
 #include "reaktion_messwerte.h"
 
@@ -175,15 +176,89 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::aufgabe_setzen(const ReaktionsAufgab
 }
 
 std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, std::string_view k2,
-                                                          std::string_view spielzuege, bool berechnen) const
+                                                          std::string_view spielzuege, bool berechnen,
+                                                          bool mit_messreihe, std::string_view gruppe,
+                                                          std::size_t *ohne) const
 {
     if (!reaktion_)
         return std::nullopt;
     ReaktionsAufgabe a{gleichung_, {}, feld("volumen").text, std::string(k1), std::string(k2), std::string(spielzuege),
-                       berechnen};
+                       berechnen, {}, {}};
     for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
         a.anfang.push_back(felder_[s].text);
+    if (ohne)
+        *ohne = 0;
+    if (!mit_messreihe)
+        return a;
+    for (std::size_t z = 0; z < zeilen_.size(); ++z) {
+        if (!vergleichbar(z))
+            continue;
+        auto gerechnet = rechnen(zeilen_eingaben_[z]);
+        const auto *r = std::get_if<ReaktionsRechnung>(&gerechnet);
+        if (!r || !r->stoerungen.empty()) {
+            if (ohne)
+                ++*ohne;
+            continue;
+        }
+        std::vector<double> zahlen = r->anfang;
+        zahlen.insert(zahlen.end(), {r->volumen, r->k1, r->k2, double(r->lauf.spielzuege())});
+        if (r->waerme)
+            zahlen.insert(zahlen.end(), {r->waerme->ea_hin, r->waerme->delta_h, r->waerme->temperatur});
+        a.zeilen.push_back(std::move(zahlen));
+    }
+    if (!gruppe.empty())
+        a.gruppe = std::string(gruppe);
     return a;
+}
+
+bool ReaktionsVersuch::hat_herkunft(std::string_view herkunft) const
+{
+    return !herkunft.empty() && std::find(herkunft_.begin(), herkunft_.end(), herkunft) != herkunft_.end();
+}
+
+ReaktionsVersuch::Gesammelt ReaktionsVersuch::zeilen_sammeln(const ReaktionsAufgabe &aufgabe, std::string_view gruppe,
+                                                             std::string_view herkunft)
+{
+    Gesammelt gesammelt;
+    const auto gelesen = reaktion_lesen(aufgabe.gleichung);
+    if (!std::holds_alternative<Reaktion>(gelesen))
+        return gesammelt;
+    const std::size_t stoffe = std::get<Reaktion>(gelesen).stoffe();
+    for (std::size_t z = 0; z < aufgabe.zeilen.size(); ++z) {
+        const std::vector<double> &zahlen = aufgabe.zeilen[z];
+        ReaktionsEingabe eingabe{aufgabe.gleichung, {}, zahl_im_link(zahlen[stoffe + 1]),
+                                 zahl_im_link(zahlen[stoffe + 2]), zahl_im_link(zahlen[stoffe + 3]), {}};
+        for (std::size_t i = 0; i <= stoffe; ++i)
+            eingabe.felder.push_back(zahl_im_link(zahlen[i]));
+        for (std::size_t i = 0; i < waerme_namen.size(); ++i)
+            eingabe.felder.push_back(zahlen.size() > stoffe + 4 ? zahl_im_link(zahlen[stoffe + 4 + i]) : std::string());
+        auto gerechnet = rechnen(eingabe);
+        if (auto *meldung = std::get_if<std::string>(&gerechnet)) {
+            gesammelt.meldung += (gesammelt.meldung.empty() ? "" : " ") + std::string("Zeile ") + std::to_string(z + 1)
+                + " der Reaktion lässt sich nicht berechnen: " + *meldung;
+            continue;
+        }
+        zeilen_.push_back(reaktion_zeile(std::get<ReaktionsRechnung>(gerechnet)));
+        zeilen_eingaben_.push_back(std::move(eingabe));
+        vergleich_.emplace_back();
+        gruppen_.emplace_back(gruppe);
+        herkunft_.emplace_back(herkunft);
+        ++gesammelt.zeilen;
+    }
+    return gesammelt;
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::zeilen_kuerzen(std::size_t auf)
+{
+    if (auf >= zeilen_.size())
+        return {};
+    const bool gezeichnet = !verglichene_kurven().empty();
+    zeilen_.resize(auf);
+    zeilen_eingaben_.resize(auf);
+    vergleich_.resize(auf);
+    gruppen_.resize(auf);
+    herkunft_.resize(auf);
+    return {{}, reihe | (gezeichnet ? lauf : nichts)};
 }
 
 std::optional<ReaktionsAufgabe> ReaktionsVersuch::lauf_aufgabe() const
@@ -259,6 +334,8 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::berechnen(std::string_view k1, std::
     zeilen_.push_back(std::move(zeile));
     zeilen_eingaben_.push_back(std::move(eingabe));
     vergleich_.emplace_back();
+    gruppen_.emplace_back();
+    herkunft_.emplace_back();
     return {{}, lauf | reihe};
 }
 
@@ -283,6 +360,8 @@ ReaktionsStand ReaktionsVersuch::stand() const
     stand.uebergaenge = uebergaenge_;
     for (const std::optional<ReaktionsLauf> &v : vergleich_)
         stand.verglichen.push_back(v.has_value());
+    stand.gruppen = gruppen_;
+    stand.herkunft = herkunft_;
     stand.messwerte = messwerte_text_;
     stand.gezeichnet = !messwerte_.empty();
     stand.angepasst = anpassung_.has_value();
@@ -319,6 +398,8 @@ bool ReaktionsVersuch::stand_setzen(const ReaktionsStand &stand)
             zeilen_.push_back(reaktion_zeile(*rechnung));
             zeilen_eingaben_.push_back(stand.zeilen[z]);
             vergleich_.emplace_back();
+            gruppen_.push_back(z < stand.gruppen.size() ? stand.gruppen[z] : std::string());
+            herkunft_.push_back(z < stand.herkunft.size() ? stand.herkunft[z] : std::string());
             if (z < stand.verglichen.size() && stand.verglichen[z] && vergleichbar(zeilen_.size() - 1))
                 vergleich_.back() = std::move(rechnung->lauf);
         } else {
@@ -707,6 +788,14 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
         tabelle->zeilen.push_back(zeile.zellen);
         tabelle->nummern.push_back(std::size_t(&zeile - zeilen_.data()));
     }
+    // Where a group's rows came in, a last column names the group of each.
+    for (Tabelle &t : tabellen) {
+        if (std::none_of(t.nummern.begin(), t.nummern.end(), [this](std::size_t n) { return !gruppen_[n].empty(); }))
+            continue;
+        t.spalten.push_back("Gruppe");
+        for (std::size_t i = 0; i < t.zeilen.size(); ++i)
+            t.zeilen[i].push_back(gruppen_[t.nummern[i]]);
+    }
     return tabellen;
 }
 
@@ -829,6 +918,8 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
     zeilen_.clear();
     zeilen_eingaben_.clear();
     vergleich_.clear();
+    gruppen_.clear();
+    herkunft_.clear();
     return {{}, reihe | (gezeichnet ? lauf : nichts)};
 }
 

@@ -76,8 +76,28 @@ public:
     Antwort aufgabe_setzen(const ReaktionsAufgabe &aufgabe);
     // The task as it stands, with the main fields' k1, k2 and turns, for a
     // link; none for the game.
+    // With `mit_messreihe` it carries the rows of the reaction typed (a
+    // row with disturbances stays out: `ohne` is told how many) and the
+    // group's name.
     std::optional<ReaktionsAufgabe> aufgabe(std::string_view k1, std::string_view k2, std::string_view spielzuege,
-                                            bool berechnen) const;
+                                            bool berechnen, bool mit_messreihe = false,
+                                            std::string_view gruppe = {}, std::size_t *ohne = nullptr) const;
+    // A group's rows from its link into the Messreihe, each computed again
+    // and named by its group (a table with such rows has a last column
+    // "Gruppe"); a row that cannot be computed is left out and said. How
+    // many came in, and the messages.
+    struct Gesammelt
+    {
+        std::size_t zeilen = 0;
+        std::string meldung;
+    };
+    // `herkunft`, the link's fragment, marks the rows, so that the same
+    // link joins once.
+    Gesammelt zeilen_sammeln(const ReaktionsAufgabe &aufgabe, std::string_view gruppe, std::string_view herkunft);
+    bool hat_herkunft(std::string_view herkunft) const;
+    // The rows from the given one on taken away again (a collection taken
+    // back).
+    Antwort zeilen_kuerzen(std::size_t auf);
     // The task of the run shown, as computed, with "rb=1"; none without one.
     std::optional<ReaktionsAufgabe> lauf_aufgabe() const;
     // The texts an example gives k1, k2 and "Spielzüge", after
@@ -280,6 +300,8 @@ private:
     std::vector<ReaktionsZeile> zeilen_;
     std::vector<ReaktionsEingabe> zeilen_eingaben_;
     std::vector<std::optional<ReaktionsLauf>> vergleich_; // a row's run where it is compared
+    std::vector<std::string> gruppen_;                   // a row's group, where collected
+    std::vector<std::string> herkunft_;                  // and the link it came in
     bool q_und_k_ = false;
     bool uebergaenge_ = false;
     std::vector<ReaktionsMesswert> messwerte_;

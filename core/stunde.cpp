@@ -116,7 +116,7 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
     }
     std::string meldung;
     const std::size_t vorher = messreihe_.zeilen();
-    Sammlung gesammelt{vorher, 0, {}};
+    Sammlung gesammelt{vorher, 0, {}, reaktion_.zeilen().size(), 0};
     std::size_t mit_zeilen = 0;
     unsigned geaendert = nichts;
     // A link without a group's name is named by its place, after those
@@ -126,7 +126,7 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
         if (link_sammeln(links[i], "Link " + std::to_string(vor + i + 1), gesammelt, meldung, geaendert))
             ++mit_zeilen;
     }
-    const std::size_t neu = messreihe_.zeilen() - vorher;
+    const std::size_t neu = messreihe_.zeilen() - vorher + gesammelt.reaktionszeilen;
     gesammelt.zeilen = neu;
     if (neu > 0 || !gesammelt.links.empty())
         gesammelt_ = std::move(gesammelt);
@@ -140,6 +140,8 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
 bool Stunde::link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung,
                           std::string &meldung, unsigned &geaendert)
 {
+    if (const std::optional<ReaktionsAufgabe> reaktion = reaktions_aufgabe_aus_link(link))
+        return reaktion_sammeln(*reaktion, link, name, sammlung, meldung, geaendert);
     const std::optional<Aufgabe> aufgabe = aufgabe_aus_link(link);
     // A link that names its group is named so in the messages.
     const std::string genannt = aufgabe && aufgabe->gruppe && !aufgabe->gruppe->empty()
@@ -322,14 +324,6 @@ Stunde::Antwort Stunde::reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::
 Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
                               std::string_view gruppe) const
 {
-    // A reaction's task travels in pieces of its own names.
-    if (const auto reaktion = reaktion_.aufgabe(felder[2], felder[3], felder[4], berechnen)) {
-        std::string fragment = reaktions_aufgabe_als_fragment(*reaktion);
-        if (!fragment.empty())
-            return {std::move(fragment), {}};
-        return {{}, "Die Aufgabe ist zu lang für einen Link: bitte die Gleichung und die Felder der Reaktion "
-                    "kürzer schreiben."};
-    }
     if (mit_messreihe && !gruppe.empty()) {
         const auto zeichen = utf8_characters(gruppe);
         if (!zeichen)
@@ -337,6 +331,25 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
         if (*zeichen > aufgabe_gruppe_zeichen)
             return {{}, "Der Name der Gruppe ist zu lang für einen Link (" + std::to_string(*zeichen)
                             + " Zeichen, höchstens " + std::to_string(aufgabe_gruppe_zeichen) + "): bitte kürzen."};
+    }
+    // A reaction's task travels in pieces of its own names, with the rows of
+    // its reaction.
+    std::size_t ohne = 0;
+    if (const auto reaktion = reaktion_.aufgabe(felder[2], felder[3], felder[4], berechnen, mit_messreihe, gruppe,
+                                                &ohne)) {
+        std::string fragment = reaktions_aufgabe_als_fragment(*reaktion);
+        if (fragment.empty())
+            return {{}, reaktion->zeilen.empty()
+                            ? "Die Aufgabe ist zu lang für einen Link: bitte die Gleichung und die Felder der Reaktion "
+                              "kürzer schreiben."
+                            : "Die Aufgabe mit ihren Zeilen ist zu lang für einen Link: bitte Zeilen entfernen oder "
+                              "ohne Messreihe teilen."};
+        if (ohne == 0)
+            return {std::move(fragment), {}};
+        return {std::move(fragment), "Ein Link trägt keine Zeilen mit Störungen: "
+                                         + std::string(ohne == 1 ? "1 Zeile der Messreihe fehlt"
+                                                                 : std::to_string(ohne) + " Zeilen der Messreihe fehlen")
+                                         + " in ihm."};
     }
     if (!mit_messreihe)
         gruppe = {};
@@ -385,13 +398,44 @@ Stunde::Antwort Stunde::sammlung_zuruecknehmen()
 {
     if (!sammlung_zuruecknehmbar())
         return {};
-    std::vector<std::size_t> zeilen(gesammelt_.zeilen);
+    std::vector<std::size_t> zeilen(gesammelt_.zeilen - gesammelt_.reaktionszeilen);
     std::iota(zeilen.begin(), zeilen.end(), gesammelt_.ab);
+    const bool reaktionen = gesammelt_.reaktionszeilen > 0;
+    reaktion_.zeilen_kuerzen(gesammelt_.reaktion_ab);
     gesammelt_ = {};
     sammlung_ = "Die gesammelten Zeilen sind wieder aus der Messreihe.";
     // Taken back, not removed: no undo brings them in again.
     messreihe_.entfernen(zeilen, false);
-    return reihe_geaendert(reihe);
+    const Antwort antwort = reihe_geaendert(reihe);
+    return {antwort.meldung, antwort.geaendert | (reaktionen ? reaktion_gesetzt : nichts)};
+}
+
+// A group's link with rows of a reaction: they join that reaction's table
+// under the group's name.
+bool Stunde::reaktion_sammeln(const ReaktionsAufgabe &aufgabe, const std::string &link, const std::string &name,
+                              Sammlung &sammlung, std::string &meldung, unsigned &geaendert)
+{
+    const std::string gruppe = aufgabe.gruppe && !aufgabe.gruppe->empty() ? *aufgabe.gruppe : name;
+    const std::string genannt = gruppe.starts_with("Gruppe ") || !aufgabe.gruppe ? gruppe : "Gruppe " + gruppe;
+    const auto melden = [&meldung, &genannt](std::string_view text) {
+        meldung.append(meldung.empty() ? "" : " ").append(genannt).append(": ").append(text);
+    };
+    if (aufgabe.zeilen.empty()) {
+        melden("Er enthält keine Zeilen der Messreihe. Bitte beim Teilen „Messreihe mitgeben“ wählen.");
+        return false;
+    }
+    const std::size_t hash = link.find('#');
+    const std::string fragment = hash == std::string::npos ? link : link.substr(hash + 1);
+    if (reaktion_.hat_herkunft(fragment))
+        return false;
+    sammlung.links.push_back(fragment);
+    const ReaktionsVersuch::Gesammelt gesammelt = reaktion_.zeilen_sammeln(aufgabe, gruppe, fragment);
+    sammlung.reaktionszeilen += gesammelt.zeilen;
+    if (gesammelt.zeilen > 0)
+        geaendert |= reaktion_gesetzt;
+    if (!gesammelt.meldung.empty())
+        melden(gesammelt.meldung);
+    return true;
 }
 
 Stunde::Antwort Stunde::leeren()

@@ -103,7 +103,7 @@ public:
     struct Teilen
     {
         std::string fragment;
-        std::string grund;
+        std::string grund; // why there is no fragment, or what it leaves out
     };
     // With the Messreihe, a group's name (at most aufgabe_gruppe_zeichen
     // characters) goes with its rows.
@@ -314,8 +314,10 @@ private:
     struct Sammlung
     {
         std::size_t ab = 0;
-        std::size_t zeilen = 0;
+        std::size_t zeilen = 0; // the game's and the reactions' together
         std::vector<std::string> links;
+        std::size_t reaktion_ab = 0; // the reactions' rows before it
+        std::size_t reaktionszeilen = 0;
     };
     Sammlung gesammelt_;
     bool kamera_neu_ = true;
@@ -326,6 +328,8 @@ private:
     // cannot join, and the message says why.
     bool link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung, std::string &meldung,
                       unsigned &geaendert);
+    bool reaktion_sammeln(const ReaktionsAufgabe &aufgabe, const std::string &link, const std::string &name,
+                          Sammlung &sammlung, std::string &meldung, unsigned &geaendert);
     std::vector<StoerungFelder> stoerungsfelder_;
     std::array<std::optional<std::string>, 5> feldtexte_;
     std::vector<std::string> aufgaben_; // the task links applied (their fragments), each once

@@ -229,7 +229,8 @@ struct Leser
     // A reaction's record: "g" once, then up to eight "f", and with
     // `konstanten` "k1", "k2" and "z" once each.
     std::optional<ReaktionsEingabe> reaktion_von(std::string_view wert, bool konstanten, bool *q_und_k = nullptr,
-                                                 bool *uebergaenge = nullptr, bool *verglichen = nullptr)
+                                                 bool *uebergaenge = nullptr, bool *verglichen = nullptr,
+                                                 std::string *gruppe = nullptr, std::string *herkunft = nullptr)
     {
         auto teile = teile_von(wert);
         if (!teile)
@@ -261,6 +262,14 @@ struct Leser
             }
             if (name == "v" && verglichen) {
                 *verglichen = wahr_von(text);
+                continue;
+            }
+            if (name == "gr" && gruppe) {
+                *gruppe = std::move(text);
+                continue;
+            }
+            if (name == "h" && herkunft) {
+                *herkunft = std::move(text);
                 continue;
             }
             if (name == "d") {
@@ -397,10 +406,14 @@ struct Leser
             if (zeile && stand.reaktion.zeilen.size() == stunde_datei_zeilen)
                 return falsch("mehr als 10000 Zeilen der Messreihe");
             bool verglichen = false;
-            auto eingabe = reaktion_von(wert, true, nullptr, nullptr, zeile ? &verglichen : nullptr);
+            std::string gruppe, herkunft;
+            auto eingabe = reaktion_von(wert, true, nullptr, nullptr, zeile ? &verglichen : nullptr,
+                                        zeile ? &gruppe : nullptr, zeile ? &herkunft : nullptr);
             if (eingabe && zeile) {
                 stand.reaktion.zeilen.push_back(std::move(*eingabe));
                 stand.reaktion.verglichen.push_back(verglichen);
+                stand.reaktion.gruppen.push_back(std::move(gruppe));
+                stand.reaktion.herkunft.push_back(std::move(herkunft));
             }
             else if (eingabe)
                 stand.reaktion.lauf = std::move(*eingabe);
@@ -531,7 +544,13 @@ std::string stunde_als_datei(const StundenStand &stand)
         satz("reaktionslauf", reaktion_als_satz(*r.lauf, true));
     for (std::size_t z = 0; z < r.zeilen.size(); ++z)
         satz("reaktionszeile", reaktion_als_satz(r.zeilen[z], true)
-                                   + (z < r.verglichen.size() && r.verglichen[z] ? "&v=1" : ""));
+                                   + (z < r.verglichen.size() && r.verglichen[z] ? "&v=1" : "")
+                                   + (z < r.gruppen.size() && !r.gruppen[z].empty()
+                                          ? "&gr=" + form_encoded(r.gruppen[z])
+                                          : "")
+                                   + (z < r.herkunft.size() && !r.herkunft[z].empty()
+                                          ? "&h=" + form_encoded(r.herkunft[z])
+                                          : ""));
     satz("ende", std::to_string(zeilen.size()));
     std::string text;
     for (const std::string &zeile : zeilen)

@@ -903,6 +903,21 @@ void TestReaktion::a_reaction_s_task_in_a_link()
     QVERIFY(!reaktions_aufgabe_aus_link("#r=A+%E2%87%8C+B&rz=" + std::string(4000, '1')));
     // A text that cannot travel makes no link.
     QCOMPARE(reaktions_aufgabe_als_fragment({"A ⇌ B", {"1\n", "0"}, {}, {}, {}, {}, false}), std::string());
+    // A group's rows: each its numbers as computed, the heat's where it had
+    // them, and the group's name; a row of another length, a number that is
+    // not one, a name too long: none.
+    ReaktionsAufgabe reihe{"A ⇌ B", {}, {}, {}, {}, {}, false};
+    reihe.zeilen = {{100, 0, 1, 0.1, 0.05, 60}, {100, 0, 1, 0.1, 0.05, 60, 50, -10, 298.15}};
+    reihe.gruppe = "Rot & Blau";
+    const std::string mit_zeilen = reaktions_aufgabe_als_fragment(reihe);
+    QCOMPARE(mit_zeilen, std::string("r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05_60&rm=100_0_1_0.1_0.05_60_50_-10_298.15"
+                                     "&rg=Rot+%26+Blau"));
+    QCOMPARE(reaktions_aufgabe_aus_link("#" + mit_zeilen), reihe);
+    for (const std::string &falsch : {std::string("#r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05"),
+                                      std::string("#r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05_x"),
+                                      std::string("#r=A+%E2%87%8C+B&rm=100__1_0.1_0.05_60"),
+                                      "#r=A+%E2%87%8C+B&rg=" + std::string(41, 'x')})
+        QVERIFY2(!reaktions_aufgabe_aus_link(falsch), falsch.c_str());
 }
 
 // A class's measured amounts of two of the ammonia synthesis' species,

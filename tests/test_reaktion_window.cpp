@@ -13,6 +13,7 @@
 #include "process_locale.h"
 #include "reaktion_plot.h"
 #include "reaktion_window.h"
+#include "sammeln_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,7 @@ private slots:
     void a_disturbance_compresses_the_ammonia();
     void measured_values_drawn_and_fitted();
     void the_reaction_s_protocol();
+    void a_group_s_rows_collected();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -378,6 +380,30 @@ void TestReaktionWindow::the_reaction_s_protocol()
     const QString game = pdf_text(pdf, 1).simplified();
     QVERIFY(game.contains(QStringLiteral("Teilchen A")));
     QVERIFY(!game.contains(QStringLiteral("Ethansäure")));
+}
+
+// "Ergebnisse sammeln" with a group's link of a reaction's rows: they join
+// the window's table of that reaction, with the group's column.
+void TestReaktionWindow::a_group_s_rows_collected()
+{
+    form->findChild<QAction *>(QStringLiteral("menue_ergebnisse_sammeln"))->trigger();
+    auto *dialog = form->findChild<SammelnDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))
+        ->setPlainText(QStringLiteral("#r=H2+%2B+I2+%E2%87%8C+2+HI&rm=1_1_0_1_0.1_0.002_100&rm=2_1_0_1_0.1_0.002_100&rg=Rot"));
+    ModalBoxWatcher watcher;
+    dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"))->click();
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text(),
+             QStringLiteral("2 Zeilen aus 1 Link in die Messreihe."));
+    dialog->close();
+    QVERIFY(watcher.seen().isEmpty());
+    form->reaktion_zeigen();
+    auto *tabelle = in_window<QTableView>("reaktion_tabelle_1");
+    QCOMPARE(tabelle->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
+    const int letzte = tabelle->model()->columnCount() - 1;
+    QCOMPARE(tabelle->model()->headerData(letzte, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
+    QCOMPARE(tabelle->model()->index(1, letzte).data().toString(), QStringLiteral("Rot"));
+    QCOMPARE(tabelle->model()->index(1, 2).data().toString(), QStringLiteral("2,000"));
 }
 
 QTEST_MAIN(TestReaktionWindow)

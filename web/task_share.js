@@ -63,7 +63,7 @@ export class TaskShare {
         this.copyButton.disabled = !fragment;
         this.code = fragment ? this.core.qrCode(this.link.value) : { size: 0 };
         this.bigButton.disabled = this.code.size === 0;
-        if (!fragment)
+        if (!fragment || this.core.taskNoLink())
             this.status.textContent = this.core.taskNoLink();
         else if (this.code.size === 0)
             this.status.textContent = this.core.qrTooLong(this.rows.checked, this.measured.checked);

@@ -3188,6 +3188,45 @@ class Reaktion(PageTest):
         browser.click("reaktion_uebergaenge")
         self.assertEqual(self.region()["kopf"][-1], "n(Wasser) in mol")
 
+    def test_a_group_s_rows_shared_and_collected(self):
+        """A group shares its reaction's rows with its name (a disturbed row
+        stays out, and the dialog says so); the teacher's page collects them
+        into the reaction's table, with a column "Gruppe"; "Rückgängig"
+        takes them back."""
+        self.choose(1)
+        browser.click("berechnung")
+        browser.type_into("reaktion_anfang_1", "2")
+        browser.click("berechnung")
+        browser.click("reaktion_stoerung_hinzufuegen")
+        browser.type_into("reaktion_stoerung1_nach", "100")
+        browser.type_into("reaktion_stoerung1_n1", "1")
+        browser.click("berechnung")
+        self.assertIsNone(self.message())
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messreihe")
+        browser.type_into("teilen_gruppe", "Rot")
+        link = browser.value("teilen_link")
+        self.assertIn("&rm=1_1_0_0_1_0.1_0.025_150_50_0_298.15&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15&rg=Rot", link)
+        self.assertEqual(browser.js("return document.getElementById('teilen_status').textContent"),
+                         "Ein Link trägt keine Zeilen mit Störungen: 1 Zeile der Messreihe fehlt in ihm.")
+        browser.click("teilen_ok")
+        self.open_fresh(link.split("#")[0])
+        browser.click("ergebnisse_sammeln")
+        browser.js("document.getElementById('sammeln_text').value = arguments[0]", link)
+        browser.click("sammeln_ok")
+        self.assertEqual(browser.js("return document.getElementById('sammeln_status').textContent"),
+                         "2 Zeilen aus 1 Link in die Messreihe.")
+        browser.click("sammeln_schliessen")
+        self.assertEqual(self.region()["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 2]])
+        self.assertEqual(browser.js("""const t = document.querySelector('#reaktion_tabellen table');
+            return [t.tHead.rows[0].cells[t.tHead.rows[0].cells.length - 1].textContent,
+                    ...[...t.tBodies[0].rows].map((r) => r.cells[r.cells.length - 1].textContent)]"""),
+                         ["Gruppe", "Rot", "Rot"])
+        browser.click("ergebnisse_sammeln")
+        browser.click("sammeln_rueckgaengig")
+        browser.click("sammeln_schliessen")
+        self.assertEqual(self.region()["tabellen"], [])
+
     def test_the_protocol_of_the_reaction_typed(self):
         """While a reaction is typed the printed page is the reaction's: its
         task, its model, every species' curve in the figure's key told apart
