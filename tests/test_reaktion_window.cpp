@@ -25,6 +25,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -329,6 +330,17 @@ void TestReaktionWindow::the_reaction_s_protocol()
     QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
     in_window<QPlainTextEdit>("reaktion_messwerte")->setPlainText(QStringLiteral("Spielzug\tEthylethanoat\n10\t0,5\n60\t0,66"));
     QVERIFY(click(in_window<QPushButton>("reaktion_einzeichnen")).isEmpty());
+    QApplication::setActiveWindow(form->reaktion_fenster());
+    auto *gleichung = in_window<QLineEdit>("reaktion_gleichung");
+    gleichung->setFocus();
+#ifdef Q_OS_WIN
+    // Without a printer Windows' dialog cannot open, and the program says so.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ModalBoxWatcher boxes;
+        QTest::keyClick(gleichung, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(boxes.seen().size(), 1);
+    }
+#else
     QString seen;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&seen] {
@@ -339,12 +351,10 @@ void TestReaktionWindow::the_reaction_s_protocol()
         dialog->reject();
     });
     watcher.start(5);
-    QApplication::setActiveWindow(form->reaktion_fenster());
-    auto *gleichung = in_window<QLineEdit>("reaktion_gleichung");
-    gleichung->setFocus();
     QTest::keyClick(gleichung, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(seen, QStringLiteral("Protokoll drucken/") + form->reaktion_fenster()->objectName());
     watcher.stop();
+#endif
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("reaktion.pdf"));
