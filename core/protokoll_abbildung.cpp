@@ -267,9 +267,10 @@ Abbildung abbildung_der_uebergaenge(const Versuch &v)
 }
 
 Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven,
-                                 std::span<const ReaktionsVersuch::Marke> marken)
+                                 std::span<const ReaktionsVersuch::Marke> marken, bool unten, const char *y_name,
+                                 std::span<const ReaktionsVersuch::Teilstrich> teile)
 {
-    Abbildung f = rahmen(figur_hoehe);
+    Abbildung f = rahmen(unten ? uebergaenge_hoehe : figur_hoehe);
     std::size_t spielzuege = 1;
     double groesste = 0.0;
     for (const ReaktionsVersuch::Kurve &k : kurven) {
@@ -285,9 +286,13 @@ Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven
         groesste = std::max(groesste, m.menge);
     }
     f.bis_spielzug = double(spielzuege);
-    const std::vector<Teilstrich> y_teile = teilstriche(groesste, 8);
-    f.bis_anzahl = y_teile.back().wert;
-    achsen(f, spielzug_teile(f, spielzuege), y_teile, "Stoffmenge n in mol");
+    std::vector<Teilstrich> y_teile;
+    for (const ReaktionsVersuch::Teilstrich &t : teile)
+        y_teile.push_back({t.hoehe, t.text});
+    if (y_teile.empty())
+        y_teile = teilstriche(groesste, unten ? 6 : 8);
+    f.bis_anzahl = teile.empty() ? y_teile.back().wert : 1.0;
+    achsen(f, spielzug_teile(f, spielzuege), y_teile, y_name);
     constexpr double breite = 0.5;
     const auto muster_mm = [](const std::vector<double> &striche) {
         std::vector<double> mm;

@@ -19,5 +19,10 @@ Abbildung abbildung_der_uebergaenge(const Versuch &versuch);
 // The figure of a reaction's run: every species' amount in mol, a dash
 // pattern each, with the class's measured values (a shape a species) and
 // the disturbances' marks.
+// With `unten`, the lower figure under it of another view: its curves on
+// the axis named `y_name`, at the given ticks (heights from 0 to 1, as the
+// view "Q und K" gives them) or, where none, at round numbers.
 Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven,
-                                 std::span<const ReaktionsVersuch::Marke> marken);
+                                 std::span<const ReaktionsVersuch::Marke> marken, bool unten = false,
+                                 const char *y_name = "Stoffmenge n in mol",
+                                 std::span<const ReaktionsVersuch::Teilstrich> teile = {});

@@ -132,6 +132,16 @@ Protokoll reaktions_protokoll(const ReaktionsVersuch &v, std::string_view datum,
         marken.push_back({w.spielzug, w.menge, w.stoff});
     p.abbildung = abbildung_der_reaktion(kurven, marken);
     p.unterschrift = "Abb. 1: Stoffmenge jedes Stoffs in mol je Spielzug";
+    // The view shown, a second figure under the first.
+    if (r && (v.q_und_k() || v.uebergaenge())) {
+        const std::vector<ReaktionsVersuch::Kurve> ansicht = v.kurven();
+        const std::vector<ReaktionsVersuch::Teilstrich> achse = v.achse();
+        p.uebergaenge = abbildung_der_reaktion(ansicht, {}, true,
+                                               v.q_und_k() ? "Q und K_c" : "mol je Spielzug", achse);
+        p.uebergaenge_unterschrift = v.q_und_k()
+            ? "Abb. 2: Reaktionsquotient Q und K_c je Spielzug, auf einer logarithmischen Achse"
+            : "Abb. 2: Hinreaktion ξ_hin und Rückreaktion ξ_rück in mol je Spielzug";
+    }
     p.beschreibung = unteilbar(r ? v.worte() : std::string(no_run_yet));
     for (const ReaktionsVersuch::Tabelle &t : v.tabellen()) {
         for (Tabelle &tabelle : gestuerzt(t))

@@ -488,6 +488,23 @@ void TestProtokoll::a_reaction_s_figure_and_rows()
     for (const QJsonValue line : json[QStringLiteral("abbildung")][QStringLiteral("linien")].toArray())
         json_muster.insert(QString::fromUtf8(QJsonDocument(line[QStringLiteral("muster")].toArray()).toJson()));
     QVERIFY(json_muster.size() >= 3);
+    QVERIFY(!p.uebergaenge);
+
+    // The view shown, a second figure: Q and K_c on the decades the screen
+    // shows, or the two rates.
+    v.q_und_k_zeigen(true);
+    const Protokoll q = reaktions_protokoll(v, "04.01.2027", {});
+    QVERIFY(q.uebergaenge);
+    QCOMPARE(q.abbildung.linien.size(), p.abbildung.linien.size()); // the amounts stay the first figure
+    QStringList q_texte = texts_of(*q.uebergaenge);
+    for (const ReaktionsVersuch::Teilstrich &t : v.achse())
+        QVERIFY2(q_texte.contains(QString::fromStdString(t.text)), t.text.c_str());
+    for (const char *text : {"Q", "K_c", "Q und K_c"})
+        QVERIFY2(q_texte.contains(QString::fromUtf8(text)), text);
+    QVERIFY(q.uebergaenge_unterschrift.starts_with("Abb. 2: Reaktionsquotient Q"));
+    v.uebergaenge_zeigen(true);
+    const Protokoll xi = reaktions_protokoll(v, "04.01.2027", {});
+    QVERIFY(xi.uebergaenge && texts_of(*xi.uebergaenge).contains(QString::fromUtf8("ξ_rück")));
 }
 
 QTEST_APPLESS_MAIN(TestProtokoll)
