@@ -316,10 +316,11 @@ namespace {
 
 // Each settles within its turns and never swings around its equilibrium.
 constexpr std::array<Beispiel, 4> beispiel_liste{{
-    {"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.1, 0.025, 150, 50.0, 0.0, 298.15},
-    {"H2 + I2 ⇌ 2 HI", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.3, 0.006, 100, 60.0, -9.4, 723.15},
-    {"N2 + 3 H2 ⇌ 2 NH3", {1.0, 3.0, 0.0, 0.0}, 1.0, 0.02, 0.02, 100, 60.0, -92.0, 723.15},
-    {"2 NO2 ⇌ N2O4", {2.0, 0.0, 0.0, 0.0}, 10.0, 1.7, 0.01, 100, 5.0, -57.2, 298.15},
+    {"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.1, 0.025, 150, 50.0, 0.0, 298.15,
+     false},
+    {"H2 + I2 ⇌ 2 HI", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.3, 0.006, 100, 60.0, -9.4, 723.15, true},
+    {"N2 + 3 H2 ⇌ 2 NH3", {1.0, 3.0, 0.0, 0.0}, 1.0, 0.02, 0.02, 100, 60.0, -92.0, 723.15, true},
+    {"2 NO2 ⇌ N2O4", {2.0, 0.0, 0.0, 0.0}, 10.0, 1.7, 0.01, 100, 5.0, -57.2, 298.15, true},
 }};
 
 } // namespace
@@ -327,4 +328,14 @@ constexpr std::array<Beispiel, 4> beispiel_liste{{
 std::span<const Beispiel> beispiele()
 {
     return beispiel_liste;
+}
+
+bool ist_gasreaktion(const Reaktion &reaktion)
+{
+    for (const Beispiel &b : beispiel_liste) {
+        const auto gelesen = reaktion_lesen(b.gleichung);
+        if (b.gas && std::get<Reaktion>(gelesen) == reaktion)
+            return true;
+    }
+    return false;
 }

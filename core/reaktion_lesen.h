@@ -61,5 +61,11 @@ struct Beispiel
     double ea;
     double delta_h;
     double temperatur;
+    // Every species a gas at that temperature: the pressure is named.
+    bool gas;
 };
 std::span<const Beispiel> beispiele();
+// Whether the reaction is one of the examples whose species are all gases,
+// so that a change of the volume changes the pressure (p ∝ n / V at the
+// same temperature); a typed reaction is not known to be one.
+bool ist_gasreaktion(const Reaktion &reaktion);

@@ -545,6 +545,44 @@ std::string reaktion_uebergaenge_in_worten(const ReaktionsRechnung &rechnung)
     return text;
 }
 
+std::string druck_in_worten(const ReaktionsRechnung &rechnung)
+{
+    const ReaktionsLauf &l = rechnung.lauf;
+    if (!ist_gasreaktion(rechnung.reaktion))
+        return {};
+    const std::size_t letzter = std::size_t(l.spielzuege());
+    const auto summe = [](std::span<const double> n) {
+        double s = 0.0;
+        for (const double x : n)
+            s += x;
+        return s;
+    };
+    std::string text;
+    for (std::size_t i = 0; i < l.spruenge.size(); ++i) {
+        const ReaktionsSprung &sprung = l.spruenge[i];
+        if (!sprung.stoerung.volumen)
+            continue;
+        const std::size_t nach = std::size_t(sprung.stoerung.nach_spielzug);
+        std::size_t bis = letzter;
+        for (std::size_t j = i + 1; j < l.spruenge.size() && bis == letzter; ++j) {
+            if (std::size_t(l.spruenge[j].stoerung.nach_spielzug) > nach)
+                bis = std::size_t(l.spruenge[j].stoerung.nach_spielzug);
+        }
+        const double vorher = summe(sprung.vorher) / l.volumen[nach];
+        if (!(vorher > 0.0))
+            continue;
+        std::vector<double> ende;
+        for (const std::vector<double> &n : l.n)
+            ende.push_back(n[bis]);
+        const double gleich = summe(sprung.nachher) / *sprung.stoerung.volumen / vorher;
+        const double spaeter = summe(ende) / l.volumen[bis] / vorher;
+        text += std::string(text.empty() ? "Druck bei gleicher Temperatur (p ∝ n / V):" : ";") + " nach der Störung nach Spielzug "
+            + std::to_string(nach) + " das " + format_stellen(gleich, 2) + "-Fache des Drucks davor, bis Spielzug "
+            + std::to_string(bis) + " das " + format_stellen(spaeter, 2) + "-Fache";
+    }
+    return text.empty() ? text : text + ".";
+}
+
 std::optional<VantHoff> van_t_hoff(std::span<const ReaktionsZeile> zeilen, std::string_view reaktion)
 {
     VantHoff v;

@@ -185,6 +185,14 @@ std::string q_und_k_in_worten(const ReaktionsRechnung &rechnung);
 // Übergänge gehen weiter.").
 std::string reaktion_uebergaenge_in_worten(const ReaktionsRechnung &rechnung);
 
+// For a reaction of gases, each change of the volume as the pressure at the
+// same temperature (p ∝ n / V): right after it and at the end of its
+// stretch, each against the pressure before it ("Druck bei gleicher
+// Temperatur (p ∝ n / V): nach der Störung nach Spielzug 150 das 2,00-Fache
+// des Drucks davor, bis Spielzug 300 wieder das 1,85-Fache."); empty
+// otherwise.
+std::string druck_in_worten(const ReaktionsRechnung &rechnung);
+
 // The Messreihe's row of a reaction's run: its headings and cells, one
 // number a cell (the reaction, the start amounts, V, k1, k2, the end
 // concentrations, K_c from them and from k1 / k2, the first product's

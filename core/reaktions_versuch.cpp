@@ -559,6 +559,8 @@ std::string ReaktionsVersuch::worte() const
         text += " Q und K_c: " + q_und_k_in_worten(*rechnung_);
     if (uebergaenge_)
         text += " Übergänge: " + reaktion_uebergaenge_in_worten(*rechnung_);
+    if (const std::string druck = druck_in_worten(*rechnung_); !druck.empty())
+        text += " " + druck;
     if (const std::string vergleich = vergleich_in_worten(); !vergleich.empty())
         text += " " + vergleich;
     if (!lesehinweis_.empty())

@@ -86,6 +86,7 @@ private slots:
     void the_view_q_and_k();
     void the_view_transfers();
     void rows_compared_in_the_plot();
+    void the_pressure_of_gases();
     void the_region_s_measured_values();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
@@ -843,6 +844,48 @@ void TestReaktion::rows_compared_in_the_plot()
     QCOMPARE(versuch.verglichene_kurven().size(), std::size_t(4));
     QCOMPARE(versuch.leeren().geaendert, unsigned(ReaktionsVersuch::reihe | ReaktionsVersuch::lauf));
     QVERIFY(versuch.verglichene_kurven().empty() && versuch.stand().verglichen.empty());
+}
+
+// A gas compressed to half its volume: the pressure doubles at once and,
+// as the forward reaction takes amount away, ends lower; a liquid's
+// volume names no pressure.
+void TestReaktion::the_pressure_of_gases()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(3);
+    versuch.stoerung_hinzufuegen();
+    const std::vector<ReaktionsVersuch::Feld> spalten = versuch.stoerung_spalten();
+    const auto tippen = [&](std::string_view name, std::string text) {
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            if (spalten[i].name == name)
+                versuch.stoerung_tippen(0, i, std::move(text));
+        }
+    };
+    tippen("nach", "150");
+    tippen("v", "0.5");
+    QVERIFY(versuch.berechnen("0.002", "0.002", "300").meldung.empty());
+    const ReaktionsLauf &l = versuch.rechnung()->lauf;
+    double vorher = 0.0, ende = 0.0;
+    for (const std::vector<double> &n : l.n) {
+        vorher += n[150];
+        ende += n[300];
+    }
+    const double faktor = (ende / 0.5) / (vorher / 1.0);
+    QVERIFY(faktor > 1.0 && faktor < 2.0);
+    const std::string worte = versuch.worte();
+    const std::string zwei_stellen = QString::number(faktor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString();
+    const std::string erwartet = "Druck bei gleicher Temperatur (p ∝ n / V): nach der Störung nach Spielzug 150 das "
+                                 "2,00-Fache des Drucks davor, bis Spielzug 300 das "
+        + zwei_stellen + "-Fache.";
+    QVERIFY2(worte.find(erwartet) != std::string::npos, worte.c_str());
+    // The ester's volume: no pressure.
+    ReaktionsVersuch ester;
+    ester.waehlen(1);
+    ester.stoerung_hinzufuegen();
+    ester.stoerung_tippen(0, 0, "100");
+    ester.stoerung_tippen(0, 7, "2");
+    QVERIFY(ester.berechnen("0.1", "0.025", "150").meldung.empty());
+    QVERIFY(ester.worte().find("Druck") == std::string::npos);
 }
 
 // The region's measured values, from the ester's own run read to a
