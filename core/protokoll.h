@@ -107,6 +107,9 @@ struct Protokoll
     // With the view "Übergänge": a second figure, of the transfers.
     std::optional<Abbildung> uebergaenge;
     std::string uebergaenge_unterschrift;
+    // A reaction's rows at several temperatures: ln K_c against 1/T.
+    std::optional<Abbildung> van_t_hoff;
+    std::string van_t_hoff_unterschrift;
     std::string beschreibung; // what the run showed in words
     std::optional<Tabelle> messreihe;
     // A reaction's Messreihe: a table a reaction, each titled with it.

@@ -3,6 +3,7 @@
 #include "protokoll_abbildung.h"
 
 #include "curve_geometry.h"
+#include "conversions.h"
 #include "messreihe.h"
 
 #include <algorithm>
@@ -335,5 +336,72 @@ Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven
         const std::string name = gemessen[i] < kurven.size() ? kurven[gemessen[i]].name : std::string();
         text(f, links + 10.0, zweite, "Messwerte " + name, Beschriftung::Buendig::links, 9.0);
     }
+    return f;
+}
+
+namespace {
+
+// Ticks at round numbers over [von, bis], each written with as many
+// decimals as the step needs.
+std::vector<Teilstrich> teilstriche_von_bis(double von, double bis, int hoechstens)
+{
+    const std::vector<Teilstrich> schritte = teilstriche(bis - von, hoechstens);
+    const double schritt = schritte.size() > 1 ? schritte[1].wert : 1.0;
+    const int stellen = std::max(0, -int(std::floor(std::log10(schritt) + 1e-9)));
+    std::vector<Teilstrich> teile;
+    for (double i = std::floor(von / schritt); i * schritt < bis + schritt * 0.999 && teile.size() < 20; ++i)
+        teile.push_back({i * schritt, format_stellen(i * schritt, stellen)});
+    return teile;
+}
+
+} // namespace
+
+Abbildung abbildung_van_t_hoff(const VantHoff &v)
+{
+    Abbildung f = rahmen(uebergaenge_hoehe);
+    double x_min = 1e300, x_max = -1e300, y_min = 1e300, y_max = -1e300;
+    for (const auto &[x, y] : v.punkte) {
+        x_min = std::min(x_min, 1000.0 * x);
+        x_max = std::max(x_max, 1000.0 * x);
+        y_min = std::min(y_min, y);
+        y_max = std::max(y_max, y);
+    }
+    if (!(x_max > x_min))
+        return f;
+    if (!(y_max > y_min)) {
+        y_min -= 1.0;
+        y_max += 1.0;
+    }
+    const std::vector<Teilstrich> x_teile = teilstriche_von_bis(x_min, x_max, 6);
+    const std::vector<Teilstrich> y_teile = teilstriche_von_bis(y_min, y_max, 5);
+    const double x0 = x_teile.front().wert, x1 = x_teile.back().wert;
+    const double y0 = y_teile.front().wert, y1 = y_teile.back().wert;
+    const double unten = f.oben + f.flaeche_hoehe, rechts = f.links + f.flaeche_breite;
+    const auto px = [&](double x) { return f.links + (x - x0) / (x1 - x0) * f.flaeche_breite; };
+    const auto py = [&](double y) { return unten - (y - y0) / (y1 - y0) * f.flaeche_hoehe; };
+    for (const Teilstrich &t : y_teile) {
+        strich(f, f.links, py(t.wert), rechts, py(t.wert), 0.1, true);
+        strich(f, f.links - 1.5, py(t.wert), f.links, py(t.wert), 0.25);
+        text(f, f.links - 2.5, py(t.wert) + 1.0, t.text, Beschriftung::Buendig::rechts, 8.0);
+    }
+    for (const Teilstrich &t : x_teile) {
+        strich(f, px(t.wert), unten, px(t.wert), unten + 1.5, 0.25);
+        text(f, px(t.wert), unten + 5.0, t.text, Beschriftung::Buendig::mitte, 8.0);
+    }
+    strich(f, f.links, f.oben, f.links, unten, 0.3);
+    strich(f, f.links, unten, rechts, unten, 0.3);
+    text(f, f.links + f.flaeche_breite / 2.0, unten + 10.5, "1/T in 10⁻³/K", Beschriftung::Buendig::mitte, 9.0);
+    text(f, 4.5, f.oben + f.flaeche_hoehe / 2.0, "ln K_c", Beschriftung::Buendig::mitte, 9.0, true);
+    // The line through the points, over the points' range.
+    const auto gerade = [&v](double x_tausend) { return v.achsenabschnitt + v.steigung * x_tausend / 1000.0; };
+    f.linien.push_back({{px(x_min), py(gerade(x_min)), px(x_max), py(gerade(x_max))}, 0.5, false, false});
+    for (const auto &[x, y] : v.punkte)
+        f.symbole.push_back({px(1000.0 * x), py(y), 0});
+    const double legende = unten + 16.5;
+    f.symbole.push_back({f.links + 4.0, legende - 1.0, 0});
+    text(f, f.links + 10.0, legende, "Zeilen der Messreihe", Beschriftung::Buendig::links, 9.0);
+    f.linien.push_back({{f.links + 60.0, legende - 1.0, f.links + 68.0, legende - 1.0}, 0.5, false, false});
+    text(f, f.links + 70.0, legende, "Ausgleichsgerade: ΔH = " + format_stellen(v.delta_h, 1) + " kJ/mol",
+         Beschriftung::Buendig::links, 9.0);
     return f;
 }

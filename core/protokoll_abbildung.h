@@ -4,6 +4,7 @@
 #pragma once
 
 #include "protokoll.h"
+#include "reaktion_rechnung.h"
 #include "reaktions_versuch.h"
 
 // The protocol's figure of what is shown: the curves, the compared runs,
@@ -26,3 +27,8 @@ Abbildung abbildung_der_reaktion(std::span<const ReaktionsVersuch::Kurve> kurven
                                  std::span<const ReaktionsVersuch::Marke> marken, bool unten = false,
                                  const char *y_name = "Stoffmenge n in mol",
                                  std::span<const ReaktionsVersuch::Teilstrich> teile = {});
+
+// The Messreihe's rows of one reaction at several temperatures: ln K_c
+// against 1/T (in 10⁻³/K), a square a row, and the line through them with
+// the ΔH its slope gives.
+Abbildung abbildung_van_t_hoff(const VantHoff &v);

@@ -132,6 +132,7 @@ std::string protokoll_als_json(const Protokoll &p)
                                      {"abbildung_titel", p.abbildung_titel},
                                      {"unterschrift", p.unterschrift},
                                      {"uebergaenge_unterschrift", p.uebergaenge_unterschrift},
+                                     {"van_t_hoff_unterschrift", p.van_t_hoff_unterschrift},
                                      {"beschreibung", p.beschreibung},
                                      {"anpassung", p.anpassung},
                                      {"fuss", p.fuss}})
@@ -141,6 +142,11 @@ std::string protokoll_als_json(const Protokoll &p)
     json_name(out, "uebergaenge");
     if (p.uebergaenge)
         json_abbildung(out, *p.uebergaenge);
+    else
+        out += "null";
+    json_name(out, "van_t_hoff");
+    if (p.van_t_hoff)
+        json_abbildung(out, *p.van_t_hoff);
     else
         out += "null";
     json_name(out, "messreihe");

@@ -143,6 +143,14 @@ Protokoll reaktions_protokoll(const ReaktionsVersuch &v, std::string_view datum,
             : "Abb. 2: Hinreaktion ξ_hin und Rückreaktion ξ_rück in mol je Spielzug";
     }
     p.beschreibung = unteilbar(r ? v.worte() : std::string(no_run_yet));
+    // The rows of the reaction typed at several temperatures.
+    if (const std::optional<Reaktion> &typed = v.reaktion()) {
+        if (const std::optional<VantHoff> vh = van_t_hoff(v.zeilen(), reaktion_als_text(*typed))) {
+            p.van_t_hoff = abbildung_van_t_hoff(*vh);
+            p.van_t_hoff_unterschrift = std::string(p.uebergaenge ? "Abb. 3" : "Abb. 2")
+                + ": ln K_c gegen 1/T aus " + std::to_string(vh->punkte.size()) + " Zeilen der Messreihe";
+        }
+    }
     for (const ReaktionsVersuch::Tabelle &t : v.tabellen()) {
         for (Tabelle &tabelle : gestuerzt(t))
             p.reihen.push_back(std::move(tabelle));

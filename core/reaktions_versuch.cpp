@@ -790,6 +790,12 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
         tabelle->zeilen.push_back(zeile.zellen);
         tabelle->nummern.push_back(std::size_t(&zeile - zeilen_.data()));
     }
+    for (Tabelle &t : tabellen) {
+        if (const std::optional<VantHoff> v = van_t_hoff(zeilen_, t.reaktion))
+            t.hinweis = "ln K_c gegen 1/T aus " + std::to_string(v->punkte.size()) + " Zeilen: Steigung "
+                + format_stellen(v->steigung, 0) + " K, also ΔH = " + format_stellen(v->delta_h, 1)
+                + " kJ/mol (van 't Hoff).";
+    }
     // Where a group's rows came in, a last column names the group of each.
     for (Tabelle &t : tabellen) {
         if (std::none_of(t.nummern.begin(), t.nummern.end(), [this](std::size_t n) { return !gruppen_[n].empty(); }))
@@ -1000,6 +1006,8 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         json_liste(out, t.zeilen, [&out](const std::vector<std::string> &z) { json_texte(out, z); });
         out += ",\"nummern\":";
         json_liste(out, t.nummern, [&out](std::size_t n) { out += std::to_string(n); });
+        out += ",\"hinweis\":";
+        json_text(out, t.hinweis);
         out += ",\"verglichen\":";
         json_liste(out, t.nummern, [this, &out](std::size_t n) {
             out += !vergleichbar(n) ? "-1" : verglichen(n) ? "1" : "0";

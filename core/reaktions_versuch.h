@@ -236,6 +236,10 @@ public:
         std::vector<std::string> spalten;
         std::vector<std::vector<std::string>> zeilen;
         std::vector<std::size_t> nummern; // each row's place in zeilen()
+        // Where its settled rows have several temperatures, what ln K_c
+        // against 1/T gives ("ln K_c gegen 1/T aus 5 Zeilen: Steigung 11066
+        // K, also ΔH = −92,0 kJ/mol (van 't Hoff)."); else empty.
+        std::string hinweis = {};
     };
     std::vector<Tabelle> tabellen() const;
     // The tables for a spreadsheet: each its equation, its headings and its

@@ -25,6 +25,7 @@ public:
     // The counts' figure and the transfers' each have a type of their own.
     static constexpr int object_type = QTextFormat::UserObject + 1;
     static constexpr int uebergaenge_type = QTextFormat::UserObject + 2;
+    static constexpr int van_t_hoff_type = QTextFormat::UserObject + 3;
 
     explicit FigureObject(Abbildung abbildung, QObject *parent = nullptr);
 

@@ -127,6 +127,10 @@ ProtokollDocument::ProtokollDocument(const Protokoll &p, QPagedPaintDevice &devi
         figure(cursor, *p.uebergaenge, FigureObject::uebergaenge_type);
         paragraph(cursor, p.uebergaenge_unterschrift, 9, true);
     }
+    if (p.van_t_hoff) {
+        figure(cursor, *p.van_t_hoff, FigureObject::van_t_hoff_type);
+        paragraph(cursor, p.van_t_hoff_unterschrift, 9, true);
+    }
     paragraph(cursor, p.beschreibung, 10);
     if (p.messreihe) {
         heading(cursor, p.messreihe->titel);

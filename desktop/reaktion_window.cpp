@@ -434,6 +434,9 @@ void ReaktionWindow::reihe_anlegen()
     for (QWidget *widget : reihe_widgets_)
         delete widget;
     reihe_widgets_.clear();
+    for (QWidget *widget : reihe_hinweise_)
+        delete widget;
+    reihe_hinweise_.clear();
     const std::vector<ReaktionsVersuch::Tabelle> tabellen = versuch_.tabellen();
     reihe_leer_->setVisible(tabellen.empty());
     for (const ReaktionsVersuch::Tabelle &t : tabellen) {
@@ -466,6 +469,14 @@ void ReaktionWindow::reihe_anlegen()
         reihe_->addWidget(tabelle);
         reihe_widgets_.push_back(titel);
         reihe_widgets_.push_back(tabelle);
+        // What its rows at several temperatures give, under it.
+        if (!t.hinweis.empty()) {
+            QLabel *hinweis = wrapped(from(t.hinweis), QStringLiteral("reaktion_tabelle_%1_hinweis")
+                                                           .arg(reihe_widgets_.size() / 2));
+            tabelle->setAccessibleDescription(hinweis->text());
+            reihe_->addWidget(hinweis);
+            reihe_hinweise_.push_back(hinweis);
+        }
     }
     // The tables before their buttons, in the order they are shown.
     QWidget *vorher = uebernehmen_;

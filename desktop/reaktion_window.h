@@ -91,6 +91,7 @@ private:
     QVBoxLayout *reihe_;
     QLabel *reihe_leer_;
     std::vector<QWidget *> reihe_widgets_;
+    std::vector<QWidget *> reihe_hinweise_; // the sentences under tables
     Announcer *announcer_;
     bool placed_ = false;
 };

@@ -8,6 +8,7 @@
 #include "reaktion_lesen.h"
 #include "reaktion_messwerte.h"
 #include "reaktion_link.h"
+#include "reaktion_protokoll.h"
 #include "reaktion_rechnung.h"
 #include "reaktions_versuch.h"
 #include "simulation.h"
@@ -816,7 +817,7 @@ void TestReaktion::rows_compared_in_the_plot()
     QVERIFY2(versuch.worte().ends_with(" Zum Vergleich grau: Lauf 1 mit 0,667 mol Ethylethanoat am Ende."),
              versuch.worte().c_str());
     const std::string json = versuch.als_json(false);
-    QVERIFY(json.find("\"nummern\":[0,1],\"verglichen\":[1,0]") != std::string::npos);
+    QVERIFY(json.find("\"nummern\":[0,1],\"hinweis\":\"\",\"verglichen\":[1,0]") != std::string::npos);
     QVERIFY(json.find("\"vergleich\":4,") != std::string::npos);
     QVERIFY(json.find("\"letzter\":200") != std::string::npos);
     // Kept: the lesson as it comes back compares the same row.
@@ -1286,6 +1287,26 @@ void TestReaktion::five_temperatures_in_the_messreihe()
     QCOMPARE(v->punkte.size(), std::size_t(5));
     QVERIFY2(std::abs(v->delta_h / -92.0 - 1) < 0.01, qPrintable(QString::number(v->delta_h)));
     QVERIFY(!van_t_hoff(versuch.zeilen(), "A ⇌ B"));
+    // Said under the reaction's table, and printed as a figure: a square
+    // a row, the line and its ΔH.
+    const std::string hinweis = versuch.tabellen()[0].hinweis;
+    QVERIFY2(hinweis.starts_with("ln K_c gegen 1/T aus 5 Zeilen: Steigung ") && hinweis.find(" K, also ΔH = ") != std::string::npos
+                 && hinweis.find("9") != std::string::npos && hinweis.ends_with(" kJ/mol (van 't Hoff)."),
+             hinweis.c_str());
+    const Protokoll p = reaktions_protokoll(versuch, "04.01.2027", {});
+    QVERIFY(p.van_t_hoff);
+    QCOMPARE(p.van_t_hoff_unterschrift, std::string("Abb. 2: ln K_c gegen 1/T aus 5 Zeilen der Messreihe"));
+    QCOMPARE(p.van_t_hoff->symbole.size(), std::size_t(6));
+    QStringList texte;
+    for (const Beschriftung &t : p.van_t_hoff->texte)
+        texte << QString::fromStdString(t.text);
+    QVERIFY(texte.contains(QStringLiteral("ln K_c")) && texte.contains(QStringLiteral("1/T in 10⁻³/K")));
+    QVERIFY(std::any_of(texte.begin(), texte.end(), [](const QString &t) { return t.startsWith(QStringLiteral("Ausgleichsgerade: ΔH = ")); }));
+    // Exothermic: the coolest row furthest right (the largest 1/T) and
+    // highest (the largest K_c).
+    const Symbol &kalt = p.van_t_hoff->symbole[0];
+    for (std::size_t i = 1; i < 5; ++i)
+        QVERIFY(p.van_t_hoff->symbole[i].x < kalt.x && p.van_t_hoff->symbole[i].y > kalt.y);
 }
 
 QTEST_GUILESS_MAIN(TestReaktion)

@@ -51,6 +51,7 @@ private slots:
     void measured_values_drawn_and_fitted();
     void the_reaction_s_protocol();
     void a_group_s_rows_collected();
+    void rows_at_two_temperatures();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -414,6 +415,25 @@ void TestReaktionWindow::a_group_s_rows_collected()
     QCOMPARE(tabelle->model()->headerData(letzte, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
     QCOMPARE(tabelle->model()->index(1, letzte).data().toString(), QStringLiteral("Rot"));
     QCOMPARE(tabelle->model()->index(1, 2).data().toString(), QStringLiteral("2,000"));
+}
+
+// Two rows of the ammonia synthesis warmed to two temperatures: under their
+// table what ln K_c against 1/T gives, which the table's description says.
+void TestReaktionWindow::rows_at_two_temperatures()
+{
+    choose(3);
+    type_into_fields(*form, {"", "", "0.002", "0.002", "3000"});
+    QTest::mouseClick(in_window<QPushButton>("reaktion_stoerung_hinzufuegen"), Qt::LeftButton);
+    QTest::keyClicks(in_window<QLineEdit>("reaktion_stoerung1_nach"), QStringLiteral("1"));
+    auto *t = in_window<QLineEdit>("reaktion_stoerung1_t");
+    for (const QString &kelvin : {QStringLiteral("703.15"), QStringLiteral("743.15")}) {
+        t->clear();
+        QTest::keyClicks(t, kelvin);
+        QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
+    }
+    auto *hinweis = in_window<QLabel>("reaktion_tabelle_1_hinweis");
+    QVERIFY2(hinweis->text().startsWith(QStringLiteral("ln K_c gegen 1/T aus 2 Zeilen: Steigung ")), qPrintable(hinweis->text()));
+    QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->accessibleDescription(), hinweis->text());
 }
 
 QTEST_MAIN(TestReaktionWindow)

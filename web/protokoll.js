@@ -114,6 +114,8 @@ export class Protokoll {
         parts.push(shown(p.abbildung, p.unterschrift, "protokoll_unterschrift"));
         if (p.uebergaenge)
             parts.push(shown(p.uebergaenge, p.uebergaenge_unterschrift, "protokoll_uebergaenge"));
+        if (p.van_t_hoff)
+            parts.push(shown(p.van_t_hoff, p.van_t_hoff_unterschrift, "protokoll_van_t_hoff"));
         const description = html("p", p.beschreibung);
         description.id = "protokoll_beschreibung";
         parts.push(description);

@@ -365,7 +365,15 @@ export class ReaktionRegion {
                     tr.insertCell().textContent = zelle;
             });
             rahmen.append(table);
-            return rahmen;
+            if (!t.hinweis)
+                return rahmen;
+            // What its rows at several temperatures give, under it.
+            const hinweis = document.createElement("p");
+            hinweis.textContent = t.hinweis;
+            hinweis.className = "reaktion_hinweis";
+            const teil = document.createElement("div");
+            teil.append(rahmen, hinweis);
+            return teil;
         }));
     }
 

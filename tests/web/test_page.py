@@ -3227,6 +3227,24 @@ class Reaktion(PageTest):
         browser.click("sammeln_schliessen")
         self.assertEqual(self.region()["tabellen"], [])
 
+    def test_rows_at_two_temperatures_and_van_t_hoff(self):
+        """The ammonia synthesis warmed to two temperatures: under the table
+        what ln K_c against 1/T gives; printed as a figure of its own."""
+        self.choose(3)
+        self.fill("", "", "0.002", "0.002", "3000")
+        browser.click("reaktion_stoerung_hinzufuegen")
+        browser.type_into("reaktion_stoerung1_nach", "1")
+        for kelvin in ("703.15", "743.15"):
+            browser.js("document.getElementById('reaktion_stoerung1_t').value = ''")
+            browser.type_into("reaktion_stoerung1_t", kelvin)
+            browser.click("berechnung")
+            self.assertIsNone(self.message())
+        hinweis = browser.js("return document.querySelector('#reaktion_tabellen .reaktion_hinweis').textContent")
+        self.assertTrue(hinweis.startswith("ln K_c gegen 1/T aus 2 Zeilen: Steigung "), hinweis)
+        Versuchsprotokoll.press_print(self)
+        self.assertIn("Abb. 2: ln K_c gegen 1/T aus 2 Zeilen der Messreihe",
+                      browser.js("return document.getElementById('protokoll_van_t_hoff').textContent"))
+
     def test_the_protocol_of_the_reaction_typed(self):
         """While a reaction is typed the printed page is the reaction's: its
         task, its model, every species' curve in the figure's key told apart
