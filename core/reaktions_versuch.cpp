@@ -688,17 +688,58 @@ double ReaktionsVersuch::skala() const
     if (q_und_k_)
         return 1.0;
     double groesste = 0.0;
-    for (const std::vector<Kurve> &liste : {kurven(), verglichene_kurven()}) {
-        for (const Kurve &kurve : liste) {
-            for (const double n : kurve.werte)
-                groesste = std::max(groesste, n);
-            for (const Sprungstelle &sprung : kurve.spruenge)
-                groesste = std::max(groesste, sprung.nachher);
-        }
+    const auto dazu = [&groesste](std::span<const double> werte) {
+        for (const double n : werte)
+            groesste = std::max(groesste, n);
+    };
+    // From the runs themselves: a click draws the plot many times.
+    const auto lauf_dazu = [&dazu](const ReaktionsLauf &l) {
+        for (const std::vector<double> &n : l.n)
+            dazu(n);
+        for (const ReaktionsSprung &sprung : l.spruenge)
+            dazu(sprung.nachher);
+    };
+    if (rechnung_ && uebergaenge_) {
+        dazu(rechnung_->lauf.xi_hin);
+        dazu(rechnung_->lauf.xi_rueck);
+    } else if (rechnung_) {
+        lauf_dazu(rechnung_->lauf);
+    }
+    for (std::size_t z = 0; z < vergleich_.size() && !uebergaenge_; ++z) {
+        if (vergleich_[z] && vergleichbar(z))
+            lauf_dazu(*vergleich_[z]);
     }
     for (const ReaktionsMesswert &w : messwerte_)
         groesste = std::max(groesste, w.menge);
     return groesste;
+}
+
+std::vector<std::vector<Segment>> ReaktionsVersuch::segmente(bool verglichen, double breite, double hoehe,
+                                                             double pixel) const
+{
+    const double oben = skala();
+    const std::size_t rechts = letzter_spielzug();
+    std::vector<std::vector<Segment>> linien;
+    if (!verglichen) {
+        for (const Kurve &k : kurven())
+            linien.push_back(drawn_segments(k.werte, k.spruenge, oben, breite, hoehe, pixel, rechts));
+        return linien;
+    }
+    if (q_und_k_ || uebergaenge_ || !reaktion_)
+        return linien;
+    // The compared rows' curves in verglichene_kurven()'s order, drawn from
+    // their runs as they are.
+    for (std::size_t z = 0; z < vergleich_.size(); ++z) {
+        if (!vergleich_[z] || !vergleichbar(z))
+            continue;
+        for (std::size_t s = 0; s < reaktion_->stoffe(); ++s) {
+            std::vector<Sprungstelle> spruenge;
+            for (const ReaktionsSprung &sprung : vergleich_[z]->spruenge)
+                spruenge.push_back({std::size_t(sprung.stoerung.nach_spielzug), sprung.nachher[s]});
+            linien.push_back(drawn_segments(vergleich_[z]->n[s], spruenge, oben, breite, hoehe, pixel, rechts));
+        }
+    }
+    return linien;
 }
 
 std::variant<std::vector<ReaktionsMesswert>, std::string> ReaktionsVersuch::messwerte_lesen(std::string_view text) const
@@ -1014,7 +1055,11 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         });
         out += '}';
     });
-    const std::size_t grau = verglichene_kurven().size();
+    std::size_t grau = 0;
+    for (std::size_t z = 0; z < vergleich_.size() && reaktion_ && !q_und_k_ && !uebergaenge_; ++z) {
+        if (vergleich_[z] && vergleichbar(z))
+            grau += reaktion_->stoffe();
+    }
     out += ",\"vergleich\":" + std::to_string(grau) + ",\"vergleich_name\":";
     json_text(out, grau ? "verglichene Läufe" : "");
     out += ",\"leer\":";

@@ -158,6 +158,11 @@ public:
     std::vector<Kurve> mengen_kurven() const;
     // The amount at the plot's full height: the largest amount of the run.
     double skala() const;
+    // The lines of every curve of kurven(), or with `verglichen` of
+    // verglichene_kurven(), on the plot's one scale and to its right edge,
+    // for a plot of that size: all at once, as the scale takes a look at
+    // every run.
+    std::vector<std::vector<Segment>> segmente(bool verglichen, double breite, double hoehe, double pixel) const;
 
     // The view "Q und K": the plot shows instead Q turn by turn (solid) and
     // the line of K_c (dashed) on a logarithmic axis of whole decades, 0 at

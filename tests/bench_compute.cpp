@@ -14,6 +14,7 @@
 #include "messreihe_model.h"
 #include "model_fit.h"
 #include "reaktion_anpassung.h"
+#include "reaktion_plot.h"
 #include "reaktion_window.h"
 #include "reaktions_versuch.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QtTest>
 #include <QTemporaryDir>
@@ -63,6 +65,7 @@ private slots:
     void copy_all_lines();
     void fit_hundred_turns();
     void reaction_ten_thousand_turns();
+    void reaction_click_until_painted_data();
     void reaction_click_until_painted();
     void reaction_fit_hundred_turns();
 };
@@ -330,9 +333,18 @@ void BenchCompute::reaction_ten_thousand_turns()
     }
 }
 
-// The same click in the window "Reaktion", until the window is painted.
+// The same click in the window "Reaktion", until the window is painted:
+// alone, and with ten runs of 10000 turns compared beside it.
+void BenchCompute::reaction_click_until_painted_data()
+{
+    QTest::addColumn<int>("compared");
+    QTest::newRow("three disturbances") << 0;
+    QTest::newRow("three disturbances, ten runs compared") << 10;
+}
+
 void BenchCompute::reaction_click_until_painted()
 {
+    QFETCH(int, compared);
     Form1 form;
     form.show();
     form.reaktion_zeigen();
@@ -341,6 +353,19 @@ void BenchCompute::reaction_click_until_painted()
     auto *beispiele = fenster->findChild<QComboBox *>(QStringLiteral("reaktion_beispiele"));
     beispiele->setCurrentIndex(3);
     emit beispiele->activated(3);
+    auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
+    // Ten rows, each another k1, all ticked for comparison.
+    for (int row = 0; row < compared; ++row) {
+        type_into_fields(form, {"", "", QString::number(0.0015 + 0.0001 * row), "0.002", "10000"});
+        berechnung->click();
+    }
+    if (compared > 0) {
+        QCoreApplication::processEvents();
+        auto *tabelle = fenster->findChild<QTableView *>(QStringLiteral("reaktion_tabelle_1"));
+        for (int row = 0; row < compared; ++row)
+            tabelle->model()->setData(tabelle->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        QCOMPARE(fenster->plot()->verglichen().size(), std::size_t(3 * compared));
+    }
     type_into_fields(form, {"", "", "0.002", "0.002", "10000"});
     const std::vector<std::pair<QString, QString>> stoerungen{
         {"reaktion_stoerung1_nach", "2000"}, {"reaktion_stoerung1_n1", "1"}, {"reaktion_stoerung2_nach", "5000"},
@@ -353,7 +378,6 @@ void BenchCompute::reaction_click_until_painted()
         feld->setText(text);
         emit feld->textEdited(text);
     }
-    auto *berechnung = form.findChild<QPushButton *>(QStringLiteral("berechnung"));
     QBENCHMARK {
         berechnung->click();
         QCoreApplication::processEvents();

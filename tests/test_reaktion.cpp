@@ -814,6 +814,16 @@ void TestReaktion::rows_compared_in_the_plot()
     QCOMPARE(z.skala, 2.0); // the run shown starts with 2 mol ethanol
     QCOMPARE(z.vergleich_name, std::string("verglichene Läufe"));
     QVERIFY(std::abs(z.verglichen[2].werte.back() - 2.0 / 3.0) < 5e-4);
+    // The page's lines of a compared curve: those of the curve drawn on the
+    // plot's scale to its right edge.
+    const std::vector<std::vector<Segment>> alle = versuch.segmente(true, 300, 200, 1);
+    QCOMPARE(alle.size(), std::size_t(4));
+    const std::vector<Segment> &linien = alle[2];
+    const std::vector<Segment> gezeichnet =
+        drawn_segments(z.verglichen[2].werte, z.verglichen[2].spruenge, z.skala, 300, 200, 1, z.letzter);
+    QCOMPARE(linien.size(), gezeichnet.size());
+    QVERIFY(!linien.empty() && linien.back().x2 == gezeichnet.back().x2 && linien.back().y2 == gezeichnet.back().y2);
+    QCOMPARE(versuch.segmente(false, 300, 200, 1).size(), std::size_t(4));
     QVERIFY2(versuch.worte().ends_with(" Zum Vergleich grau: Lauf 1 mit 0,667 mol Ethylethanoat am Ende."),
              versuch.worte().c_str());
     const std::string json = versuch.als_json(false);

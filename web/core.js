@@ -580,10 +580,18 @@ export class Core {
         return this.reaktionAnswer(this.module._core_reaktion_vergleichen(zeile, an ? 1 : 0));
     }
 
-    reaktionSegments(curve, compared, width, height, pixelRatio) {
+    // Each curve's segments, four numbers each.
+    reaktionSegments(compared, width, height, pixelRatio) {
         const m = this.module;
-        const pointer = m._core_reaktion_segments(curve, compared ? 1 : 0, width, height, pixelRatio);
-        const count = m._core_segment_count();
-        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + 4 * count);
+        const at = m._core_reaktion_segments(compared ? 1 : 0, width, height, pixelRatio) >> 3;
+        const curves = m.HEAPF64[at];
+        const lines = [];
+        let from = at + 1 + curves;
+        for (let i = 0; i < curves; i++) {
+            const count = m.HEAPF64[at + 1 + i];
+            lines.push(m.HEAPF64.subarray(from, from + 4 * count));
+            from += 4 * count;
+        }
+        return lines;
     }
 }

@@ -854,18 +854,20 @@ EMSCRIPTEN_KEEPALIVE const char *core_reaktion_tabellen_text()
 
 // Curve `kurve` of the run shown on an area `width` × `height` CSS pixels,
 // as core_drawn_segments gives the game's.
-// The lines of a curve (verglichen 0) or of a compared run's grey curve
-// (1), on the plot's one scale and to its right edge's turn.
-EMSCRIPTEN_KEEPALIVE const double *core_reaktion_segments(int kurve, int verglichen, double width, double height,
+// The lines of every curve (verglichen 0) or of every compared run's grey
+// curve (1), on the plot's one scale and to its right edge's turn: first
+// the number of curves and each one's number of segments, then the
+// segments, four numbers each.
+EMSCRIPTEN_KEEPALIVE const double *core_reaktion_segments(int verglichen, double width, double height,
                                                           double pixel_ratio)
 {
-    segments.clear();
-    const ReaktionsVersuch &r = stunde.reaktion();
-    const std::vector<ReaktionsVersuch::Kurve> kurven = verglichen ? r.verglichene_kurven() : r.kurven();
-    if (kurve >= 0 && std::size_t(kurve) < kurven.size()) {
-        const ReaktionsVersuch::Kurve &k = kurven[std::size_t(kurve)];
-        for (const Segment &s :
-             drawn_segments(k.werte, k.spruenge, r.skala(), width, height, pixel_ratio, r.letzter_spielzug()))
+    const std::vector<std::vector<Segment>> linien =
+        stunde.reaktion().segmente(verglichen != 0, width, height, pixel_ratio);
+    segments.assign({double(linien.size())});
+    for (const std::vector<Segment> &kurve : linien)
+        segments.push_back(double(kurve.size()));
+    for (const std::vector<Segment> &kurve : linien) {
+        for (const Segment &s : kurve)
             segments.insert(segments.end(), {s.x1, s.y1, s.x2, s.y2});
     }
     return segments.data();

@@ -270,6 +270,10 @@ export class ReaktionRegion {
         this.kurven = b.kurven;
         this.verglichen = b.vergleich;
         this.vergleichName = b.vergleich_name;
+        // Which rows are compared: the grey curves change with it, the
+        // scale or the plot's size, not with a click that runs the same.
+        const verglichen = b.tabellen.map((t) => t.nummern.filter((n, i) => t.verglichen[i] === 1).join(","));
+        this.vergleichSchluessel = `${b.skala}/${b.letzter}/${verglichen.join(";")}`;
         this.achse = b.achse;
         this.marken = b.marken;
         this.mengeOben = b.skala;
@@ -407,29 +411,42 @@ export class ReaktionRegion {
         context.fillRect(0, 0, width, height);
         context.lineWidth = 2;
         const forced = matchMedia("(forced-colors: active)").matches;
-        const curve = (i, compared) => {
-            const lines = this.core.reaktionSegments(i, compared, width, height, ratio);
-            context.beginPath();
+        const curve = (lines, on = context) => {
+            on.beginPath();
             for (let j = 0; j < lines.length; j += 4) {
                 if (j === 0 || lines[j] !== lines[j - 2] || lines[j + 1] !== lines[j - 1])
-                    context.moveTo(lines[j], lines[j + 1]);
-                context.lineTo(lines[j + 2], lines[j + 3]);
+                    on.moveTo(lines[j], lines[j + 1]);
+                on.lineTo(lines[j + 2], lines[j + 3]);
             }
-            context.stroke();
+            on.stroke();
         };
         // The compared runs under the run, grey and thinner, in the same
         // dashes as their species.
-        context.lineWidth = 1;
-        context.strokeStyle = forced ? style.color : VERGLICHEN_FARBE;
-        for (let i = 0; i < this.verglichen; i++) {
-            context.setLineDash(this.kurven[i % this.kurven.length].striche.map((n) => 2 * n));
-            curve(i, true);
+        if (this.verglichen > 0) {
+            // Drawn once into a picture of their own, then only copied.
+            const key = `${this.vergleichSchluessel}/${this.canvas.width}x${this.canvas.height}/${forced}`;
+            if (this.grauSchluessel !== key) {
+                this.grau ??= document.createElement("canvas");
+                this.grau.width = this.canvas.width;
+                this.grau.height = this.canvas.height;
+                const grau = this.grau.getContext("2d");
+                grau.setTransform(ratio, 0, 0, ratio, 0, 0);
+                grau.lineWidth = 1;
+                grau.strokeStyle = forced ? style.color : VERGLICHEN_FARBE;
+                this.core.reaktionSegments(true, width, height, ratio).forEach((lines, i) => {
+                    grau.setLineDash(this.kurven[i % this.kurven.length].striche.map((n) => 2 * n));
+                    curve(lines, grau);
+                });
+                this.grauSchluessel = key;
+            }
+            context.drawImage(this.grau, 0, 0, width, height);
         }
         context.lineWidth = 2;
+        const lines = this.core.reaktionSegments(false, width, height, ratio);
         this.kurven.forEach((kurve, i) => {
             context.strokeStyle = forced ? style.color : KURVEN_FARBEN[i % KURVEN_FARBEN.length];
             context.setLineDash(kurve.striche.map((n) => 2 * n));
-            curve(i, false);
+            curve(lines[i] ?? []);
         });
         this.drawAxis(context, height, style);
         this.drawMarks(context, width, height, forced, style);

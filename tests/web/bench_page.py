@@ -361,7 +361,19 @@ def reaction_benchmark(browser, engine, page, rounds):
     browser.js(AMMONIA)
     times = browser.js_async(CLICKS, rounds)
     lines = browser.js("return document.querySelectorAll('.reaktion_liste tbody tr').length")
-    for name, t in (("A ⇌ B", game), (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances ({lines} lines)", times)):
+    # Ten rows of another k1 each, all compared, then the click again.
+    browser.js("""const k1 = document.getElementById('text_k1');
+        for (let row = 0; row < 10; row++) {
+            k1.value = String(0.0015 + 0.0001 * row);
+            document.getElementById('reaktion_berechnung').click();
+        }
+        k1.value = '0.002';
+        for (const box of document.querySelectorAll('#reaktion_tabellen input[type=checkbox]'))
+            if (!box.checked) box.click();""")
+    compared = browser.js_async(CLICKS, rounds)
+    grey = browser.js("return document.querySelectorAll('#reaktion_tabellen input:checked').length")
+    for name, t in (("A ⇌ B", game), (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances ({lines} lines)", times),
+                    (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances, {grey} runs compared", compared)):
         print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, {name}: median "
               f"{statistics.median(t):.1f} ms, fastest {min(t):.1f} ms, slowest {max(t):.1f} ms, "
               f"{sum(x <= 1000 / 60 for x in t)} of {len(t)} within a 60 Hz frame")
