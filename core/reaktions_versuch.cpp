@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -248,17 +249,100 @@ ReaktionsVersuch::Gesammelt ReaktionsVersuch::zeilen_sammeln(const ReaktionsAufg
     return gesammelt;
 }
 
-ReaktionsVersuch::Antwort ReaktionsVersuch::zeilen_kuerzen(std::size_t auf)
+namespace {
+
+// The elements at the places (ascending) moved out of `alle` into `weg`,
+// the others kept in their order; by appending only, which is small code.
+template<typename T> void aufteilen(std::vector<T> &alle, std::vector<T> &weg, const std::vector<std::size_t> &plaetze)
 {
-    if (auf >= zeilen_.size())
+    std::vector<T> bleiben;
+    std::size_t naechster = 0;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (naechster < plaetze.size() && plaetze[naechster] == i) {
+            weg.push_back(std::move(alle[i]));
+            ++naechster;
+        } else {
+            bleiben.push_back(std::move(alle[i]));
+        }
+    }
+    alle = std::move(bleiben);
+}
+
+// The elements of `zurueck` back at their places, before those added since.
+template<typename T> void einfuegen(std::vector<T> &alle, std::vector<T> &zurueck, const std::vector<std::size_t> &plaetze)
+{
+    std::vector<T> neu;
+    std::size_t alt = 0;
+    for (std::size_t i = 0; i < zurueck.size(); ++i) {
+        while (neu.size() < plaetze[i] && alt < alle.size())
+            neu.push_back(std::move(alle[alt++]));
+        neu.push_back(std::move(zurueck[i]));
+    }
+    while (alt < alle.size())
+        neu.push_back(std::move(alle[alt++]));
+    alle = std::move(neu);
+}
+
+} // namespace
+
+ReaktionsVersuch::Entfernt ReaktionsVersuch::wegnehmen(const std::vector<std::size_t> &plaetze)
+{
+    Entfernt e;
+    e.plaetze = plaetze;
+    aufteilen(zeilen_, e.zeilen, plaetze);
+    aufteilen(zeilen_eingaben_, e.eingaben, plaetze);
+    aufteilen(vergleich_, e.vergleich, plaetze);
+    aufteilen(gruppen_, e.gruppen, plaetze);
+    aufteilen(herkunft_, e.herkunft, plaetze);
+    return e;
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::gesammelte_zuruecknehmen(std::span<const std::string> herkuenfte)
+{
+    std::vector<std::size_t> plaetze;
+    for (std::size_t z = 0; z < herkunft_.size(); ++z) {
+        if (!herkunft_[z].empty() && std::find(herkuenfte.begin(), herkuenfte.end(), herkunft_[z]) != herkuenfte.end())
+            plaetze.push_back(z);
+    }
+    if (plaetze.empty())
         return {};
     const bool gezeichnet = !verglichene_kurven().empty();
-    zeilen_.resize(auf);
-    zeilen_eingaben_.resize(auf);
-    vergleich_.resize(auf);
-    gruppen_.resize(auf);
-    herkunft_.resize(auf);
+    wegnehmen(plaetze);
+    entfernt_.reset();
     return {{}, reihe | (gezeichnet ? lauf : nichts)};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::zeile_entfernen(std::size_t zeile)
+{
+    if (zeile >= zeilen_.size())
+        return {};
+    // Named as the table shows it: its reaction and its number there.
+    std::string name;
+    for (const Tabelle &t : tabellen()) {
+        const auto da = std::find(t.nummern.begin(), t.nummern.end(), zeile);
+        if (da != t.nummern.end())
+            name = "Lauf " + std::to_string(da - t.nummern.begin() + 1) + " von „" + t.reaktion + "“";
+    }
+    const bool gezeichnet = verglichen(zeile) && vergleichbar(zeile);
+    entfernt_ = wegnehmen({zeile});
+    reihe_worte_ = name + " ist entfernt: „Rückgängig“ holt ihn zurück.";
+    return {{}, reihe | (gezeichnet ? lauf : nichts)};
+}
+
+ReaktionsVersuch::Antwort ReaktionsVersuch::rueckgaengig()
+{
+    if (!entfernt_)
+        return {};
+    Entfernt e = std::move(*entfernt_);
+    entfernt_.reset();
+    einfuegen(zeilen_, e.zeilen, e.plaetze);
+    einfuegen(zeilen_eingaben_, e.eingaben, e.plaetze);
+    einfuegen(vergleich_, e.vergleich, e.plaetze);
+    einfuegen(gruppen_, e.gruppen, e.plaetze);
+    einfuegen(herkunft_, e.herkunft, e.plaetze);
+    reihe_worte_ = e.plaetze.size() == 1 ? std::string("Die Zeile ist wieder da.")
+                                         : std::to_string(e.plaetze.size()) + " Zeilen sind wieder da.";
+    return {{}, reihe | (verglichene_kurven().empty() ? nichts : lauf)};
 }
 
 std::optional<ReaktionsAufgabe> ReaktionsVersuch::lauf_aufgabe() const
@@ -964,11 +1048,12 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::leeren()
     if (zeilen_.empty())
         return {};
     const bool gezeichnet = !verglichene_kurven().empty();
-    zeilen_.clear();
-    zeilen_eingaben_.clear();
-    vergleich_.clear();
-    gruppen_.clear();
-    herkunft_.clear();
+    std::vector<std::size_t> alle(zeilen_.size());
+    std::iota(alle.begin(), alle.end(), std::size_t(0));
+    entfernt_ = wegnehmen(alle);
+    reihe_worte_ = alle.size() == 1 ? std::string("Die Tabellen sind leer: „Rückgängig“ holt die Zeile zurück.")
+                                    : "Die Tabellen sind leer: „Rückgängig“ holt die " + std::to_string(alle.size())
+                                          + " Zeilen zurück.";
     return {{}, reihe | (gezeichnet ? lauf : nichts)};
 }
 
@@ -1064,6 +1149,10 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
     json_text(out, grau ? "verglichene Läufe" : "");
     out += ",\"leer\":";
     json_text(out, reihe_leer_in_worten());
+    out += ",\"rueckgaengig\":";
+    out += entfernt_ ? "true" : "false";
+    out += ",\"reihe_worte\":";
+    json_text(out, reihe_worte_);
     out += ",\"q_und_k\":";
     out += q_und_k_ ? "true" : "false";
     out += ",\"uebergaenge\":";

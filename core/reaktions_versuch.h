@@ -95,9 +95,9 @@ public:
     // link joins once.
     Gesammelt zeilen_sammeln(const ReaktionsAufgabe &aufgabe, std::string_view gruppe, std::string_view herkunft);
     bool hat_herkunft(std::string_view herkunft) const;
-    // The rows from the given one on taken away again (a collection taken
-    // back).
-    Antwort zeilen_kuerzen(std::size_t auf);
+    // The rows that came in by these links taken away again (a collection
+    // taken back; no undo brings them in again).
+    Antwort gesammelte_zuruecknehmen(std::span<const std::string> herkuenfte);
     // The task of the run shown, as computed, with "rb=1"; none without one.
     std::optional<ReaktionsAufgabe> lauf_aufgabe() const;
     // The texts an example gives k1, k2 and "Spielzüge", after
@@ -251,6 +251,13 @@ public:
     // rows, tab-separated, one number a cell; a blank line between tables.
     std::string tabellen_als_text() const;
     std::string reihe_leer_in_worten() const;
+    // A row removed, or all of them by leeren(): "Rückgängig" brings the
+    // last removal back, each row at its place (before rows added since).
+    // What it did, in words for the status line; empty before any.
+    Antwort zeile_entfernen(std::size_t zeile);
+    bool rueckgaengig_moeglich() const { return entfernt_.has_value(); }
+    Antwort rueckgaengig();
+    const std::string &reihe_in_worten() const { return reihe_worte_; }
     // Rows compared in the plot: each drawn grey under the run shown, a
     // species with its own dashes, on one scale with it, in the amounts'
     // view. Only a row of the reaction typed can be compared.
@@ -275,7 +282,8 @@ public:
     // typed equation), "namen" (auswahl()), "felder" (name, caption, text each), "einheiten",
     // "hinweis" (hauptfelder_hinweis), "worte", "kurven" (name and dash
     // pattern each), "tabellen" (reaction, columns, rows each) and "leer"
-    // (reihe_leer_in_worten), "verglichen" (each row's, in zeilen()'s order:
+    // (reihe_leer_in_worten), "rueckgaengig" (rueckgaengig_moeglich),
+    // "reihe_worte" (reihe_in_worten), "verglichen" (each row's, in zeilen()'s order:
     // 1 compared, 0 not, -1 not comparable), "vergleich" (the grey curves'
     // count), "skala" and "letzter" (the plot's amount at
     // its top and its last turn), "marken" (turn, amount, species each),
@@ -311,6 +319,20 @@ private:
     std::vector<std::optional<ReaktionsLauf>> vergleich_; // a row's run where it is compared
     std::vector<std::string> gruppen_;                   // a row's group, where collected
     std::vector<std::string> herkunft_;                  // and the link it came in
+    // The rows of the last removal, each with its place, for "Rückgängig".
+    struct Entfernt
+    {
+        std::vector<std::size_t> plaetze;
+        std::vector<ReaktionsZeile> zeilen;
+        std::vector<ReaktionsEingabe> eingaben;
+        std::vector<std::optional<ReaktionsLauf>> vergleich;
+        std::vector<std::string> gruppen;
+        std::vector<std::string> herkunft;
+    };
+    std::optional<Entfernt> entfernt_;
+    std::string reihe_worte_;
+    // Takes the rows at these places (ascending) away, and gives them.
+    Entfernt wegnehmen(const std::vector<std::size_t> &plaetze);
     bool q_und_k_ = false;
     bool uebergaenge_ = false;
     std::vector<ReaktionsMesswert> messwerte_;

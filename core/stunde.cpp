@@ -116,7 +116,7 @@ Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)
     }
     std::string meldung;
     const std::size_t vorher = messreihe_.zeilen();
-    Sammlung gesammelt{vorher, 0, {}, reaktion_.zeilen().size(), 0};
+    Sammlung gesammelt{vorher, 0, {}, 0};
     std::size_t mit_zeilen = 0;
     unsigned geaendert = nichts;
     // A link without a group's name is named by its place, after those
@@ -401,7 +401,7 @@ Stunde::Antwort Stunde::sammlung_zuruecknehmen()
     std::vector<std::size_t> zeilen(gesammelt_.zeilen - gesammelt_.reaktionszeilen);
     std::iota(zeilen.begin(), zeilen.end(), gesammelt_.ab);
     const bool reaktionen = gesammelt_.reaktionszeilen > 0;
-    reaktion_.zeilen_kuerzen(gesammelt_.reaktion_ab);
+    reaktion_.gesammelte_zuruecknehmen(gesammelt_.links);
     gesammelt_ = {};
     sammlung_ = "Die gesammelten Zeilen sind wieder aus der Messreihe.";
     // Taken back, not removed: no undo brings them in again.

@@ -316,8 +316,7 @@ private:
         std::size_t ab = 0;
         std::size_t zeilen = 0; // the game's and the reactions' together
         std::vector<std::string> links;
-        std::size_t reaktion_ab = 0; // the reactions' rows before it
-        std::size_t reaktionszeilen = 0;
+        std::size_t reaktionszeilen = 0; // of them the reactions'; the links name them
     };
     Sammlung gesammelt_;
     bool kamera_neu_ = true;

@@ -30,6 +30,13 @@ void ReaktionListModel::vergleich_spalte(std::vector<int> zustaende)
     endResetModel();
 }
 
+void ReaktionListModel::entfernen_spalte(bool an)
+{
+    beginResetModel();
+    entfernen_ = an;
+    endResetModel();
+}
+
 void ReaktionListModel::vergleich_zustand(int row, int zustand)
 {
     if (row < 0 || std::size_t(row) >= vergleich_.size())
@@ -70,7 +77,7 @@ int ReaktionListModel::rowCount(const QModelIndex &parent) const
 
 int ReaktionListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(kopf_.size() + (vergleich_.empty() ? 0 : 1));
+    return parent.isValid() ? 0 : int(kopf_.size() + (vergleich_.empty() ? 0 : 1) + (entfernen_ ? 1 : 0));
 }
 
 QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
@@ -94,10 +101,13 @@ QVariant ReaktionListModel::data(const QModelIndex &index, int role) const
 QVariant ReaktionListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const std::size_t vorn = vergleich_.empty() ? 0 : 1;
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || std::size_t(section) >= kopf_.size() + vorn)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole
+        || std::size_t(section) >= kopf_.size() + vorn + (entfernen_ ? 1 : 0))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (vorn && section == 0)
         return QStringLiteral("Vergleichen");
+    if (entfernen_ && std::size_t(section) == kopf_.size() + vorn)
+        return QStringLiteral("Entfernen");
     return QString::fromStdString(kopf_[std::size_t(section) - vorn]);
 }
 

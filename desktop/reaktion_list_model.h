@@ -28,6 +28,8 @@ public:
     // (compared); none where it is -1 (a row of another reaction).
     void vergleich_spalte(std::vector<int> zustaende);
     void vergleich_zustand(int row, int zustand);
+    // A last column "Entfernen", empty, for a button a row.
+    void entfernen_spalte(bool an);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -53,4 +55,5 @@ private:
     std::size_t anzahl_ = 0;
     Zeile zeile_;
     std::vector<int> vergleich_; // the first column's boxes, where there is one
+    bool entfernen_ = false;
 };

@@ -187,9 +187,16 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
             [this] { QApplication::clipboard()->setText(from(versuch_.tabellen_als_text())); });
     auto *leeren = new_button(shared("messreihe_leeren"), QStringLiteral("reaktion_messreihe_leeren"));
     connect(leeren, &QPushButton::clicked, this, [this] { antwort(versuch_.leeren().geaendert, {}); });
+    rueckgaengig_ = new_button(shared("rueckgaengig"), QStringLiteral("reaktion_messreihe_rueckgaengig"));
+    connect(rueckgaengig_, &QPushButton::clicked, this, [this] {
+        antwort(versuch_.rueckgaengig().geaendert, {});
+        kopieren_->setFocus();
+    });
+    reihe_status_ = wrapped({}, QStringLiteral("reaktion_messreihe_status"));
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(kopieren);
     knoepfe->addWidget(leeren);
+    knoepfe->addWidget(rueckgaengig_);
     knoepfe->addStretch();
 
     auto *inhalt = new QWidget;
@@ -214,6 +221,7 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     layout->addWidget(reihe_leer_);
     layout->addLayout(reihe_);
     layout->addLayout(knoepfe);
+    layout->addWidget(reihe_status_);
     auto *scroll = new QScrollArea;
     scroll->setWidget(inhalt);
     scroll->setWidgetResizable(true);
@@ -439,6 +447,9 @@ void ReaktionWindow::reihe_anlegen()
     reihe_hinweise_.clear();
     const std::vector<ReaktionsVersuch::Tabelle> tabellen = versuch_.tabellen();
     reihe_leer_->setVisible(tabellen.empty());
+    rueckgaengig_->setEnabled(versuch_.rueckgaengig_moeglich());
+    reihe_status_->setText(from(versuch_.reihe_in_worten()));
+    reihe_status_->setVisible(!versuch_.reihe_in_worten().empty());
     for (const ReaktionsVersuch::Tabelle &t : tabellen) {
         auto *titel = new QLabel(from(t.reaktion));
         auto *tabelle = new QTableView;
@@ -455,7 +466,20 @@ void ReaktionWindow::reihe_anlegen()
             model->vergleich_zustand(row, versuch_.verglichen(nummern[std::size_t(row)]) ? 1 : 0);
             antwort(a.geaendert, a.meldung);
         });
+        model->entfernen_spalte(true);
         tabelle->setModel(model);
+        // A button a row that takes it away; "Rückgängig" brings it back.
+        for (std::size_t row = 0; row < t.nummern.size(); ++row) {
+            auto *weg = new QPushButton(shared("entfernen"));
+            weg->setObjectName(QStringLiteral("reaktion_tabelle_%1_entfernen_%2").arg(reihe_widgets_.size() / 2 + 1).arg(row + 1));
+            weg->setAccessibleName(QStringLiteral("Lauf %1 entfernen").arg(row + 1));
+            connect(weg, &QPushButton::clicked, this, [this, nummer = t.nummern[row]] {
+                // The table goes with its rows' buttons: the focus to "Rückgängig".
+                antwort(versuch_.zeile_entfernen(nummer).geaendert, {});
+                rueckgaengig_->setFocus();
+            });
+            tabelle->setIndexWidget(model->index(int(row), model->columnCount() - 1), weg);
+        }
         tabelle->setObjectName(QStringLiteral("reaktion_tabelle_%1").arg(reihe_widgets_.size() / 2 + 1));
         tabelle->setAccessibleName(from(t.reaktion));
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);

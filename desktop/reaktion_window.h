@@ -77,6 +77,8 @@ private:
     QLabel *voll_;
     QPushButton *berechnung_;
     QPushButton *kopieren_;
+    QPushButton *rueckgaengig_;
+    QLabel *reihe_status_;
     QPushButton *q_und_k_;
     QPushButton *uebergaenge_;
     QPlainTextEdit *messwerte_;

@@ -88,6 +88,7 @@ private slots:
     void the_view_transfers();
     void rows_compared_in_the_plot();
     void the_pressure_of_gases();
+    void rows_removed_and_brought_back();
     void the_region_s_measured_values();
     void a_reaction_s_task_in_a_link();
     void k1_and_k2_fitted_to_measured_amounts();
@@ -897,6 +898,49 @@ void TestReaktion::the_pressure_of_gases()
     ester.stoerung_tippen(0, 7, "2");
     QVERIFY(ester.berechnen("0.1", "0.025", "150").meldung.empty());
     QVERIFY(ester.worte().find("Druck") == std::string::npos);
+}
+
+// A row removed, named as its table shows it, and brought back at its
+// place, compared as it was; the tables emptied and all brought back, before
+// a row added since.
+void TestReaktion::rows_removed_and_brought_back()
+{
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    for (const char *ethanol : {"1", "2", "3"}) {
+        versuch.feld_tippen(1, ethanol);
+        QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    }
+    versuch.vergleichen(1, true);
+    QVERIFY(!versuch.rueckgaengig_moeglich());
+    const auto ethanol = [&versuch] {
+        std::vector<std::string> spalte;
+        for (const ReaktionsZeile &z : versuch.zeilen())
+            spalte.push_back(z.zellen[2]);
+        return spalte;
+    };
+    QCOMPARE(versuch.zeile_entfernen(1).geaendert, unsigned(ReaktionsVersuch::reihe | ReaktionsVersuch::lauf));
+    QCOMPARE(versuch.reihe_in_worten(),
+             std::string("Lauf 2 von „Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser“ ist entfernt: „Rückgängig“ holt "
+                         "ihn zurück."));
+    QCOMPARE(ethanol(), (std::vector<std::string>{"1,000", "3,000"}));
+    QVERIFY(versuch.verglichene_kurven().empty());
+    QVERIFY(versuch.rueckgaengig_moeglich());
+    QVERIFY(versuch.rueckgaengig().geaendert & ReaktionsVersuch::reihe);
+    QCOMPARE(ethanol(), (std::vector<std::string>{"1,000", "2,000", "3,000"}));
+    QVERIFY(versuch.verglichen(1));
+    QCOMPARE(versuch.reihe_in_worten(), std::string("Die Zeile ist wieder da."));
+    QVERIFY(!versuch.rueckgaengig_moeglich());
+    versuch.leeren();
+    QCOMPARE(versuch.reihe_in_worten(), std::string("Die Tabellen sind leer: „Rückgängig“ holt die 3 Zeilen zurück."));
+    versuch.feld_tippen(1, "4");
+    QVERIFY(versuch.berechnen("0.1", "0.025", "150").meldung.empty());
+    versuch.rueckgaengig();
+    QCOMPARE(ethanol(), (std::vector<std::string>{"1,000", "2,000", "3,000", "4,000"}));
+    QCOMPARE(versuch.reihe_in_worten(), std::string("3 Zeilen sind wieder da."));
+    QVERIFY(versuch.als_json(false).find("\"rueckgaengig\":false,\"reihe_worte\":\"3 Zeilen sind wieder da.\"")
+            != std::string::npos);
+    QVERIFY(versuch.zeile_entfernen(9).geaendert == ReaktionsVersuch::nichts);
 }
 
 // The region's measured values, from the ester's own run read to a

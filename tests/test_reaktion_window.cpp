@@ -223,6 +223,21 @@ void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
     QVERIFY(form->stunde().reaktion().stand().verglichen[0]);
     QTest::keyClick(erste, Qt::Key_Space);
     QVERIFY(form->reaktion_fenster()->plot()->verglichen().empty());
+    // A row removed by its button, and brought back by "Rückgängig", which
+    // takes the focus.
+    auto *weg = in_window<QPushButton>("reaktion_tabelle_1_entfernen_1");
+    QCOMPARE(weg->accessibleName(), QStringLiteral("Lauf 1 entfernen"));
+    QTest::mouseClick(weg, Qt::LeftButton);
+    QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->model()->rowCount(), 1);
+    QCOMPARE(in_window<QLabel>("reaktion_messreihe_status")->text(),
+             QStringLiteral("Lauf 1 von „H2 + I2 ⇌ 2 HI“ ist entfernt: „Rückgängig“ holt ihn zurück."));
+    auto *zurueck = in_window<QPushButton>("reaktion_messreihe_rueckgaengig");
+    QVERIFY(zurueck->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), zurueck);
+    QTest::keyClick(zurueck, Qt::Key_Space);
+    QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->model()->rowCount(), 2);
+    QVERIFY(!zurueck->isEnabled());
+    QCOMPARE(in_window<QLabel>("reaktion_messreihe_status")->text(), QStringLiteral("Die Zeile ist wieder da."));
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_kopieren"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("H2 + I2 ⇌ 2 HI\nReaktion\t")));
     QTest::mouseClick(in_window<QPushButton>("reaktion_messreihe_leeren"), Qt::LeftButton);
@@ -411,7 +426,8 @@ void TestReaktionWindow::a_group_s_rows_collected()
     form->reaktion_zeigen();
     auto *tabelle = in_window<QTableView>("reaktion_tabelle_1");
     QCOMPARE(tabelle->accessibleName(), QStringLiteral("H2 + I2 ⇌ 2 HI"));
-    const int letzte = tabelle->model()->columnCount() - 1;
+    // The group's column last, before the rows' buttons.
+    const int letzte = tabelle->model()->columnCount() - 2;
     QCOMPARE(tabelle->model()->headerData(letzte, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
     QCOMPARE(tabelle->model()->index(1, letzte).data().toString(), QStringLiteral("Rot"));
     QCOMPARE(tabelle->model()->index(1, 2).data().toString(), QStringLiteral("2,000"));

@@ -572,6 +572,14 @@ export class Core {
         return this.reaktionAnswer(this.module._core_reaktion_leeren());
     }
 
+    reaktionEntfernen(zeile) {
+        return this.reaktionAnswer(this.module._core_reaktion_entfernen(zeile));
+    }
+
+    reaktionRueckgaengig() {
+        return this.reaktionAnswer(this.module._core_reaktion_rueckgaengig());
+    }
+
     reaktionTabellenText() {
         return this.module.UTF8ToString(this.module._core_reaktion_tabellen_text());
     }

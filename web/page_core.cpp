@@ -847,6 +847,19 @@ EMSCRIPTEN_KEEPALIVE int core_reaktion_leeren()
     return int(stunde.reaktion().leeren().geaendert);
 }
 
+// A row of the reaction's tables removed, and the last removal brought back.
+EMSCRIPTEN_KEEPALIVE int core_reaktion_entfernen(int zeile)
+{
+    message.clear();
+    return zeile >= 0 ? int(stunde.reaktion().zeile_entfernen(std::size_t(zeile)).geaendert) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_reaktion_rueckgaengig()
+{
+    message.clear();
+    return int(stunde.reaktion().rueckgaengig().geaendert);
+}
+
 EMSCRIPTEN_KEEPALIVE const char *core_reaktion_tabellen_text()
 {
     return hand_out(stunde.reaktion().tabellen_als_text());

@@ -80,9 +80,11 @@ export class ReaktionRegion {
             this.zeigen(this.core.reaktionStoerungHinzufuegen());
             this.stoerungen.querySelector("fieldset:last-child input")?.focus();
         });
-        element("reaktion_messreihe_leeren").addEventListener("click", () => {
-            this.zeigen(this.core.reaktionLeeren());
-            this.status.textContent = "";
+        element("reaktion_messreihe_leeren").addEventListener("click", () => this.zeigen(this.core.reaktionLeeren()));
+        this.rueckgaengig = element("reaktion_messreihe_rueckgaengig");
+        this.rueckgaengig.addEventListener("click", () => {
+            this.zeigen(this.core.reaktionRueckgaengig());
+            element("reaktion_messreihe_kopieren").focus();
         });
         element("reaktion_messreihe_kopieren").addEventListener("click", () => this.copyAll());
         document.addEventListener("copy", (event) => {
@@ -330,6 +332,8 @@ export class ReaktionRegion {
     reiheZeigen(b) {
         this.leer.textContent = b.leer;
         this.leer.hidden = b.tabellen.length > 0;
+        this.rueckgaengig.hidden = !b.rueckgaengig;
+        this.status.textContent = b.reihe_worte;
         this.tabellen.replaceChildren(...b.tabellen.map((t) => {
             const rahmen = document.createElement("div");
             rahmen.className = "messreihe_rahmen";
@@ -339,7 +343,7 @@ export class ReaktionRegion {
             const table = document.createElement("table");
             table.createCaption().textContent = t.reaktion;
             const head = table.createTHead().insertRow();
-            for (const spalte of ["Vergleichen", ...t.spalten]) {
+            for (const spalte of ["Vergleichen", ...t.spalten, sharedText("entfernen")]) {
                 const th = document.createElement("th");
                 th.scope = "col";
                 th.textContent = spalte;
@@ -367,6 +371,16 @@ export class ReaktionRegion {
                 lauf.append(label);
                 for (const zelle of zeile)
                     tr.insertCell().textContent = zelle;
+                // Its table goes with the row: the focus to "Rückgängig".
+                const weg = document.createElement("button");
+                weg.type = "button";
+                weg.textContent = sharedText("entfernen");
+                weg.setAttribute("aria-label", `Lauf ${i + 1} entfernen`);
+                weg.addEventListener("click", () => {
+                    this.zeigen(this.core.reaktionEntfernen(t.nummern[i]));
+                    this.rueckgaengig.focus();
+                });
+                tr.insertCell().append(weg);
             });
             rahmen.append(table);
             if (!t.hinweis)

@@ -3038,6 +3038,16 @@ class Reaktion(PageTest):
             return false;"""))
         Aufbewahren.reload()
         self.assertEqual(browser.js(boxes), [[["Lauf 1", True], ["Lauf 2", False]], [["Lauf 1", None]]])
+        # A row removed by its button and brought back by "Rückgängig",
+        # which has the focus meanwhile.
+        browser.js("document.querySelector('#reaktion_tabellen button[aria-label=\"Lauf 2 entfernen\"]').click()")
+        self.assertEqual(self.region()["tabellen"], [["H2 + I2 ⇌ 2 HI", 1], ["2 NO2 ⇌ N2O4", 1]])
+        self.assertEqual(browser.js("return document.getElementById('reaktion_status').textContent"),
+                         "Lauf 2 von „H2 + I2 ⇌ 2 HI“ ist entfernt: „Rückgängig“ holt ihn zurück.")
+        self.assertEqual(browser.focused(), "reaktion_messreihe_rueckgaengig")
+        browser.click("reaktion_messreihe_rueckgaengig")
+        self.assertEqual(self.region()["tabellen"], expected)
+        self.assertTrue(browser.js("return document.getElementById('reaktion_messreihe_rueckgaengig').hidden"))
         self.assertEqual(browser.js(Aufbewahren.LINE),
                          "Die Arbeit von vorhin ist wieder da: 3 Zeilen in der Messreihe der Reaktionen.")
         region = self.region()
@@ -3219,8 +3229,8 @@ class Reaktion(PageTest):
         browser.click("sammeln_schliessen")
         self.assertEqual(self.region()["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 2]])
         self.assertEqual(browser.js("""const t = document.querySelector('#reaktion_tabellen table');
-            return [t.tHead.rows[0].cells[t.tHead.rows[0].cells.length - 1].textContent,
-                    ...[...t.tBodies[0].rows].map((r) => r.cells[r.cells.length - 1].textContent)]"""),
+            return [t.tHead.rows[0].cells[t.tHead.rows[0].cells.length - 2].textContent,
+                    ...[...t.tBodies[0].rows].map((r) => r.cells[r.cells.length - 2].textContent)]"""),
                          ["Gruppe", "Rot", "Rot"])
         browser.click("ergebnisse_sammeln")
         browser.click("sammeln_rueckgaengig")
