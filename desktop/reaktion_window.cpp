@@ -105,13 +105,18 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     q_und_k_ = new_button(shared("q_und_k"), QStringLiteral("reaktion_q_und_k"));
     q_und_k_->setCheckable(true);
     q_und_k_->setAccessibleDescription(shared("q_und_k_beschreibung"));
-    connect(q_und_k_, &QPushButton::toggled, this,
-            [this](bool an) { antwort(versuch_.q_und_k_zeigen(an).geaendert, {}); });
+    // A view switched: its words heard, as the plot now shows them.
+    connect(q_und_k_, &QPushButton::toggled, this, [this](bool an) {
+        antwort(versuch_.q_und_k_zeigen(an).geaendert, {});
+        ansagen(from(versuch_.worte()));
+    });
     uebergaenge_ = new_button(shared("uebergaenge"), QStringLiteral("reaktion_uebergaenge"));
     uebergaenge_->setCheckable(true);
     uebergaenge_->setAccessibleDescription(shared("reaktion_uebergaenge_beschreibung"));
-    connect(uebergaenge_, &QPushButton::toggled, this,
-            [this](bool an) { antwort(versuch_.uebergaenge_zeigen(an).geaendert, {}); });
+    connect(uebergaenge_, &QPushButton::toggled, this, [this](bool an) {
+        antwort(versuch_.uebergaenge_zeigen(an).geaendert, {});
+        ansagen(from(versuch_.worte()));
+    });
     worte_ = wrapped({}, QStringLiteral("reaktion_worte"));
 
     liste_model_ = new ReaktionListModel(this);

@@ -54,11 +54,16 @@ export class ReaktionRegion {
         this.beispiele.addEventListener("change", () => this.waehlen(this.beispiele.selectedIndex));
         element("reaktion_berechnung").addEventListener("click", () => this.berechnen());
         this.qUndK = element("reaktion_q_und_k");
-        this.qUndK.addEventListener("click", () =>
-            this.zeigen(this.core.reaktionQUndK(this.qUndK.getAttribute("aria-pressed") !== "true")));
+        // A view switched: its words heard, as the plot now shows them.
+        this.qUndK.addEventListener("click", () => {
+            this.zeigen(this.core.reaktionQUndK(this.qUndK.getAttribute("aria-pressed") !== "true"));
+            this.announcer.announce(this.beschreibung.worte);
+        });
         this.uebergaenge = element("reaktion_uebergaenge");
-        this.uebergaenge.addEventListener("click", () =>
-            this.zeigen(this.core.reaktionUebergaenge(this.uebergaenge.getAttribute("aria-pressed") !== "true")));
+        this.uebergaenge.addEventListener("click", () => {
+            this.zeigen(this.core.reaktionUebergaenge(this.uebergaenge.getAttribute("aria-pressed") !== "true"));
+            this.announcer.announce(this.beschreibung.worte);
+        });
         this.messwerteBereich = element("reaktion_messwerte_bereich");
         this.messwerte = element("reaktion_messwerte");
         this.messwerteWorte = element("reaktion_messwerte_worte");

@@ -237,6 +237,14 @@ def reaction_window():
     yield ("Tab to its first amount", ("key", "Tab"), [r"n\(Ethansäure\) am Anfang in mol"])
     yield ("Return: the run, heard", ("key", "Return"),
            [r"Nach Spielzug 150: c\(Ethansäure\) = 0,333 mol/L.*0,667 mol Ethylethanoat im Gleichgewicht"])
+    # On past the other fields to the views.
+    for _ in range(9):
+        yield ("Tab", ("key", "Tab"), [])
+    yield ("Tab to Q und K", ("key", "Tab"), [r"Q und K check box not checked"])
+    yield ("Tab to Übergänge, and what it shows", ("key", "Tab"),
+           [r"Übergänge check box not checked.*hin \(ξ_hin\) und zurück \(ξ_rück\)"])
+    yield ("Space: the view on, its words heard", ("key", "space"),
+           [r"checked", r"Übergänge: Gleich schnell ab Spielzug \d+; im Spielzug 150 ξ_hin = 0,011 mol"])
 
 
 def disturbed_page(front_end):
