@@ -21,6 +21,7 @@ import pathlib
 import sys
 import threading
 import time
+import unicodedata
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -3036,6 +3037,8 @@ class Reaktion(PageTest):
             for (let i = 0; i < d.length; i += 4)
                 if (d[i] === d[i + 1] && d[i + 1] === d[i + 2] && d[i] > 0x50 && d[i] < 0x90) return true;
             return false;"""))
+        browser.js("document.getElementById('reaktion_diagramm').scrollIntoView()")
+        self.shot("reaktion-vergleich")
         Aufbewahren.reload()
         self.assertEqual(browser.js(boxes), [[["Lauf 1", True], ["Lauf 2", False]], [["Lauf 1", None]]])
         # A row removed by its button and brought back by "Rückgängig",
@@ -3281,7 +3284,9 @@ class Reaktion(PageTest):
         if browser.prints:
             pdf = Versuchsprotokoll.printed(self, "protokoll-reaktion")
             self.assertLessEqual(pdf_info(pdf)[0], 2)
-            self.assertIn("Abb. 1: Stoffmenge jedes Stoffs in mol je Spielzug", " ".join(pdf_text(pdf, 1).split()))
+            # Firefox's PDF writes "ff" as its ligature.
+            printed = unicodedata.normalize("NFKC", " ".join(pdf_text(pdf, 1).split()))
+            self.assertIn("Abb. 1: Stoffmenge jedes Stoffs in mol je Spielzug", printed)
         self.choose(0)
         Versuchsprotokoll.press_print(self)
         self.assertNotIn("Ethansäure", browser.js("return document.getElementById('protokoll').textContent"))
