@@ -11,6 +11,7 @@
 #include "form_fields.h"
 #include "modal_box_watcher.h"
 #include "pdf_reader.h"
+#include "print_dialog_probe.h"
 #include "process_locale.h"
 #include "protokoll.h"
 #include "sammeln_dialog.h"
@@ -1534,18 +1535,8 @@ void TestForm1::protokoll_drucken_by_keys_and_menus()
     QApplication::setActiveWindow(form.get());
     auto *field = control<QLineEdit>("text_k1");
     field->setFocus();
-    QString seen;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&seen] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        seen = dialog->windowTitle();
-        dialog->reject();
-    });
-    watcher.start(5);
-    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(seen, QStringLiteral("Protokoll drucken"));
+    QCOMPARE(print_dialog_seen([field] { QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier); }),
+             QStringLiteral("Protokoll drucken/Form1"));
     QCOMPARE(field_texts(*form), QStringList({"100", "0", "0.1", "0.05", "60"}));
     QCOMPARE(list_lines().size(), 62);
     QCOMPARE(form->focusWidget(), field);

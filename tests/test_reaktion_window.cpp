@@ -10,6 +10,7 @@
 #include "form_texts.h"
 #include "modal_box_watcher.h"
 #include "pdf_reader.h"
+#include "print_dialog_probe.h"
 #include "process_locale.h"
 #include "reaktion_plot.h"
 #include "reaktion_window.h"
@@ -357,19 +358,8 @@ void TestReaktionWindow::the_reaction_s_protocol()
         QCOMPARE(boxes.seen().size(), 1);
     }
 #else
-    QString seen;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&seen] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        seen = dialog->windowTitle() + QLatin1Char('/') + dialog->parentWidget()->window()->objectName();
-        dialog->reject();
-    });
-    watcher.start(5);
-    QTest::keyClick(gleichung, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(seen, QStringLiteral("Protokoll drucken/") + form->reaktion_fenster()->objectName());
-    watcher.stop();
+    QCOMPARE(print_dialog_seen([gleichung] { QTest::keyClick(gleichung, Qt::Key_P, Qt::ControlModifier); }),
+             QStringLiteral("Protokoll drucken/") + form->reaktion_fenster()->objectName());
 #endif
 
     QTemporaryDir folder;
