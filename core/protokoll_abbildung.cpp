@@ -350,7 +350,7 @@ std::vector<Teilstrich> teilstriche_von_bis(double von, double bis, int hoechste
     const int stellen = std::max(0, -int(std::floor(std::log10(schritt) + 1e-9)));
     std::vector<Teilstrich> teile;
     for (double i = std::floor(von / schritt); i * schritt < bis + schritt * 0.999 && teile.size() < 20; ++i)
-        teile.push_back({i * schritt, format_stellen(i * schritt, stellen)});
+        teile.push_back({i * schritt, stellen > 0 ? format_stellen(i * schritt, stellen) : zahl_deutsch(i * schritt)});
     return teile;
 }
 

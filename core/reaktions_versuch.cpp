@@ -918,7 +918,7 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
     for (Tabelle &t : tabellen) {
         if (const std::optional<VantHoff> v = van_t_hoff(zeilen_, t.reaktion))
             t.hinweis = "ln K_c gegen 1/T aus " + std::to_string(v->punkte.size()) + " Zeilen: Steigung "
-                + format_stellen(v->steigung, 0) + " K, also ΔH = " + format_stellen(v->delta_h, 1)
+                + std::to_string(std::lround(v->steigung)) + " K, also ΔH = " + format_stellen(v->delta_h, 1)
                 + " kJ/mol (van 't Hoff).";
     }
     // Where a group's rows came in, a last column names the group of each.

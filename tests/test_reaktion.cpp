@@ -1344,9 +1344,11 @@ void TestReaktion::five_temperatures_in_the_messreihe()
     // Said under the reaction's table, and printed as a figure: a square
     // a row, the line and its ΔH.
     const std::string hinweis = versuch.tabellen()[0].hinweis;
-    QVERIFY2(hinweis.starts_with("ln K_c gegen 1/T aus 5 Zeilen: Steigung ") && hinweis.find(" K, also ΔH = ") != std::string::npos
-                 && hinweis.find("9") != std::string::npos && hinweis.ends_with(" kJ/mol (van 't Hoff)."),
-             hinweis.c_str());
+    // The slope in whole kelvins, ΔH to a tenth.
+    const std::string steigung = std::to_string(std::lround(v->steigung));
+    QCOMPARE(hinweis, "ln K_c gegen 1/T aus 5 Zeilen: Steigung " + steigung + " K, also ΔH = "
+                          + QString::number(v->delta_h, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString()
+                          + " kJ/mol (van 't Hoff).");
     const Protokoll p = reaktions_protokoll(versuch, "04.01.2027", {});
     QVERIFY(p.van_t_hoff);
     QCOMPARE(p.van_t_hoff_unterschrift, std::string("Abb. 2: ln K_c gegen 1/T aus 5 Zeilen der Messreihe"));
