@@ -3297,6 +3297,17 @@ class Reaktion(PageTest):
         result = Accessibility.axe(self)
         print(f"axe ({ENGINE}, a four-species run): {result['passes']} rules passed, violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
+        # With a second row compared, a row removed and brought back, and
+        # each view on.
+        browser.type_into("reaktion_anfang_1", "2")
+        browser.click("berechnung")
+        browser.js("document.querySelector('#reaktion_tabellen input[type=checkbox]').click()")
+        browser.js("document.querySelector('#reaktion_tabellen button').click()")
+        for view in ("reaktion_messreihe_rueckgaengig", "reaktion_q_und_k", "reaktion_uebergaenge"):
+            browser.click(view)
+            result = Accessibility.axe(self)
+            print(f"axe ({ENGINE}, {view}): {result['passes']} rules passed, violations: {result['violations']}")
+            self.assertEqual(result["violations"], [])
 
     def test_the_region_at_360_css_pixels(self):
         # The engine whose browser opens no window as narrow shows it in a frame.
