@@ -319,7 +319,9 @@ constexpr std::array<Beispiel, 4> beispiel_liste{{
     {"Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.1, 0.025, 150, 50.0, 0.0, 298.15,
      false},
     {"H2 + I2 ⇌ 2 HI", {1.0, 1.0, 0.0, 0.0}, 1.0, 0.3, 0.006, 100, 60.0, -9.4, 723.15, true},
-    {"N2 + 3 H2 ⇌ 2 NH3", {1.0, 3.0, 0.0, 0.0}, 1.0, 0.02, 0.02, 100, 60.0, -92.0, 723.15, true},
+    // Slow enough that its volume halved after turn 50 settles again
+    // without swinging around its equilibrium.
+    {"N2 + 3 H2 ⇌ 2 NH3", {1.0, 3.0, 0.0, 0.0}, 1.0, 0.01, 0.01, 100, 60.0, -92.0, 723.15, true},
     {"2 NO2 ⇌ N2O4", {2.0, 0.0, 0.0, 0.0}, 10.0, 1.7, 0.01, 100, 5.0, -57.2, 298.15, true},
 }};
 
