@@ -7,7 +7,44 @@
 #include "reaktion_lesen.h"
 #include "task_link.h"
 
+#include <algorithm>
 #include <variant>
+
+namespace {
+
+// A disturbance's cells from its piece's value as it stands in the link.
+std::optional<std::vector<std::string>> zellen_von(std::string_view wert)
+{
+    std::vector<std::string> zellen;
+    for (std::size_t von = 0; von <= wert.size();) {
+        const std::size_t bis = std::min(wert.find('_', von), wert.size());
+        std::optional<std::string> zelle = form_decoded(wert.substr(von, bis - von));
+        const std::optional<std::size_t> zeichen = zelle ? utf8_characters(*zelle) : std::nullopt;
+        if (!zeichen || *zeichen > aufgabe_feld_zeichen || zellen.size() == 16)
+            return std::nullopt;
+        zellen.push_back(std::move(*zelle));
+        von = bis + 1;
+    }
+    return zellen;
+}
+
+std::string als_zellen(const std::vector<std::string> &zellen)
+{
+    std::string wert;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (i)
+            wert += '_';
+        for (const char c : form_encoded(zellen[i])) {
+            if (c == '_')
+                wert += "%5F";
+            else
+                wert += c;
+        }
+    }
+    return wert;
+}
+
+} // namespace
 
 std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link)
 {
@@ -27,9 +64,23 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
         if (!name)
             return std::nullopt;
         const bool bekannt = *name == "r" || *name == "rn" || *name == "rv" || *name == "rk1" || *name == "rk2"
-            || *name == "rz" || *name == "rb" || *name == "rm" || *name == "rg";
+            || *name == "rz" || *name == "rb" || *name == "rm" || *name == "rg" || *name == "rs" || *name == "rmd";
         if (!bekannt)
             continue; // the game's pieces, and those of later versions
+        // A disturbance's cells, each encoded on its own.
+        if (*name == "rs" || *name == "rmd") {
+            std::optional<std::vector<std::string>> zellen =
+                zellen_von(gleich == std::string_view::npos ? "" : piece.substr(gleich + 1));
+            if (!zellen || (*name == "rmd" && aufgabe.zeilen.empty()))
+                return std::nullopt;
+            if (*name == "rs") {
+                aufgabe.stoerungen.push_back(std::move(*zellen));
+            } else {
+                aufgabe.zeilen_stoerungen.resize(aufgabe.zeilen.size());
+                aufgabe.zeilen_stoerungen.back().push_back(std::move(*zellen));
+            }
+            continue;
+        }
         std::optional<std::string> wert = form_decoded(gleich == std::string_view::npos ? "" : piece.substr(gleich + 1));
         if (!wert)
             return std::nullopt;
@@ -83,6 +134,18 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
         if (zeile.size() != stoffe + 4 && zeile.size() != stoffe + 7)
             return std::nullopt;
     }
+    // Every row has its list of disturbances, empty where it had none; at
+    // most three each, each with a cell for every column.
+    if (!aufgabe.zeilen_stoerungen.empty())
+        aufgabe.zeilen_stoerungen.resize(aufgabe.zeilen.size());
+    const auto passend = [stoffe](const std::vector<std::vector<std::string>> &stoerungen) {
+        return stoerungen.size() <= 3
+            && std::all_of(stoerungen.begin(), stoerungen.end(),
+                           [stoffe](const std::vector<std::string> &z) { return z.size() == stoffe + 6; });
+    };
+    if (!passend(aufgabe.stoerungen)
+        || !std::all_of(aufgabe.zeilen_stoerungen.begin(), aufgabe.zeilen_stoerungen.end(), passend))
+        return std::nullopt;
     return aufgabe;
 }
 
@@ -98,12 +161,18 @@ std::string reaktions_aufgabe_als_fragment(const ReaktionsAufgabe &aufgabe)
     }
     if (aufgabe.berechnen)
         fragment += "&rb=1";
-    for (const std::vector<double> &zeile : aufgabe.zeilen) {
+    for (const std::vector<std::string> &stoerung : aufgabe.stoerungen)
+        fragment += "&rs=" + als_zellen(stoerung);
+    for (std::size_t z = 0; z < aufgabe.zeilen.size(); ++z) {
         fragment += "&rm=";
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
+        for (std::size_t i = 0; i < aufgabe.zeilen[z].size(); ++i) {
             if (i)
                 fragment += '_';
-            fragment += zahl_im_link(zeile[i]);
+            fragment += zahl_im_link(aufgabe.zeilen[z][i]);
+        }
+        if (z < aufgabe.zeilen_stoerungen.size()) {
+            for (const std::vector<std::string> &stoerung : aufgabe.zeilen_stoerungen[z])
+                fragment += "&rmd=" + als_zellen(stoerung);
         }
     }
     if (aufgabe.gruppe)

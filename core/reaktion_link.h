@@ -35,6 +35,13 @@ struct ReaktionsAufgabe
     // joined by "_"; and the group's name ("rg") that goes with them.
     std::vector<std::vector<double>> zeilen = {};
     std::optional<std::string> gruppe = {};
+    // The disturbances as typed, one "rs" each, in the region's columns
+    // (the turn, a change a species, k1, k2, V, T, the catalyst); and each
+    // row's disturbances, one "rmd" each after its "rm", their numbers as
+    // computed. A piece's cells are joined by "_", each form-encoded with
+    // its own "_" as "%5F"; an empty cell is an empty field.
+    std::vector<std::vector<std::string>> stoerungen = {};
+    std::vector<std::vector<std::vector<std::string>>> zeilen_stoerungen = {};
     bool operator==(const ReaktionsAufgabe &) const = default;
 };
 

@@ -160,8 +160,5 @@ Protokoll reaktions_protokoll(const ReaktionsVersuch &v, std::string_view datum,
     p.fuss = "Dornavel " DORNAVEL_VERSION;
     if (!link.empty())
         p.fuss.append(" · Aufgabe als Link: ").append(link);
-    // A reaction's link carries no disturbances: it opens the run without.
-    if (!link.empty() && r && !r->stoerungen.empty())
-        p.fuss.append(" (ohne die Störungen: ein Link trägt sie nicht)");
     return p;
 }

@@ -173,6 +173,16 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::aufgabe_setzen(const ReaktionsAufgab
     }
     if (aufgabe.volumen)
         felder_[reaktion_->stoffe()].text = *aufgabe.volumen;
+    // Its disturbances replace those typed where it names any or asks for
+    // its run, as the game's task does.
+    if (!aufgabe.stoerungen.empty() || aufgabe.berechnen) {
+        const std::size_t spalten = stoerung_spalten().size();
+        stoerungen_.clear();
+        for (const std::vector<std::string> &z : aufgabe.stoerungen) {
+            if (z.size() == spalten && stoerungen_.size() < max_stoerungen)
+                stoerungen_.push_back(z);
+        }
+    }
     return {{}, antwort.geaendert | felder_geaendert};
 }
 
@@ -187,6 +197,7 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, s
                        berechnen, {}, {}};
     for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
         a.anfang.push_back(felder_[s].text);
+    a.stoerungen = stoerungen_;
     if (ohne)
         *ohne = 0;
     if (!mit_messreihe)
@@ -196,7 +207,7 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, s
             continue;
         auto gerechnet = rechnen(zeilen_eingaben_[z]);
         const auto *r = std::get_if<ReaktionsRechnung>(&gerechnet);
-        if (!r || !r->stoerungen.empty()) {
+        if (!r) {
             if (ohne)
                 ++*ohne;
             continue;
@@ -206,7 +217,23 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, s
         if (r->waerme)
             zahlen.insert(zahlen.end(), {r->waerme->ea_hin, r->waerme->delta_h, r->waerme->temperatur});
         a.zeilen.push_back(std::move(zahlen));
+        // Its disturbances as the numbers they were read as: the turn, a
+        // change a species (none empty), k1, k2, V, T, the catalyst.
+        std::vector<std::vector<std::string>> gestoert;
+        for (const ReaktionsStoerung &s : r->stoerungen) {
+            std::vector<std::string> zellen{std::to_string(s.nach_spielzug)};
+            for (const double d : s.aenderung)
+                zellen.push_back(d != 0.0 ? zahl_im_link(d) : std::string());
+            for (const std::optional<double> &x : {s.k1, s.k2, s.volumen, s.temperatur, s.katalysator})
+                zellen.push_back(x ? zahl_im_link(*x) : std::string());
+            gestoert.push_back(std::move(zellen));
+        }
+        a.zeilen_stoerungen.push_back(std::move(gestoert));
     }
+    // Written only where a row has any.
+    if (std::all_of(a.zeilen_stoerungen.begin(), a.zeilen_stoerungen.end(),
+                    [](const auto &gestoert) { return gestoert.empty(); }))
+        a.zeilen_stoerungen.clear();
     if (!gruppe.empty())
         a.gruppe = std::string(gruppe);
     return a;
@@ -228,7 +255,9 @@ ReaktionsVersuch::Gesammelt ReaktionsVersuch::zeilen_sammeln(const ReaktionsAufg
     for (std::size_t z = 0; z < aufgabe.zeilen.size(); ++z) {
         const std::vector<double> &zahlen = aufgabe.zeilen[z];
         ReaktionsEingabe eingabe{aufgabe.gleichung, {}, zahl_im_link(zahlen[stoffe + 1]),
-                                 zahl_im_link(zahlen[stoffe + 2]), zahl_im_link(zahlen[stoffe + 3]), {}};
+                                 zahl_im_link(zahlen[stoffe + 2]), zahl_im_link(zahlen[stoffe + 3]),
+                                 z < aufgabe.zeilen_stoerungen.size() ? aufgabe.zeilen_stoerungen[z]
+                                                                      : std::vector<std::vector<std::string>>()};
         for (std::size_t i = 0; i <= stoffe; ++i)
             eingabe.felder.push_back(zahl_im_link(zahlen[i]));
         for (std::size_t i = 0; i < waerme_namen.size(); ++i)
@@ -352,9 +381,11 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::lauf_aufgabe() const
     const std::size_t stoffe = reaktion_->stoffe();
     if (eingabe_->felder.size() <= stoffe)
         return std::nullopt;
-    return ReaktionsAufgabe{eingabe_->gleichung,
-                            {eingabe_->felder.begin(), eingabe_->felder.begin() + std::ptrdiff_t(stoffe)},
-                            eingabe_->felder[stoffe], eingabe_->k1, eingabe_->k2, eingabe_->spielzuege, true};
+    ReaktionsAufgabe a{eingabe_->gleichung,
+                       {eingabe_->felder.begin(), eingabe_->felder.begin() + std::ptrdiff_t(stoffe)},
+                       eingabe_->felder[stoffe], eingabe_->k1, eingabe_->k2, eingabe_->spielzuege, true};
+    a.stoerungen = eingabe_->stoerungen;
+    return a;
 }
 
 void ReaktionsVersuch::feld_tippen(std::size_t feld, std::string text)

@@ -346,10 +346,10 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
                               "ohne Messreihe teilen."};
         if (ohne == 0)
             return {std::move(fragment), {}};
-        return {std::move(fragment), "Ein Link trägt keine Zeilen mit Störungen: "
-                                         + std::string(ohne == 1 ? "1 Zeile der Messreihe fehlt"
-                                                                 : std::to_string(ohne) + " Zeilen der Messreihe fehlen")
-                                         + " in ihm."};
+        return {std::move(fragment),
+                ohne == 1 ? std::string("1 Zeile der Messreihe lässt sich nicht wieder berechnen und fehlt im Link.")
+                          : std::to_string(ohne) + " Zeilen der Messreihe lassen sich nicht wieder berechnen und fehlen "
+                                                   "im Link."};
     }
     if (!mit_messreihe)
         gruppe = {};

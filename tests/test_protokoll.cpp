@@ -478,7 +478,7 @@ void TestProtokoll::a_reaction_s_figure_and_rows()
     QCOMPARE(p.reihen[0].zeilen[0][0], std::string("n(N₂) am Anfang in mol"));
     QVERIFY(p.messwerte && p.messwerte->kopf == (std::vector<std::string>{"Spielzug", "n(NH₃) in mol"}));
     QVERIFY(QString::fromStdString(p.fuss).endsWith(
-        QStringLiteral("Aufgabe als Link: https://example.org/#r=x (ohne die Störungen: ein Link trägt sie nicht)")));
+        QStringLiteral("Aufgabe als Link: https://example.org/#r=x")));
 
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(protokoll_als_json(p))).object();
     QCOMPARE(json[QStringLiteral("reihen")].toArray().size(), 1);

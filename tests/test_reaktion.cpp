@@ -1011,6 +1011,24 @@ void TestReaktion::a_reaction_s_task_in_a_link()
     QCOMPARE(mit_zeilen, std::string("r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05_60&rm=100_0_1_0.1_0.05_60_50_-10_298.15"
                                      "&rg=Rot+%26+Blau"));
     QCOMPARE(reaktions_aufgabe_aus_link("#" + mit_zeilen), reihe);
+    // Disturbances as typed, a cell's own "_" and "&" kept; a row's as
+    // computed.
+    ReaktionsAufgabe gestoert{"A ⇌ B", {}, {}, {}, {}, {}, true};
+    gestoert.stoerungen = {{"20", "-10", "", "", "", "0_5 & mehr", "", ""}};
+    gestoert.zeilen = {{100, 0, 1, 0.1, 0.05, 60}, {100, 0, 1, 0.1, 0.05, 60}};
+    gestoert.zeilen_stoerungen = {{}, {{"30", "", "5", "", "", "", "", ""}}};
+    const std::string mit_stoerungen = reaktions_aufgabe_als_fragment(gestoert);
+    QCOMPARE(mit_stoerungen, std::string("r=A+%E2%87%8C+B&rb=1&rs=20_-10____0%5F5+%26+mehr__&rm=100_0_1_0.1_0.05_60"
+                                         "&rm=100_0_1_0.1_0.05_60&rmd=30__5_____"));
+    QCOMPARE(reaktions_aufgabe_aus_link("#" + mit_stoerungen), gestoert);
+    // Applied: the region's disturbances are the link's.
+    ReaktionsVersuch versuch;
+    versuch.aufgabe_setzen(gestoert);
+    QCOMPARE(versuch.stoerungen(), gestoert.stoerungen);
+    // Too few cells, a row's disturbance before any row, a fourth one.
+    for (const char *falsch : {"#r=A+%E2%87%8C+B&rs=20_1", "#r=A+%E2%87%8C+B&rmd=30_______",
+                               "#r=A+%E2%87%8C+B&rs=1_______&rs=2_______&rs=3_______&rs=4_______"})
+        QVERIFY2(!reaktions_aufgabe_aus_link(falsch), falsch);
     for (const std::string &falsch : {std::string("#r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05"),
                                       std::string("#r=A+%E2%87%8C+B&rm=100_0_1_0.1_0.05_x"),
                                       std::string("#r=A+%E2%87%8C+B&rm=100__1_0.1_0.05_60"),

@@ -750,8 +750,8 @@ void TestStunde::what_the_front_ends_are_told()
     QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "20"}).meldung.starts_with("Höchstens "));
 }
 
-// A group's rows of the ester equilibrium in its link (a row with a
-// disturbance stays out, and the share says so), collected by the teacher
+// A group's rows of the ester equilibrium in its link (a disturbed row
+// with its disturbance), collected by the teacher
 // with another group's into one table with a column "Gruppe"; the same link
 // once only; the collection taken back; kept in the lesson's file.
 void TestStunde::a_reaction_s_rows_shared_and_collected()
@@ -770,18 +770,19 @@ void TestStunde::a_reaction_s_rows_shared_and_collected()
         if (r.zeilen().size() != 3)
             qFatal("the group's three rows");
         const Stunde::Teilen geteilt = stunde.teilen({"", "", "0.1", "0.025", "150"}, false, true, false, name);
-        if (geteilt.grund != "Ein Link trägt keine Zeilen mit Störungen: 1 Zeile der Messreihe fehlt in ihm.")
+        if (geteilt.fragment.empty() || !geteilt.grund.empty())
             qFatal("%s", geteilt.grund.c_str());
         return "https://schule.example/dornavel.html#" + geteilt.fragment;
     };
     const std::string rot = gruppe("Rot", "2"), blau = gruppe("Blau", "3");
-    QVERIFY(rot.find("&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15") != std::string::npos);
+    QVERIFY(rot.find("&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15&rmd=100__1_______&rg=Rot")
+            != std::string::npos);
 
     Stunde lehrer;
     const Stunde::Antwort a = lehrer.ergebnisse_sammeln(rot + "\n" + blau + "\n" + rot);
     QVERIFY2(a.meldung.empty(), a.meldung.c_str());
     QVERIFY(a.geaendert & Stunde::reaktion_gesetzt);
-    QCOMPARE(lehrer.sammlung_in_worten(), std::string("4 Zeilen aus 2 Links in die Messreihe."));
+    QCOMPARE(lehrer.sammlung_in_worten(), std::string("6 Zeilen aus 2 Links in die Messreihe."));
     const std::vector<ReaktionsVersuch::Tabelle> tabellen = lehrer.reaktion().tabellen();
     QCOMPARE(tabellen.size(), std::size_t(1));
     QCOMPARE(tabellen[0].spalten.back(), std::string("Gruppe"));
@@ -790,11 +791,14 @@ void TestStunde::a_reaction_s_rows_shared_and_collected()
         gruppen.push_back(z.back());
         ethanol.push_back(z[2]);
     }
-    QCOMPARE(gruppen, (std::vector<std::string>{"Rot", "Rot", "Blau", "Blau"}));
-    QCOMPARE(ethanol, (std::vector<std::string>{"1,000", "2,000", "1,000", "3,000"}));
+    QCOMPARE(gruppen, (std::vector<std::string>{"Rot", "Rot", "Rot", "Blau", "Blau", "Blau"}));
+    QCOMPARE(ethanol, (std::vector<std::string>{"1,000", "2,000", "2,000", "1,000", "3,000", "3,000"}));
+    // The disturbed row came with its disturbance: computed again, the same
+    // end as the group's.
+    QVERIFY(lehrer.reaktion().zeilen()[2].zellen != lehrer.reaktion().zeilen()[1].zellen);
     // The same link again: nothing new.
     lehrer.ergebnisse_sammeln(blau);
-    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(4));
+    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(6));
     QCOMPARE(lehrer.sammlung_in_worten(), std::string("0 Zeilen aus 0 Links in die Messreihe."));
     // Kept: the groups and where the rows came from.
     Stunde wieder;
@@ -803,10 +807,10 @@ void TestStunde::a_reaction_s_rows_shared_and_collected()
     QVERIFY(wieder.reaktion().hat_herkunft(blau.substr(blau.find('#') + 1)));
     // Taken back: the rows of that collection go.
     lehrer.ergebnisse_sammeln(gruppe("Grün", "4"));
-    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(6));
+    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(9));
     QVERIFY(lehrer.sammlung_zuruecknehmbar());
     QVERIFY(lehrer.sammlung_zuruecknehmen().geaendert & Stunde::reaktion_gesetzt);
-    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(4));
+    QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(6));
     // A reaction's link without rows says what to choose.
     const Stunde::Antwort ohne = lehrer.ergebnisse_sammeln("#r=A+%E2%87%8C+B&rg=Gelb");
     QCOMPARE(ohne.meldung, std::string("Gruppe Gelb: Er enthält keine Zeilen der Messreihe. Bitte beim Teilen "

@@ -3203,7 +3203,7 @@ class Reaktion(PageTest):
 
     def test_a_group_s_rows_shared_and_collected(self):
         """A group shares its reaction's rows with its name (a disturbed row
-        stays out, and the dialog says so); the teacher's page collects them
+        with its disturbance); the teacher's page collects them
         into the reaction's table, with a column "Gruppe"; "Rückgängig"
         takes them back."""
         self.choose(1)
@@ -3219,22 +3219,23 @@ class Reaktion(PageTest):
         browser.click("teilen_messreihe")
         browser.type_into("teilen_gruppe", "Rot")
         link = browser.value("teilen_link")
-        self.assertIn("&rm=1_1_0_0_1_0.1_0.025_150_50_0_298.15&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15&rg=Rot", link)
-        self.assertEqual(browser.js("return document.getElementById('teilen_status').textContent"),
-                         "Ein Link trägt keine Zeilen mit Störungen: 1 Zeile der Messreihe fehlt in ihm.")
+        self.assertIn("&rm=1_1_0_0_1_0.1_0.025_150_50_0_298.15&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15"
+                      "&rm=1_2_0_0_1_0.1_0.025_150_50_0_298.15&rmd=100__1_______&rg=Rot", link)
+        # The disturbance typed travels as typed.
+        self.assertIn("&rs=100__1_______&", link)
         browser.click("teilen_ok")
         self.open_fresh(link.split("#")[0])
         browser.click("ergebnisse_sammeln")
         browser.js("document.getElementById('sammeln_text').value = arguments[0]", link)
         browser.click("sammeln_ok")
         self.assertEqual(browser.js("return document.getElementById('sammeln_status').textContent"),
-                         "2 Zeilen aus 1 Link in die Messreihe.")
+                         "3 Zeilen aus 1 Link in die Messreihe.")
         browser.click("sammeln_schliessen")
-        self.assertEqual(self.region()["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 2]])
+        self.assertEqual(self.region()["tabellen"], [["Ethansäure + Ethanol ⇌ Ethylethanoat + Wasser", 3]])
         self.assertEqual(browser.js("""const t = document.querySelector('#reaktion_tabellen table');
             return [t.tHead.rows[0].cells[t.tHead.rows[0].cells.length - 2].textContent,
                     ...[...t.tBodies[0].rows].map((r) => r.cells[r.cells.length - 2].textContent)]"""),
-                         ["Gruppe", "Rot", "Rot"])
+                         ["Gruppe", "Rot", "Rot", "Rot"])
         browser.click("ergebnisse_sammeln")
         browser.click("sammeln_rueckgaengig")
         browser.click("sammeln_schliessen")
