@@ -64,7 +64,8 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
         if (!name)
             return std::nullopt;
         const bool bekannt = *name == "r" || *name == "rn" || *name == "rv" || *name == "rk1" || *name == "rk2"
-            || *name == "rz" || *name == "rb" || *name == "rm" || *name == "rg" || *name == "rs" || *name == "rmd";
+            || *name == "rz" || *name == "rb" || *name == "rm" || *name == "rg" || *name == "rs" || *name == "rmd"
+            || *name == "rw" || *name == "rea" || *name == "rdh" || *name == "rt";
         if (!bekannt)
             continue; // the game's pieces, and those of later versions
         // A disturbance's cells, each encoded on its own.
@@ -84,11 +85,17 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
         std::optional<std::string> wert = form_decoded(gleich == std::string_view::npos ? "" : piece.substr(gleich + 1));
         if (!wert)
             return std::nullopt;
-        const std::optional<std::size_t> zeichen = utf8_characters(*wert);
+        // A table of measured values has its lines and cells; no other
+        // control character.
+        std::string geprueft = *wert;
+        if (*name == "rw")
+            std::replace_if(geprueft.begin(), geprueft.end(), [](char c) { return c == '\n' || c == '\t' || c == '\r'; }, ' ');
+        const std::optional<std::size_t> zeichen = utf8_characters(geprueft);
         // A row holds up to eleven numbers.
         const std::size_t hoechstens = *name == "r"  ? reaktion_zeichen
                                      : *name == "rg" ? aufgabe_gruppe_zeichen
                                      : *name == "rm" ? 4 * aufgabe_feld_zeichen
+                                     : *name == "rw" ? reaktion_messwerte_zeichen
                                                      : aufgabe_feld_zeichen;
         if (!zeichen || *zeichen > hoechstens)
             return std::nullopt;
@@ -105,6 +112,14 @@ std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link
             aufgabe.zeilen.push_back(std::move(zahlen));
         } else if (*name == "rg") {
             aufgabe.gruppe = std::move(*wert);
+        } else if (*name == "rw") {
+            aufgabe.messwerte = std::move(*wert);
+        } else if (*name == "rea") {
+            aufgabe.ea = std::move(*wert);
+        } else if (*name == "rdh") {
+            aufgabe.delta_h = std::move(*wert);
+        } else if (*name == "rt") {
+            aufgabe.temperatur = std::move(*wert);
         } else if (*name == "r") {
             aufgabe.gleichung = std::move(*wert);
             mit_gleichung = true;
@@ -154,8 +169,10 @@ std::string reaktions_aufgabe_als_fragment(const ReaktionsAufgabe &aufgabe)
     std::string fragment = "r=" + form_encoded(aufgabe.gleichung);
     for (const std::string &text : aufgabe.anfang)
         fragment += "&rn=" + form_encoded(text);
-    for (const auto &[name, text] : {std::pair{"rv", &aufgabe.volumen}, std::pair{"rk1", &aufgabe.k1},
-                                     std::pair{"rk2", &aufgabe.k2}, std::pair{"rz", &aufgabe.spielzuege}}) {
+    for (const auto &[name, text] : {std::pair{"rv", &aufgabe.volumen}, std::pair{"rea", &aufgabe.ea},
+                                     std::pair{"rdh", &aufgabe.delta_h}, std::pair{"rt", &aufgabe.temperatur},
+                                     std::pair{"rk1", &aufgabe.k1}, std::pair{"rk2", &aufgabe.k2},
+                                     std::pair{"rz", &aufgabe.spielzuege}}) {
         if (*text)
             fragment += std::string("&") + name + "=" + form_encoded(**text);
     }
@@ -175,6 +192,8 @@ std::string reaktions_aufgabe_als_fragment(const ReaktionsAufgabe &aufgabe)
                 fragment += "&rmd=" + als_zellen(stoerung);
         }
     }
+    if (aufgabe.messwerte)
+        fragment += "&rw=" + form_encoded(*aufgabe.messwerte);
     if (aufgabe.gruppe)
         fragment += "&rg=" + form_encoded(*aufgabe.gruppe);
     // Written only what reads back as the same task.

@@ -15,7 +15,8 @@
 //     dornavel.html#r=N2+%2B+3+H2+%E2%87%8C+2+NH3&rn=1&rn=3&rn=0&rv=1&rk1=0.02&rk2=0.02&rz=100&rb=1
 //
 // "r" is the equation, "rn" a start amount for each species in the
-// equation's order (all or none), "rv" the volume, "rk1", "rk2" and "rz" the
+// equation's order (all or none), "rv" the volume, "rea", "rdh" and "rt"
+// the heat's fields, "rk1", "rk2" and "rz" the
 // texts of k1, k2 and the turns, "rb=1" runs it at once. Texts as the five
 // fields' are written (form-encoded, at most aufgabe_feld_zeichen characters,
 // the equation at most reaktion_zeichen); of a name given twice the last
@@ -42,6 +43,13 @@ struct ReaktionsAufgabe
     // its own "_" as "%5F"; an empty cell is an empty field.
     std::vector<std::vector<std::string>> stoerungen = {};
     std::vector<std::vector<std::vector<std::string>>> zeilen_stoerungen = {};
+    // The class's measured values as their table was typed ("rw", at most
+    // reaktion_messwerte_zeichen characters), drawn where the task opens.
+    std::optional<std::string> messwerte = {};
+    // The reaction's heat as typed: Ea, ΔH and T ("rea", "rdh", "rt").
+    std::optional<std::string> ea = {};
+    std::optional<std::string> delta_h = {};
+    std::optional<std::string> temperatur = {};
     bool operator==(const ReaktionsAufgabe &) const = default;
 };
 
@@ -50,6 +58,7 @@ struct ReaktionsAufgabe
 // control characters, too long), the equation cannot be read, or the start
 // amounts are not one a species; or the fragment is longer than
 // aufgabe_link_bytes.
+inline constexpr std::size_t reaktion_messwerte_zeichen = 2000;
 std::optional<ReaktionsAufgabe> reaktions_aufgabe_aus_link(std::string_view link);
 
 // The fragment, without "#", that reaktions_aufgabe_aus_link reads back as

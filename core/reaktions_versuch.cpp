@@ -173,6 +173,15 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::aufgabe_setzen(const ReaktionsAufgab
     }
     if (aufgabe.volumen)
         felder_[reaktion_->stoffe()].text = *aufgabe.volumen;
+    for (const auto &[name, text] : {std::pair{"ea", &aufgabe.ea}, std::pair{"delta_h", &aufgabe.delta_h},
+                                     std::pair{"temperatur", &aufgabe.temperatur}}) {
+        if (*text) {
+            for (Feld &f : felder_) {
+                if (f.name == name)
+                    f.text = **text;
+            }
+        }
+    }
     // Its disturbances replace those typed where it names any or asks for
     // its run, as the game's task does.
     if (!aufgabe.stoerungen.empty() || aufgabe.berechnen) {
@@ -189,7 +198,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::aufgabe_setzen(const ReaktionsAufgab
 std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, std::string_view k2,
                                                           std::string_view spielzuege, bool berechnen,
                                                           bool mit_messreihe, std::string_view gruppe,
-                                                          std::size_t *ohne) const
+                                                          std::size_t *ohne, bool mit_messwerten) const
 {
     if (!reaktion_)
         return std::nullopt;
@@ -198,6 +207,14 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::aufgabe(std::string_view k1, s
     for (std::size_t s = 0; s < reaktion_->stoffe(); ++s)
         a.anfang.push_back(felder_[s].text);
     a.stoerungen = stoerungen_;
+    // The heat where an example or the class typed it.
+    if (!feld("ea").text.empty() || !feld("delta_h").text.empty() || !feld("temperatur").text.empty()) {
+        a.ea = feld("ea").text;
+        a.delta_h = feld("delta_h").text;
+        a.temperatur = feld("temperatur").text;
+    }
+    if (mit_messwerten && !messwerte_.empty())
+        a.messwerte = messwerte_text_;
     if (ohne)
         *ohne = 0;
     if (!mit_messreihe)
@@ -385,6 +402,13 @@ std::optional<ReaktionsAufgabe> ReaktionsVersuch::lauf_aufgabe() const
                        {eingabe_->felder.begin(), eingabe_->felder.begin() + std::ptrdiff_t(stoffe)},
                        eingabe_->felder[stoffe], eingabe_->k1, eingabe_->k2, eingabe_->spielzuege, true};
     a.stoerungen = eingabe_->stoerungen;
+    if (eingabe_->felder.size() == stoffe + 4
+        && !(eingabe_->felder[stoffe + 1].empty() && eingabe_->felder[stoffe + 2].empty()
+             && eingabe_->felder[stoffe + 3].empty())) {
+        a.ea = eingabe_->felder[stoffe + 1];
+        a.delta_h = eingabe_->felder[stoffe + 2];
+        a.temperatur = eingabe_->felder[stoffe + 3];
+    }
     return a;
 }
 

@@ -79,9 +79,11 @@ public:
     // With `mit_messreihe` it carries the rows of the reaction typed (a
     // row with disturbances stays out: `ohne` is told how many) and the
     // group's name.
+    // With `mit_messwerten` the measured values drawn, as typed.
     std::optional<ReaktionsAufgabe> aufgabe(std::string_view k1, std::string_view k2, std::string_view spielzuege,
                                             bool berechnen, bool mit_messreihe = false,
-                                            std::string_view gruppe = {}, std::size_t *ohne = nullptr) const;
+                                            std::string_view gruppe = {}, std::size_t *ohne = nullptr,
+                                            bool mit_messwerten = false) const;
     // A group's rows from its link into the Messreihe, each computed again
     // and named by its group (a table with such rows has a last column
     // "Gruppe"); a row that cannot be computed is left out and said. How

@@ -315,10 +315,26 @@ Stunde::Antwort Stunde::reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::
     unsigned geaendert = reaktion_gesetzt;
     if (aufgabe.k1 || aufgabe.k2 || aufgabe.spielzuege)
         geaendert |= felder_gesetzt;
-    if (!aufgabe.berechnen)
-        return {{}, geaendert};
-    const auto text = [&](std::size_t i) { return std::string(feldtexte_[i].value_or(std::string(felder[i]))); };
-    return {reaktion_.berechnen(text(2), text(3), text(4)).meldung, geaendert};
+    std::string meldung;
+    const auto dazu = [&meldung](const std::string &text) {
+        if (!text.empty())
+            meldung.append(meldung.empty() ? "" : " ").append(text);
+    };
+    // Its rows join the reaction's tables once for each link, as the game's do.
+    const std::size_t hash = link.find('#');
+    const std::string fragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+    if (!aufgabe.zeilen.empty() && !reaktion_.hat_herkunft(fragment))
+        dazu(reaktion_.zeilen_sammeln(aufgabe, aufgabe.gruppe.value_or(std::string()), fragment).meldung);
+    if (aufgabe.berechnen) {
+        const auto text = [&](std::size_t i) { return std::string(feldtexte_[i].value_or(std::string(felder[i]))); };
+        dazu(reaktion_.berechnen(text(2), text(3), text(4)).meldung);
+    }
+    // Its measured values drawn, over its run where it asks for one.
+    if (aufgabe.messwerte) {
+        reaktion_.messwerte_tippen(*aufgabe.messwerte);
+        dazu(reaktion_.messwerte_einzeichnen(*aufgabe.messwerte).meldung);
+    }
+    return {std::move(meldung), geaendert};
 }
 
 Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
@@ -336,7 +352,7 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     // its reaction.
     std::size_t ohne = 0;
     if (const auto reaktion = reaktion_.aufgabe(felder[2], felder[3], felder[4], berechnen, mit_messreihe, gruppe,
-                                                &ohne)) {
+                                                &ohne, mit_messwerten)) {
         std::string fragment = reaktions_aufgabe_als_fragment(*reaktion);
         if (fragment.empty())
             return {{}, reaktion->zeilen.empty()

@@ -354,7 +354,9 @@ void TestStunde::a_reaction_s_task_shared_and_applied_once()
     r.feld_tippen(1, "2");
     const Stunde::Teilen geteilt = lehrer.teilen({"", "0", "0.3", "0.006", "100"}, true, true, false, "");
     QCOMPARE(geteilt.grund, std::string());
-    QCOMPARE(geteilt.fragment, std::string("r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rk1=0.3&rk2=0.006&rz=100&rb=1"));
+    // With the example's heat, which a temperature disturbance needs.
+    QCOMPARE(geteilt.fragment, std::string("r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rea=60&rdh=-9.4&rt=723.15&rk1=0.3&"
+                                           "rk2=0.006&rz=100&rb=1"));
 
     Stunde klasse;
     const Stunde::Antwort antwort = klasse.aufgabe_anwenden("https://schule.example/d.html#" + geteilt.fragment,
@@ -811,6 +813,25 @@ void TestStunde::a_reaction_s_rows_shared_and_collected()
     QVERIFY(lehrer.sammlung_zuruecknehmbar());
     QVERIFY(lehrer.sammlung_zuruecknehmen().geaendert & Stunde::reaktion_gesetzt);
     QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(6));
+    // A task link with its rows and measured values, opened: the rows join
+    // the tables once, the values are drawn over the run it asks for.
+    Stunde klasse;
+    ReaktionsVersuch &r = klasse.reaktion();
+    r.waehlen(1);
+    QVERIFY(r.berechnen("0.1", "0.025", "150").meldung.empty());
+    QVERIFY(r.messwerte_einzeichnen("Spielzug\tEthylethanoat\n10\t0,5\n60\t0,66").meldung.empty());
+    const Stunde::Teilen geteilt = klasse.teilen({"", "", "0.1", "0.025", "150"}, true, true, true, {});
+    QVERIFY2(geteilt.fragment.find("&rw=Spielzug%09Ethylethanoat%0A10%090%2C5%0A60%090%2C66") != std::string::npos,
+             geteilt.fragment.c_str());
+    Stunde geoeffnet;
+    const Stunde::Antwort offen = geoeffnet.aufgabe_anwenden("#" + geteilt.fragment, {"", "", "", "", ""});
+    QVERIFY2(offen.meldung.empty(), offen.meldung.c_str());
+    QCOMPARE(geoeffnet.reaktion().zeilen().size(), std::size_t(1));
+    QVERIFY(geoeffnet.reaktion().rechnung().has_value());
+    QCOMPARE(geoeffnet.reaktion().messwerte().size(), std::size_t(2));
+    QCOMPARE(geoeffnet.reaktion().messwerte_text(), std::string("Spielzug\tEthylethanoat\n10\t0,5\n60\t0,66"));
+    geoeffnet.aufgabe_anwenden("#" + geteilt.fragment, {"", "", "", "", ""});
+    QCOMPARE(geoeffnet.reaktion().zeilen().size(), std::size_t(1));
     // A reaction's link without rows says what to choose.
     const Stunde::Antwort ohne = lehrer.ergebnisse_sammeln("#r=A+%E2%87%8C+B&rg=Gelb");
     QCOMPARE(ohne.meldung, std::string("Gruppe Gelb: Er enthält keine Zeilen der Messreihe. Bitte beim Teilen "

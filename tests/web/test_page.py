@@ -3076,7 +3076,8 @@ class Reaktion(PageTest):
         if not browser.js("return document.getElementById('teilen_ergebnis').checked"):
             browser.click("teilen_ergebnis")
         link = browser.value("teilen_link")
-        self.assertIn("#r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rk1=0.3&rk2=0.006&rz=100&rb=1", link)
+        self.assertIn("#r=H2+%2B+I2+%E2%87%8C+2+HI&rn=1&rn=2&rn=0&rv=1&rea=60&rdh=-9.4&rt=723.15&rk1=0.3&rk2=0.006&rz=100&rb=1",
+                      link)
         browser.click("teilen_ok")
         # On another device: the region, the window's k1, k2 and turns, the run.
         self.open_fresh(link)
