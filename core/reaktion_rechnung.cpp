@@ -37,16 +37,6 @@ bool fehlt_rechts(const Reaktion &r, std::span<const double> n)
     return false;
 }
 
-// Four significant digits with a decimal comma: K_c and Q, which span
-// decades ("4", "50", "0,2500", "1,7e+02" never: "170").
-std::string vier_stellen(double x)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", x);
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
-}
 
 std::string eine_dezimale(double x)
 {
@@ -64,6 +54,15 @@ std::string konzentration_name(const Stoff &stoff)
 }
 
 } // namespace
+
+std::string vier_stellen(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", x);
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '.', ',');
+    return out;
+}
 
 namespace {
 
@@ -428,6 +427,7 @@ ReaktionsZeile reaktion_zeile(const ReaktionsRechnung &rechnung)
     const int ab = gleichgewicht_ab(rechnung.lauf);
     zelle("Gleichgewicht ab Spielzug", ab < rechnung.lauf.spielzuege() ? std::to_string(ab) : "");
     zeile.kc_am_ende = q;
+    zeile.ausbeute = a;
     zeile.eingependelt = ab < rechnung.lauf.spielzuege();
     return zeile;
 }

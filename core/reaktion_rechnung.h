@@ -106,6 +106,10 @@ struct ReaktionsRechnung
     std::vector<double> am_ende() const;
 };
 
+// Four significant digits with a decimal comma: K_c and Q, which span
+// decades ("4", "50", "0,25", "170").
+std::string vier_stellen(double x);
+
 // The field's caption for a species' start amount: "n(H₂) am Anfang in mol".
 std::string anfang_feldname(const Stoff &stoff);
 inline constexpr std::string_view volumen_feldname = "Volumen in L";
@@ -210,6 +214,7 @@ struct ReaktionsZeile
     std::string reaktion;
     std::optional<double> temperatur;
     std::optional<double> kc_am_ende;
+    std::optional<double> ausbeute; // in %
     bool eingependelt = false;
 };
 // With the reaction's heat, a column "T in K" (the temperature at the end)

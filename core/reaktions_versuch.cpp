@@ -971,10 +971,35 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
         tabelle->nummern.push_back(std::size_t(&zeile - zeilen_.data()));
     }
     for (Tabelle &t : tabellen) {
+        // What its settled rows show together: K_c the same, the amounts
+        // (and so the Ausbeute) not.
+        double kc_min = 0.0, kc_max = 0.0, a_min = 0.0, a_max = 0.0;
+        std::size_t ruhig = 0, mit_ausbeute = 0;
+        for (const std::size_t n : t.nummern) {
+            const ReaktionsZeile &z = zeilen_[n];
+            if (!z.eingependelt || !z.kc_am_ende)
+                continue;
+            kc_min = ruhig ? std::min(kc_min, *z.kc_am_ende) : *z.kc_am_ende;
+            kc_max = ruhig ? std::max(kc_max, *z.kc_am_ende) : *z.kc_am_ende;
+            ++ruhig;
+            if (z.ausbeute) {
+                a_min = mit_ausbeute ? std::min(a_min, *z.ausbeute) : *z.ausbeute;
+                a_max = mit_ausbeute ? std::max(a_max, *z.ausbeute) : *z.ausbeute;
+                ++mit_ausbeute;
+            }
+        }
+        if (ruhig >= 2) {
+            const std::string von = vier_stellen(kc_min), bis = vier_stellen(kc_max);
+            t.hinweis = std::to_string(ruhig) + " Zeilen im Gleichgewicht: K_c aus c am Ende "
+                + (von == bis ? "überall " + von : "von " + von + " bis " + bis);
+            if (mit_ausbeute >= 2)
+                t.hinweis += ", die Ausbeute von " + format_stellen(a_min, 1) + " % bis " + format_stellen(a_max, 1) + " %";
+            t.hinweis += ".";
+        }
         if (const std::optional<VantHoff> v = van_t_hoff(zeilen_, t.reaktion))
-            t.hinweis = "ln K_c gegen 1/T aus " + std::to_string(v->punkte.size()) + " Zeilen: Steigung "
-                + std::to_string(std::lround(v->steigung)) + " K, also ΔH = " + format_stellen(v->delta_h, 1)
-                + " kJ/mol (van 't Hoff).";
+            t.hinweis += (t.hinweis.empty() ? "" : " ") + std::string("ln K_c gegen 1/T aus ")
+                + std::to_string(v->punkte.size()) + " Zeilen: Steigung " + std::to_string(std::lround(v->steigung))
+                + " K, also ΔH = " + format_stellen(v->delta_h, 1) + " kJ/mol (van 't Hoff).";
     }
     // Where a group's rows came in, a last column names the group of each.
     for (Tabelle &t : tabellen) {

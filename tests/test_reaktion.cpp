@@ -338,6 +338,18 @@ void TestReaktion::five_ester_mixtures()
     // 1 mol ester + 1 mol water ends where 1 + 1 mol does.
     for (std::size_t s = 0; s < 4; ++s)
         QCOMPARE(std::round(enden[4][s] * 1000), std::round(enden[0][s] * 1000));
+    // The region's table says it under the rows: K_c the same, the Ausbeute not.
+    ReaktionsVersuch versuch;
+    versuch.waehlen(1);
+    for (const Fall &fall : faelle) {
+        for (std::size_t s = 0; s < 4; ++s)
+            versuch.feld_tippen(s, QString::number(fall.anfang[s]).toStdString());
+        QVERIFY(versuch.berechnen("0.1", "0.025", "200").meldung.empty());
+    }
+    const std::string hinweis = versuch.tabellen()[0].hinweis;
+    QVERIFY2(hinweis.starts_with("5 Zeilen im Gleichgewicht: K_c aus c am Ende ")
+                 && hinweis.ends_with(", die Ausbeute von 54,3 % bis 84,5 %."),
+             hinweis.c_str());
 }
 
 // A typed A ⇌ B is the game's rule "gleichzeitig" in mol.
@@ -828,7 +840,9 @@ void TestReaktion::rows_compared_in_the_plot()
     QVERIFY2(versuch.worte().ends_with(" Zum Vergleich grau: Lauf 1 mit 0,667 mol Ethylethanoat am Ende."),
              versuch.worte().c_str());
     const std::string json = versuch.als_json(false);
-    QVERIFY(json.find("\"nummern\":[0,1],\"hinweis\":\"\",\"verglichen\":[1,0]") != std::string::npos);
+    QVERIFY(json.find("\"nummern\":[0,1],\"hinweis\":\"2 Zeilen im Gleichgewicht: K_c aus c am Ende überall 4, die "
+                      "Ausbeute von 66,7 % bis 84,5 %.\",\"verglichen\":[1,0]")
+            != std::string::npos);
     QVERIFY(json.find("\"vergleich\":4,") != std::string::npos);
     QVERIFY(json.find("\"letzter\":200") != std::string::npos);
     // Kept: the lesson as it comes back compares the same row.
@@ -1364,9 +1378,11 @@ void TestReaktion::five_temperatures_in_the_messreihe()
     const std::string hinweis = versuch.tabellen()[0].hinweis;
     // The slope in whole kelvins, ΔH to a tenth.
     const std::string steigung = std::to_string(std::lround(v->steigung));
-    QCOMPARE(hinweis, "ln K_c gegen 1/T aus 5 Zeilen: Steigung " + steigung + " K, also ΔH = "
-                          + QString::number(v->delta_h, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString()
-                          + " kJ/mol (van 't Hoff).");
+    QVERIFY2(hinweis.starts_with("5 Zeilen im Gleichgewicht: K_c aus c am Ende von ")
+                 && hinweis.ends_with(" ln K_c gegen 1/T aus 5 Zeilen: Steigung " + steigung + " K, also ΔH = "
+                                      + QString::number(v->delta_h, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString()
+                                      + " kJ/mol (van 't Hoff)."),
+             hinweis.c_str());
     const Protokoll p = reaktions_protokoll(versuch, "04.01.2027", {});
     QVERIFY(p.van_t_hoff);
     QCOMPARE(p.van_t_hoff_unterschrift, std::string("Abb. 2: ln K_c gegen 1/T aus 5 Zeilen der Messreihe"));

@@ -438,7 +438,7 @@ void TestReaktionWindow::rows_at_two_temperatures()
         QVERIFY(click(in_window<QPushButton>("reaktion_berechnung")).isEmpty());
     }
     auto *hinweis = in_window<QLabel>("reaktion_tabelle_1_hinweis");
-    QVERIFY2(hinweis->text().startsWith(QStringLiteral("ln K_c gegen 1/T aus 2 Zeilen: Steigung ")), qPrintable(hinweis->text()));
+    QVERIFY2(hinweis->text().contains(QStringLiteral("ln K_c gegen 1/T aus 2 Zeilen: Steigung ")), qPrintable(hinweis->text()));
     QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->accessibleDescription(), hinweis->text());
 }
 

@@ -3255,7 +3255,7 @@ class Reaktion(PageTest):
             browser.click("berechnung")
             self.assertIsNone(self.message())
         hinweis = browser.js("return document.querySelector('#reaktion_tabellen .reaktion_hinweis').textContent")
-        self.assertTrue(hinweis.startswith("ln K_c gegen 1/T aus 2 Zeilen: Steigung "), hinweis)
+        self.assertIn("ln K_c gegen 1/T aus 2 Zeilen: Steigung ", hinweis)
         Versuchsprotokoll.press_print(self)
         self.assertIn("Abb. 2: ln K_c gegen 1/T aus 2 Zeilen der Messreihe",
                       browser.js("return document.getElementById('protokoll_van_t_hoff').textContent"))
