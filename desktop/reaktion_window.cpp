@@ -452,6 +452,7 @@ void ReaktionWindow::reihe_anlegen()
     reihe_hinweise_.clear();
     const std::vector<ReaktionsVersuch::Tabelle> tabellen = versuch_.tabellen();
     reihe_leer_->setVisible(tabellen.empty());
+    std::vector<QWidget *> folge; // each table, then its rows' buttons
     rueckgaengig_->setEnabled(versuch_.rueckgaengig_moeglich());
     reihe_status_->setText(from(versuch_.reihe_in_worten()));
     reihe_status_->setVisible(!versuch_.reihe_in_worten().empty());
@@ -473,6 +474,7 @@ void ReaktionWindow::reihe_anlegen()
         });
         model->entfernen_spalte(true);
         tabelle->setModel(model);
+        folge.push_back(tabelle);
         // A button a row that takes it away; "Rückgängig" brings it back.
         for (std::size_t row = 0; row < t.nummern.size(); ++row) {
             auto *weg = new QPushButton(shared("entfernen"));
@@ -484,10 +486,13 @@ void ReaktionWindow::reihe_anlegen()
                 rueckgaengig_->setFocus();
             });
             tabelle->setIndexWidget(model->index(int(row), model->columnCount() - 1), weg);
+            folge.push_back(weg);
         }
         tabelle->setObjectName(QStringLiteral("reaktion_tabelle_%1").arg(reihe_widgets_.size() / 2 + 1));
         tabelle->setAccessibleName(from(t.reaktion));
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab goes on to the rows' buttons; the arrows move in the table.
+        tabelle->setTabKeyNavigation(false);
         tabelle->verticalHeader()->hide();
         tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
         tabelle->resizeColumnsToContents();
@@ -507,11 +512,12 @@ void ReaktionWindow::reihe_anlegen()
             reihe_hinweise_.push_back(hinweis);
         }
     }
-    // The tables before their buttons, in the order they are shown.
+    // The tables before their buttons, in the order they are shown, each
+    // followed by its rows' own.
     QWidget *vorher = uebernehmen_;
-    for (std::size_t i = 1; i < reihe_widgets_.size(); i += 2) {
-        setTabOrder(vorher, reihe_widgets_[i]);
-        vorher = reihe_widgets_[i];
+    for (QWidget *widget : folge) {
+        setTabOrder(vorher, widget);
+        vorher = widget;
     }
     setTabOrder(vorher, kopieren_);
 }

@@ -224,9 +224,16 @@ void TestReaktionWindow::rows_of_two_reactions_in_their_own_tables()
     QVERIFY(form->stunde().reaktion().stand().verglichen[0]);
     QTest::keyClick(erste, Qt::Key_Space);
     QVERIFY(form->reaktion_fenster()->plot()->verglichen().empty());
-    // A row removed by its button, and brought back by "Rückgängig", which
-    // takes the focus.
+    // A row removed by its button, reached by Tab from its table, and
+    // brought back by "Rückgängig", which takes the focus.
     auto *weg = in_window<QPushButton>("reaktion_tabelle_1_entfernen_1");
+    erste->setFocus();
+    QTest::keyClick(erste, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), weg);
+    QTest::keyClick(weg, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in_window<QPushButton>("reaktion_tabelle_1_entfernen_2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), zweite);
     QCOMPARE(weg->accessibleName(), QStringLiteral("Lauf 1 entfernen"));
     QTest::mouseClick(weg, Qt::LeftButton);
     QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->model()->rowCount(), 1);
