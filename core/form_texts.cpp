@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 50> shared{{
+constexpr std::array<SharedText, 51> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -111,6 +111,7 @@ constexpr std::array<SharedText, 50> shared{{
     {"q_und_k", "Q und K"},
     {"q_und_k_beschreibung", "Zeigt im Diagramm statt der Stoffmengen den Reaktionsquotienten Q je Spielzug und "
                              "die Linie von K_c, auf einer logarithmischen Achse."},
+    {"vergleichen", "Vergleichen"},
     {"reaktion_uebergaenge_beschreibung", "Zeigt im Diagramm statt der Stoffmengen, wie viel in jedem Spielzug hin "
                                           "(ξ_hin) und zurück (ξ_rück) reagiert, und in der Liste beides in mol."},
 }};

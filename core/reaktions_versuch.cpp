@@ -367,7 +367,7 @@ ReaktionsVersuch::Antwort ReaktionsVersuch::zeile_entfernen(std::size_t zeile)
     for (const Tabelle &t : tabellen()) {
         const auto da = std::find(t.nummern.begin(), t.nummern.end(), zeile);
         if (da != t.nummern.end())
-            name = "Lauf " + std::to_string(da - t.nummern.begin() + 1) + " von „" + t.reaktion + "“";
+            name = t.laeufe[std::size_t(da - t.nummern.begin())] + " von „" + t.reaktion + "“";
     }
     const bool gezeichnet = verglichen(zeile) && vergleichbar(zeile);
     entfernt_ = wegnehmen({zeile});
@@ -969,6 +969,8 @@ std::vector<ReaktionsVersuch::Tabelle> ReaktionsVersuch::tabellen() const
             tabelle = tabellen.insert(tabellen.end(), Tabelle{zeile.reaktion, zeile.spalten, {}, {}});
         tabelle->zeilen.push_back(zeile.zellen);
         tabelle->nummern.push_back(std::size_t(&zeile - zeilen_.data()));
+        tabelle->laeufe.push_back("Lauf " + std::to_string(tabelle->nummern.size()));
+        tabelle->entfernen.push_back(tabelle->laeufe.back() + " entfernen");
     }
     for (Tabelle &t : tabellen) {
         // What its settled rows show together: K_c the same, the amounts
@@ -1214,6 +1216,10 @@ std::string ReaktionsVersuch::als_json(bool mit_liste) const
         json_liste(out, t.nummern, [&out](std::size_t n) { out += std::to_string(n); });
         out += ",\"hinweis\":";
         json_text(out, t.hinweis);
+        out += ",\"laeufe\":";
+        json_texte(out, t.laeufe);
+        out += ",\"entfernen\":";
+        json_texte(out, t.entfernen);
         out += ",\"verglichen\":";
         json_liste(out, t.nummern, [this, &out](std::size_t n) {
             out += !vergleichbar(n) ? "-1" : verglichen(n) ? "1" : "0";

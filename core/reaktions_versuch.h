@@ -243,6 +243,10 @@ public:
         std::vector<std::string> spalten;
         std::vector<std::vector<std::string>> zeilen;
         std::vector<std::size_t> nummern; // each row's place in zeilen()
+        // Each row's name in its table ("Lauf 2", beside its box for
+        // comparing) and its button's ("Lauf 2 entfernen").
+        std::vector<std::string> laeufe = {};
+        std::vector<std::string> entfernen = {};
         // Where its settled rows have several temperatures, what ln K_c
         // against 1/T gives ("ln K_c gegen 1/T aus 5 Zeilen: Steigung 11066
         // K, also ΔH = −92,0 kJ/mol (van 't Hoff)."); else empty.

@@ -3,6 +3,8 @@
 
 #include "reaktion_list_model.h"
 
+#include "form_texts.h"
+
 void ReaktionListModel::setzen(std::vector<std::vector<std::string>> liste)
 {
     beginResetModel();
@@ -23,10 +25,11 @@ void ReaktionListModel::setzen(std::vector<std::string> kopf, std::size_t zeilen
     endResetModel();
 }
 
-void ReaktionListModel::vergleich_spalte(std::vector<int> zustaende)
+void ReaktionListModel::vergleich_spalte(std::vector<int> zustaende, std::vector<std::string> namen)
 {
     beginResetModel();
     vergleich_ = std::move(zustaende);
+    vergleich_namen_ = std::move(namen);
     endResetModel();
 }
 
@@ -49,7 +52,7 @@ std::vector<std::string> ReaktionListModel::zeile(std::size_t row) const
 {
     std::vector<std::string> z = zeile_ ? zeile_(row) : zeilen_[row];
     if (!vergleich_.empty())
-        z.insert(z.begin(), "Lauf " + std::to_string(row + 1));
+        z.insert(z.begin(), row < vergleich_namen_.size() ? vergleich_namen_[row] : std::string());
     return z;
 }
 
@@ -105,9 +108,9 @@ QVariant ReaktionListModel::headerData(int section, Qt::Orientation orientation,
         || std::size_t(section) >= kopf_.size() + vorn + (entfernen_ ? 1 : 0))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (vorn && section == 0)
-        return QStringLiteral("Vergleichen");
+        return QString::fromUtf8(shared_text("vergleichen").data(), qsizetype(shared_text("vergleichen").size()));
     if (entfernen_ && std::size_t(section) == kopf_.size() + vorn)
-        return QStringLiteral("Entfernen");
+        return QString::fromUtf8(shared_text("entfernen").data(), qsizetype(shared_text("entfernen").size()));
     return QString::fromStdString(kopf_[std::size_t(section) - vorn]);
 }
 
@@ -121,7 +124,7 @@ QString ReaktionListModel::als_text() const
     };
     std::vector<std::string> kopf = kopf_;
     if (!vergleich_.empty())
-        kopf.insert(kopf.begin(), "Vergleichen");
+        kopf.insert(kopf.begin(), std::string(shared_text("vergleichen")));
     QStringList zeilen{zeile_als_text(kopf)};
     for (std::size_t row = 0; row < anzahl_; ++row)
         zeilen.append(zeile_als_text(zeile(row)));

@@ -26,7 +26,7 @@ public:
     // A first column "Vergleichen" of the Messreihe's rows: "Lauf 1", … each
     // with a box to tick where its state is 0 (not compared) or 1
     // (compared); none where it is -1 (a row of another reaction).
-    void vergleich_spalte(std::vector<int> zustaende);
+    void vergleich_spalte(std::vector<int> zustaende, std::vector<std::string> namen);
     void vergleich_zustand(int row, int zustand);
     // A last column "Entfernen", empty, for a button a row.
     void entfernen_spalte(bool an);
@@ -55,5 +55,6 @@ private:
     std::size_t anzahl_ = 0;
     Zeile zeile_;
     std::vector<int> vergleich_; // the first column's boxes, where there is one
+    std::vector<std::string> vergleich_namen_; // and its texts, "Lauf 1", …
     bool entfernen_ = false;
 };

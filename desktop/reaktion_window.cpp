@@ -466,7 +466,7 @@ void ReaktionWindow::reihe_anlegen()
         std::vector<int> zustaende;
         for (const std::size_t n : t.nummern)
             zustaende.push_back(!versuch_.vergleichbar(n) ? -1 : versuch_.verglichen(n) ? 1 : 0);
-        model->vergleich_spalte(std::move(zustaende));
+        model->vergleich_spalte(std::move(zustaende), t.laeufe);
         connect(model, &ReaktionListModel::vergleichen, this, [this, model, nummern = t.nummern](int row, bool an) {
             const ReaktionsVersuch::Antwort a = versuch_.vergleichen(nummern[std::size_t(row)], an);
             model->vergleich_zustand(row, versuch_.verglichen(nummern[std::size_t(row)]) ? 1 : 0);
@@ -479,7 +479,7 @@ void ReaktionWindow::reihe_anlegen()
         for (std::size_t row = 0; row < t.nummern.size(); ++row) {
             auto *weg = new QPushButton(shared("entfernen"));
             weg->setObjectName(QStringLiteral("reaktion_tabelle_%1_entfernen_%2").arg(reihe_widgets_.size() / 2 + 1).arg(row + 1));
-            weg->setAccessibleName(QStringLiteral("Lauf %1 entfernen").arg(row + 1));
+            weg->setAccessibleName(from(t.entfernen[row]));
             connect(weg, &QPushButton::clicked, this, [this, nummer = t.nummern[row]] {
                 // The table goes with its rows' buttons: the focus to "Rückgängig".
                 antwort(versuch_.zeile_entfernen(nummer).geaendert, {});

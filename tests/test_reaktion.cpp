@@ -841,7 +841,8 @@ void TestReaktion::rows_compared_in_the_plot()
              versuch.worte().c_str());
     const std::string json = versuch.als_json(false);
     QVERIFY(json.find("\"nummern\":[0,1],\"hinweis\":\"2 Zeilen im Gleichgewicht: K_c aus c am Ende überall 4, die "
-                      "Ausbeute von 66,7 % bis 84,5 %.\",\"verglichen\":[1,0]")
+                      "Ausbeute von 66,7 % bis 84,5 %.\",\"laeufe\":[\"Lauf 1\",\"Lauf 2\"],\"entfernen\":[\"Lauf 1 "
+                      "entfernen\",\"Lauf 2 entfernen\"],\"verglichen\":[1,0]")
             != std::string::npos);
     QVERIFY(json.find("\"vergleich\":4,") != std::string::npos);
     QVERIFY(json.find("\"letzter\":200") != std::string::npos);

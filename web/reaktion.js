@@ -348,7 +348,7 @@ export class ReaktionRegion {
             const table = document.createElement("table");
             table.createCaption().textContent = t.reaktion;
             const head = table.createTHead().insertRow();
-            for (const spalte of ["Vergleichen", ...t.spalten, sharedText("entfernen")]) {
+            for (const spalte of [sharedText("vergleichen"), ...t.spalten, sharedText("entfernen")]) {
                 const th = document.createElement("th");
                 th.scope = "col";
                 th.textContent = spalte;
@@ -372,7 +372,7 @@ export class ReaktionRegion {
                     });
                     label.append(box);
                 }
-                label.append(`Lauf ${i + 1}`);
+                label.append(t.laeufe[i]);
                 lauf.append(label);
                 for (const zelle of zeile)
                     tr.insertCell().textContent = zelle;
@@ -380,7 +380,7 @@ export class ReaktionRegion {
                 const weg = document.createElement("button");
                 weg.type = "button";
                 weg.textContent = sharedText("entfernen");
-                weg.setAttribute("aria-label", `Lauf ${i + 1} entfernen`);
+                weg.setAttribute("aria-label", t.entfernen[i]);
                 weg.addEventListener("click", () => {
                     this.zeigen(this.core.reaktionEntfernen(t.nummern[i]));
                     this.rueckgaengig.focus();
