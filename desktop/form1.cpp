@@ -473,6 +473,10 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
             reaktion_fenster_->anzeigen(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf
                                         | ReaktionsVersuch::reihe);
         hauptfelder_pruefen();
+        // A reaction's task (a link, a file, the lesson kept) is worked on in
+        // its window: it opens beside this one.
+        if (!stunde_.reaktion().spiel() && isVisible())
+            reaktion_zeigen();
     }
     if ((geaendert & Stunde::messwerte_gesetzt) && messreihe_fenster_)
         messreihe_fenster_->messwerte_setzen(QString::fromStdString(stunde_.messwerte_text()));
