@@ -10,8 +10,10 @@
 #include "simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -54,6 +56,21 @@ std::string konzentration_name(const Stoff &stoff)
 }
 
 } // namespace
+
+std::string zehnerpotenz(int d)
+{
+    if (d == 0)
+        return "1";
+    std::string text = "10";
+    if (d == 1)
+        return text;
+    static const std::array<std::string_view, 10> hoch{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (d < 0)
+        text += "⁻";
+    for (const char c : std::to_string(std::abs(d)))
+        text += hoch[std::size_t(c - '0')];
+    return text;
+}
 
 std::string vier_stellen(double x)
 {

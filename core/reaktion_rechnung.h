@@ -109,6 +109,8 @@ struct ReaktionsRechnung
 // Four significant digits with a decimal comma: K_c and Q, which span
 // decades ("4", "50", "0,25", "170").
 std::string vier_stellen(double x);
+// A power of ten as a label: "1", "10", "10²", "10⁻³".
+std::string zehnerpotenz(int d);
 
 // The field's caption for a species' start amount: "n(H₂) am Anfang in mol".
 std::string anfang_feldname(const Stoff &stoff);

@@ -753,15 +753,7 @@ std::vector<ReaktionsVersuch::Teilstrich> ReaktionsVersuch::achse() const
     // At most about eight labels, every so many decades.
     const int schritt = std::max(1, (oben - unten + 7) / 8);
     for (int d = unten; d <= oben; d += schritt) {
-        std::string text = d == 0 ? "1" : "10";
-        if (d != 0 && d != 1) {
-            static const std::array<std::string_view, 10> hoch{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-            if (d < 0)
-                text += "⁻";
-            for (const char c : std::to_string(std::abs(d)))
-                text += hoch[std::size_t(c - '0')];
-        }
-        striche.push_back({double(d - unten) / double(oben - unten), std::move(text)});
+        striche.push_back({double(d - unten) / double(oben - unten), zehnerpotenz(d)});
     }
     return striche;
 }

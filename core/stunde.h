@@ -6,6 +6,8 @@
 #include "compared_runs.h"
 #include "compute_command.h"
 #include "curve_geometry.h"
+#include "ergebnis_sammlung.h"
+#include "gezeigter_lauf.h"
 #include "messreihe.h"
 #include "messwerte.h"
 #include "model_fit.h"
@@ -17,7 +19,6 @@
 
 #include <array>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ public:
         felder_gesetzt = 1u << 5,     // texts for the fields a task names: feldtexte()
         stoerungen_gesetzt = 1u << 6, // the disturbances as typed: stoerungsfelder()
         messwerte_gesetzt = 1u << 7,  // the "Messwerte" area's text: the values drawn
-        ansicht = 1u << 8,            // the view "Übergänge", on or off
+        ansicht = 1u << 8,            // the view "Übergänge" or "Q und K", on or off
         regel_gesetzt = 1u << 9,      // the rule chosen for the next run: regel()
         liste_geleert = 1u << 10,     // the turn list emptied: a click on "Berechnung" empties it
                                       // first, whatever it finds in the fields
@@ -83,7 +84,7 @@ public:
     // What the reading rule passed over in the texts of the run shown, in
     // one line to show under the fields: empty where every text was read
     // whole.
-    const std::string &lesehinweis() const { return lesehinweis_; }
+    const std::string &lesehinweis() const { return lauf_.lesehinweis(); }
 
     // A task from a link (a whole link, or its part from "#") over the
     // fields' texts as they stand: the texts it names go into the fields
@@ -127,7 +128,7 @@ public:
     // message names each link that cannot be read or holds no rows, while
     // the others join; sammlung_in_worten() says what joined.
     Antwort ergebnisse_sammeln(std::string_view text);
-    const std::string &sammlung_in_worten() const { return sammlung_; }
+    const std::string &sammlung_in_worten() const { return sammlung_.in_worten(); }
     // The camera reads one code at a time, over and over while it is held
     // up. Every code after kamera_beginnen() joins one collection, which one
     // undo takes back whole; a code whose rows joined before adds nothing.
@@ -137,14 +138,14 @@ public:
     // began is passed over: none.
     void kamera_beginnen();
     std::optional<Antwort> code_sammeln(std::string_view text);
-    const std::string &code_in_worten() const { return code_worte_; }
+    const std::string &code_in_worten() const { return sammlung_.code_in_worten(); }
     // What is said when the camera stops: the codes it read.
     std::string kamera_aus_in_worten() const;
     // Takes the rows of the last collection back at once, and forgets its
     // links, so that they join again; only until the Messreihe changes
     // otherwise.
     Antwort sammlung_zuruecknehmen();
-    bool sammlung_zuruecknehmbar() const { return gesammelt_.zeilen > 0; }
+    bool sammlung_zuruecknehmbar() const { return sammlung_.zuruecknehmbar(); }
     Antwort im_diagramm_setzen(std::size_t zeile, bool gezeigt);
     // Removes the given rows (ascending) at once, so that one undo brings
     // them back.
@@ -214,17 +215,17 @@ public:
     // The text the "Messwerte" area gets where messwerte_gesetzt changed.
     const std::string &messwerte_text() const { return messwerte_text_; }
 
-    bool hat_lauf() const { return werte_.has_value(); }
+    bool hat_lauf() const { return lauf_.da(); }
     // The run shown; before the first, the model as it starts.
-    const Simulation &simulation() const { return simulation_; }
+    const Simulation &simulation() const { return lauf_.simulation(); }
     // The counts of A and B of the run shown, turns 0 to the last; empty
     // before the first run.
-    std::span<const double> a() const;
-    std::span<const double> b() const;
+    std::span<const double> a() const { return lauf_.a(); }
+    std::span<const double> b() const { return lauf_.b(); }
     // The disturbances of the run shown, in order.
-    std::vector<Stoerung> stoerungen() const;
+    std::vector<Stoerung> stoerungen() const { return lauf_.stoerungen(); }
     // The five numbers of the run shown, as read.
-    const std::optional<std::array<double, 5>> &werte() const { return werte_; }
+    const std::optional<std::array<double, 5>> &werte() const { return lauf_.werte(); }
     const Messreihe &messreihe() const { return messreihe_; }
     // The region "Reaktion": a typed reaction's experiment beside the game.
     ReaktionsVersuch &reaktion() { return reaktion_; }
@@ -237,7 +238,7 @@ public:
     const std::optional<Anpassung> &anpassung() const { return anpassung_; }
 
     // Where the run shown jumps at its disturbances: curve 0 (A) or 1 (B).
-    std::vector<Sprungstelle> sprungstellen(int kurve) const;
+    std::vector<Sprungstelle> sprungstellen(int kurve) const { return lauf_.sprungstellen(kurve); }
 
     // The rule the next run, fit and share link take, as the disturbances
     // typed: the program's own ("nacheinander") until another is chosen. A
@@ -251,12 +252,19 @@ public:
     // instead of the counts, and says them.
     Antwort uebergaenge_zeigen(bool an);
     bool uebergaenge() const { return uebergaenge_; }
+    // The view "Q und K": the plot draws Q = B : A turn by turn (solid)
+    // against K (dashed) on a logarithmic axis, and the words add Q against
+    // K. It and "Übergänge" exclude each other.
+    Antwort q_und_k_zeigen(bool an);
+    bool q_und_k() const { return q_und_k_; }
 
     // What the plot draws: the run's curves (its counts, or with the view
     // "Übergänge" its two transfers, A -> B as curve 0, turn 0 holding the
     // transfers at the start, those of turn 1), where they jump, the runs
     // compared and the measured values (none with the view on), and the
-    // one scale of them all.
+    // one scale of them all. With the view "Q und K" the curves are Q and K
+    // as heights from 0 to 1 (the scale's reference), and the axis holds
+    // their decades; else it is empty.
     struct Zeichnung
     {
         std::span<const double> a;
@@ -266,6 +274,9 @@ public:
         std::span<const Verlauf> verglichen;
         std::span<const Messwert> messwerte;
         Skala skala;
+        std::span<const ReaktionsVersuch::Teilstrich> achse = {};
+        // The second curve dashed: B -> A, or K.
+        bool b_gestrichelt = false;
     };
     Zeichnung zeichnung() const;
     // The one scale of the run, the compared runs and the marks.
@@ -286,66 +297,41 @@ private:
     std::optional<std::string> neue_aufgabe(std::string_view link);
     Antwort reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::string_view link, const FieldTexts &felder);
     Antwort reihe_geaendert(unsigned geaendert);
-    // The run from these texts, disturbances and rule, shown; nothing
-    // changes where it is refused, and the message says why.
-    std::optional<std::string> lauf_rechnen(const FieldTexts &texte, std::vector<StoerungFelder> stoerungen, Regel regel);
+    Antwort gesammelt(ErgebnisSammlung::Ergebnis ergebnis);
     // Replaces the whole lesson; tells everything changed.
     Antwort stand_setzen(StundenStand stand);
-    bool link_in_reihe(std::string_view link) const { return messreihe_.hat_herkunft(link); }
     // Whether the disturbances typed are those the fit was made with.
     bool stoerungen_der_anpassung() const;
-    // The highest n of the rows' groups named "Link n": links without a
-    // group's name go on from there.
-    std::size_t links_vorher() const;
     std::vector<StoerungTexts> stoerungstexte() const;
     // The counts' curves, the compared runs and the values in words.
     std::string anzahlen_in_worten() const;
 
-    Simulation simulation_;
-    std::optional<std::array<double, 5>> werte_;
+    // The run: what is shown, and the choices the next one takes.
+    GezeigterLauf lauf_;
     bool zeile_neu_ = false;
     bool uebergaenge_ = false;
+    bool q_und_k_ = false;
     Regel regel_ = Regel::nacheinander;
-    std::vector<double> ab_; // the run's transfers as the view draws them
-    std::vector<double> ba_;
-    std::string lesehinweis_;
-    std::string sammlung_;
-    // The last collection: where its rows begin, how many, and its links.
-    struct Sammlung
-    {
-        std::size_t ab = 0;
-        std::size_t zeilen = 0; // the game's and the reactions' together
-        std::vector<std::string> links;
-        std::size_t reaktionszeilen = 0; // of them the reactions'; the links name them
-    };
-    Sammlung gesammelt_;
-    bool kamera_neu_ = true;
-    std::size_t kamera_codes_ = 0; // the codes read since the camera began
-    std::set<std::string, std::less<>> kamera_gesehen_; // every code's text seen since then
-    std::string code_worte_;
-    // One link's rows into the collection under the name; false where they
-    // cannot join, and the message says why.
-    bool link_sammeln(const std::string &link, const std::string &name, Sammlung &sammlung, std::string &meldung,
-                      unsigned &geaendert);
-    bool reaktion_sammeln(const ReaktionsAufgabe &aufgabe, const std::string &link, const std::string &name,
-                          Sammlung &sammlung, std::string &meldung, unsigned &geaendert);
     std::vector<StoerungFelder> stoerungsfelder_;
-    std::array<std::optional<std::string>, 5> feldtexte_;
-    std::vector<std::string> aufgaben_; // the task links applied (their fragments), each once
-    std::array<std::string, 5> lauf_texte_;               // the texts the run shown was read from
-    std::vector<StoerungFelder> lauf_stoerungsfelder_;    // and its disturbances as typed
+    // The Messreihe, the runs compared from it and its collection.
+    Messreihe messreihe_;
+    std::vector<Verlauf> verglichen_;
+    std::vector<Messung> verglichene_werte_; // the rows they were computed from
+    int vergleich_stand_ = 0;
+    ErgebnisSammlung sammlung_;
+    std::string rueckgaengig_worte_;
+    ReaktionsVersuch reaktion_;
+    // The measured values drawn and the fit made from them.
+    std::vector<Messwert> messwerte_;
     std::string messwerte_text_;
+    std::optional<Anpassung> anpassung_;
+    // The task in: the texts it gives the fields, the links applied (their
+    // fragments), each once.
+    std::array<std::optional<std::string>, 5> feldtexte_;
+    std::vector<std::string> aufgaben_;
     // The lesson before the last "Neu beginnen" or file opened, and the
     // lesson right after it: it can be taken back while nothing changed.
     std::string vorher_;
     std::string nachher_;
     std::string stunde_worte_;
-    std::string rueckgaengig_worte_;
-    Messreihe messreihe_;
-    ReaktionsVersuch reaktion_;
-    std::vector<Verlauf> verglichen_;
-    std::vector<Messung> verglichene_werte_; // the rows they were computed from
-    int vergleich_stand_ = 0;
-    std::vector<Messwert> messwerte_;
-    std::optional<Anpassung> anpassung_;
 };

@@ -324,6 +324,12 @@ struct Leser
             stand.uebergaenge = wahr_von(wert);
             return fehler.empty();
         }
+        if (wort == "ansicht") {
+            if (wert != "q_und_k" || stand.q_und_k)
+                return falsch("eine unbekannte Ansicht");
+            stand.q_und_k = true;
+            return true;
+        }
         if (wort == "lauf") {
             if (!einmal(stand.lauf.has_value()))
                 return false;
@@ -484,12 +490,14 @@ std::string stunde_als_datei(const StundenStand &stand)
         zeilen.push_back(std::string(wort) + " " + std::move(wert));
     };
     const bool mit_reaktion = stand.reaktion != ReaktionsStand{};
-    satz(stunde_datei_kopf, mit_reaktion ? std::to_string(stunde_datei_version) : "1");
+    satz(stunde_datei_kopf, stand.q_und_k ? "3" : mit_reaktion ? "2" : "1");
     satz("felder", texte_als_pieces(aufgabe_namen, stand.felder));
     for (const StoerungFelder &s : stand.stoerungen)
         satz("stoerung", texte_als_pieces(stoerung_namen, s));
     satz("regel", stand.regel == Regel::gleichzeitig ? "gleichzeitig" : "nacheinander");
     satz("uebergaenge", wahr(stand.uebergaenge));
+    if (stand.q_und_k)
+        satz("ansicht", "q_und_k");
     if (stand.lauf) {
         std::string lauf = texte_als_pieces(aufgabe_namen, stand.lauf->texte);
         if (stand.lauf->regel == Regel::gleichzeitig)

@@ -52,6 +52,8 @@
 //                   and B, the new k1 and k2; one line each, at most three
 //     regel         "nacheinander" or "gleichzeitig", for the next run
 //     uebergaenge   "1" with the view "Übergänge" on, "0" off
+//     ansicht       "q_und_k" with the game's view "Q und K" on; absent
+//                   with it off
 //     lauf          the run shown: the texts it was read from, "g=1" under
 //                   "gleichzeitig"; laufstoerung lines follow with its
 //                   disturbances as typed
@@ -80,8 +82,8 @@
 //     ende          the number of lines before it: a file cut short lacks it
 //
 // A lesson with a reaction is written as version 2, so that a program that
-// knows no reactions says that a newer version wrote it; without one, as
-// version 1.
+// knows no reactions says that a newer version wrote it; with the game's
+// view "Q und K" on, as version 3; with neither, as version 1.
 //
 // A reader refuses a file of a later version, one that is larger than
 // stunde_datei_bytes, holds more than stunde_datei_zeilen rows, or any line
@@ -117,6 +119,7 @@ struct StundenStand
     std::vector<StoerungFelder> stoerungen;
     Regel regel = Regel::nacheinander;
     bool uebergaenge = false;
+    bool q_und_k = false;
     std::optional<Lauf> lauf;
     std::vector<Zeile> zeilen;
     std::string messwerte_text;
@@ -127,7 +130,7 @@ struct StundenStand
 };
 
 inline constexpr std::string_view stunde_datei_kopf = "Dornavel-Stunde";
-inline constexpr int stunde_datei_version = 2;
+inline constexpr int stunde_datei_version = 3;
 inline constexpr std::size_t stunde_datei_bytes = 2 * 1024 * 1024;
 inline constexpr std::size_t stunde_datei_zeilen = 10000;
 // The longest text a field or a disturbance's field may have in a file, in

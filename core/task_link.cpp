@@ -208,7 +208,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             continue;
         const auto field = field_of(*name);
         if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms"
-            && *name != "u" && *name != "g" && *name != "mg" && *name != "gruppe")
+            && *name != "u" && *name != "q" && *name != "g" && *name != "mg" && *name != "gruppe")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -222,6 +222,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.berechnen = *value == "1";
         } else if (*name == "u") {
             aufgabe.uebergaenge = *value == "1";
+        } else if (*name == "q") {
+            aufgabe.q_und_k = *value == "1";
         } else if (*name == "gruppe") {
             if (*characters > aufgabe_gruppe_zeichen)
                 return std::nullopt;

@@ -66,6 +66,8 @@ struct Aufgabe
     bool berechnen = false;
     // The view "Übergänge" ("u=1"), where the link names it.
     std::optional<bool> uebergaenge;
+    // The view "Q und K" ("q=1"), where the link names it.
+    std::optional<bool> q_und_k;
     // The rule ("g=1"), where the link names it.
     std::optional<Regel> regel;
     // The rows of a Messreihe handed on with the task: A, B, k1, k2 and the

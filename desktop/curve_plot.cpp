@@ -6,6 +6,7 @@
 #include "accessible_role.h"
 #include "context_menu.h"
 #include "curve_geometry.h"
+#include "decade_axis.h"
 #include "focus_border.h"
 #include "form_texts.h"
 #include "run_in_words.h"
@@ -71,7 +72,8 @@ void CurvePlot::grafik(const Stunde &stunde)
     verglichen_.assign(z.verglichen.begin(), z.verglichen.end());
     messwerte_.assign(z.messwerte.begin(), z.messwerte.end());
     skala_ = z.skala;
-    b_gestrichelt_ = stunde.uebergaenge();
+    b_gestrichelt_ = z.b_gestrichelt;
+    achse_.assign(z.achse.begin(), z.achse.end());
     drawing_.reset();
     setAccessibleDescription(QString::fromStdString(stunde.diagramm_in_worten()));
     bild_kopieren_->setEnabled(stunde.bild_kopierbar());
@@ -159,6 +161,12 @@ void CurvePlot::paint_curves(QPainter &painter) const
     }
     paint_marks(painter, text);
     paint_disturbances(painter, text);
+    paint_axis(painter, text);
+}
+
+void CurvePlot::paint_axis(QPainter &painter, const QColor &color) const
+{
+    paint_decade_axis(painter, font(), color, drawing().size.height(), achse_);
 }
 
 // A disturbance: a dotted line down the plot at its turn, under a small

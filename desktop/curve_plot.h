@@ -11,6 +11,7 @@
 
 #include "compared_runs.h"
 #include "curve_geometry.h"
+#include "reaktions_versuch.h"
 
 #include <optional>
 #include <string>
@@ -73,6 +74,7 @@ private:
     void paint_curves(QPainter &painter) const;
     void paint_marks(QPainter &painter, const QColor &color) const;
     void paint_disturbances(QPainter &painter, const QColor &color) const;
+    void paint_axis(QPainter &painter, const QColor &color) const;
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
@@ -81,6 +83,7 @@ private:
     std::vector<Verlauf> verglichen_;
     std::vector<Messwert> messwerte_;
     Skala skala_;
-    bool b_gestrichelt_ = false; // with the view "Übergänge": B -> A
+    bool b_gestrichelt_ = false; // with the view "Übergänge" B -> A, with "Q und K" K
+    std::vector<ReaktionsVersuch::Teilstrich> achse_; // the decades of the view "Q und K"
     mutable std::optional<Drawing> drawing_;
 };

@@ -177,6 +177,9 @@ Form1::Form1(QWidget *parent)
     uebergaenge_ = add_window_action(QString::fromUtf8(shared_text("uebergaenge")), "uebergaenge_zeigen",
                                      QKeySequence(Qt::CTRL | Qt::Key_U), &Form1::uebergaenge_umschalten);
     uebergaenge_->setCheckable(true);
+    q_und_k_ = add_window_action(QString::fromUtf8(shared_text("q_und_k")), "q_und_k_zeigen",
+                                 QKeySequence(Qt::CTRL | Qt::Key_K), &Form1::q_und_k_umschalten);
+    q_und_k_->setCheckable(true);
     // The two rules in the menus, one checked; Ctrl+G switches between them.
     auto *trenner = new QAction(this);
     trenner->setSeparator(true);
@@ -244,6 +247,7 @@ void Form1::add_menus(QMenuBar *bar)
     stoerungen->addAction(named("stoerungen_zeigen"));
     QMenu *ansicht = bar->addMenu(QStringLiteral("&Ansicht"));
     ansicht->addAction(uebergaenge_);
+    ansicht->addAction(q_und_k_);
     QMenu *regel = bar->addMenu(QStringLiteral("&Regel"));
     regel->addAction(regel_nacheinander_);
     regel->addAction(regel_gleichzeitig_);
@@ -493,6 +497,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     list_ausgabe->leer_beschreiben(QString::fromUtf8(leere_liste(stunde_.hat_lauf())));
     if (geaendert & Stunde::ansicht) {
         uebergaenge_->setChecked(stunde_.uebergaenge());
+        q_und_k_->setChecked(stunde_.q_und_k());
         list_ausgabe->uebergaenge_zeigen(stunde_.uebergaenge());
     }
     if (geaendert & Stunde::regel_gesetzt) {
@@ -641,6 +646,11 @@ void Form1::regel_gewaehlt(const Stunde::Antwort &antwort)
 void Form1::uebergaenge_umschalten()
 {
     zeigen(stunde_.uebergaenge_zeigen(uebergaenge_->isChecked()), this);
+}
+
+void Form1::q_und_k_umschalten()
+{
+    zeigen(stunde_.q_und_k_zeigen(q_und_k_->isChecked()), this);
 }
 
 void Form1::hilfe_Click()

@@ -114,6 +114,7 @@ private:
     void anpassung_uebernehmen();
     QAction *add_window_action(const QString &text, const char *name, const QKeySequence &keys, void (Form1::*slot)());
     void uebergaenge_umschalten();
+    void q_und_k_umschalten();
     // "Ergebnisse sammeln": its dialog, the groups' links applied, and the
     // collection taken back.
     void sammeln_zeigen();
@@ -153,6 +154,7 @@ private:
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
     ReaktionWindow *reaktion_fenster_ = nullptr;    // made when first shown
     QAction *uebergaenge_;                          // the view "Übergänge", on or off
+    QAction *q_und_k_;                              // the view "Q und K", on or off
     QAction *regel_nacheinander_;                   // the rules, one of them checked
     QAction *regel_gleichzeitig_;
 };

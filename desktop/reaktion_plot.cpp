@@ -5,6 +5,7 @@
 
 #include "accessible_role.h"
 #include "curve_geometry.h"
+#include "decade_axis.h"
 #include "focus_border.h"
 
 #include <QImage>
@@ -138,15 +139,7 @@ void ReaktionPlot::paint_marks(QPainter &painter, QSizeF size) const
 // The decades at the left edge: a short mark and its label.
 void ReaktionPlot::paint_axis(QPainter &painter, QSizeF size) const
 {
-    const QFontMetricsF metrics(font());
-    painter.setPen(palette().color(QPalette::Text));
-    for (const ReaktionsVersuch::Teilstrich &t : z_.achse) {
-        const qreal y = size.height() * (1.0 - t.hoehe);
-        painter.drawLine(QPointF(0, y), QPointF(6, y));
-        const qreal baseline = std::clamp(y + metrics.ascent() / 2 - metrics.descent() / 2, metrics.ascent(),
-                                          size.height() - metrics.descent());
-        painter.drawText(QPointF(8, baseline), QString::fromStdString(t.text));
-    }
+    paint_decade_axis(painter, font(), palette().color(QPalette::Text), size.height(), z_.achse);
 }
 
 // Top right: a line in each curve's pattern and its species' name.

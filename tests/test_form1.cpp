@@ -116,6 +116,7 @@ private slots:
     void what_the_reading_rule_passed_over_is_heard();
     void many_measured_values_print_in_order_on_every_page();
     void the_view_of_the_two_transfers();
+    void the_view_q_against_k();
     void the_rule_both_at_once();
     void a_class_s_results_collected();
     void messreihe_window_within_the_screen();
@@ -1286,6 +1287,59 @@ void TestForm1::the_view_of_the_two_transfers()
     form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&u=1");
     QVERIFY(form->stunde().uebergaenge());
     QVERIFY(form->findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"))->isChecked());
+}
+
+// Ctrl+K or the menus' "Q und K": the plot draws Q against K on decades,
+// labelled, and says it; it and "Übergänge" exclude each other; printed, a
+// second figure; off, the plot is as before, to the pixel.
+void TestForm1::the_view_q_against_k()
+{
+    const MenuEntry entry{QStringLiteral("Q und K"), true};
+    QVERIFY(context_menu_by_key(control<CurvePlot>("diagramm"), Qt::Key_Menu).contains(entry));
+    auto *plot = control<CurvePlot>("diagramm");
+    type("100", "0", "0.1", "0.05", "60");
+    QVERIFY(click_berechnung().isEmpty());
+    const QImage counts = plot->bild();
+    QApplication::setActiveWindow(form.get());
+    auto *field = control<QLineEdit>("text_a");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(form->stunde().q_und_k() && !form->stunde().uebergaenge());
+    QVERIFY(!form->findChild<QAction *>(QStringLiteral("uebergaenge_zeigen"))->isChecked());
+    QVERIFY(form->findChild<QAction *>(QStringLiteral("q_und_k_zeigen"))->isChecked());
+    QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("Q und K: zwei Kurven über 60 Spielzüge")),
+             qPrintable(plot->accessibleDescription()));
+    QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(QStringLiteral("Q = 0, noch fehlt B; K = 1,9")));
+    // The labels of the decades stand at the left edge: ink there that the
+    // counts' plot has not.
+    const QImage view = plot->bild();
+    QVERIFY(view != counts);
+    const auto ink_left = [](const QImage &image) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 8; x < std::min(image.width(), 30); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        }
+        return ink;
+    };
+    QVERIFY(ink_left(view) > ink_left(counts) + 20);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("q.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form->protokoll_schreiben(writer);
+    }
+#ifndef Q_OS_WIN
+    const QString printed = pdf_text(pdf, 1).simplified();
+    for (const char *words : {"Abb. 2: Q = B : A und K je Spielzug", "noch fehlt B;"})
+        QVERIFY2(printed.contains(QString::fromUtf8(words)), words);
+#endif
+    QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(!form->stunde().q_und_k());
+    QCOMPARE(plot->bild(), counts);
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&q=1");
+    QVERIFY(form->findChild<QAction *>(QStringLiteral("q_und_k_zeigen"))->isChecked());
 }
 
 // The rule "gleichzeitig": in the menus, by Ctrl+G and in the disturbances'

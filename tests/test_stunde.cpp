@@ -8,10 +8,13 @@
 #include "messwerte.h"
 #include "run_in_words.h"
 #include "sample_run.h"
+#include "spiel_q_und_k.h"
 #include "stunde.h"
 #include "task_link.h"
 
 #include <QtTest>
+
+#include <random>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +58,8 @@ private slots:
     void what_the_reading_rule_passed_over_data();
     void what_the_reading_rule_passed_over();
     void the_view_of_the_two_transfers();
+    void the_view_q_against_k();
+    void q_against_k_tells_the_net_transfer();
     void the_rule_both_at_once();
     void what_the_front_ends_are_told();
     void a_reaction_s_rows_shared_and_collected();
@@ -512,6 +517,111 @@ void TestStunde::what_the_reading_rule_passed_over()
 // The view "Übergänge": the plot draws the two transfers and says them;
 // off, it is as before; a link opens with it, and one that asks for its
 // run without it closes it.
+// The game's view "Q und K": Q = B : A against the K of its rule, on
+// decades, said with the turn from which Q = K and again after a
+// disturbance; exclusive with "Übergänge"; in the link, the file and the
+// Protokoll.
+void TestStunde::the_view_q_against_k()
+{
+    Stunde stunde;
+    stunde.stoerungen_tippen({{"30", "50", "", "", ""}});
+    QVERIFY(stunde.berechnen({"100", "0", "0.1", "0.05", "60"}).meldung.empty());
+    const std::string counts = stunde.diagramm_in_worten();
+    stunde.uebergaenge_zeigen(true);
+    const Stunde::Antwort an = stunde.q_und_k_zeigen(true);
+    QCOMPARE(an.geaendert, unsigned(Stunde::ansicht));
+    QVERIFY(stunde.q_und_k() && !stunde.uebergaenge());
+    QCOMPARE(an.ansage, stunde.diagramm_in_worten());
+    const Stunde::Zeichnung z = stunde.zeichnung();
+    QCOMPARE(z.a.size(), std::size_t(61));
+    QVERIFY(std::isnan(z.a[0])); // Q = 0 is left out of the axis
+    QCOMPARE(z.skala.reference, 1.0);
+    QVERIFY(z.b_gestrichelt && !z.achse.empty());
+    QCOMPARE(z.achse.front().text, std::string("10⁻¹"));
+    QCOMPARE(z.achse.back().text, std::string("10"));
+    QCOMPARE(z.spruenge_a.size(), std::size_t(1));
+    QVERIFY(z.spruenge_a[0].nachher < z.a[30]); // 50 more A: Q falls
+    const std::string words = stunde.diagramm_in_worten();
+    QVERIFY2(words.starts_with("Q und K: zwei Kurven über 60 Spielzüge, Q durchgezogen, K gestrichelt. Q = B : A "
+                               "gegen K auf einer logarithmischen Achse von 10⁻¹ bis 10. Q = 0, noch fehlt B; K = 1,9: "
+                               "Von A nach B geht mehr als zurück; bis Spielzug 30 ist Q noch nicht K. Nach der Störung "
+                               "nach Spielzug 30: Q = 0,7631 < K = 1,9: Von A nach B geht mehr als zurück; bis "
+                               "Spielzug 60 ist Q noch nicht K."),
+             words.c_str());
+    QVERIFY(stunde.ansage().find("Q = 0, noch fehlt B; K = 1,9") != std::string::npos);
+    // Under "gleichzeitig" K = k1 / k2.
+    stunde.regel_waehlen(Regel::gleichzeitig);
+    stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
+    QVERIFY(stunde.diagramm_in_worten().find("K = 2:") != std::string::npos);
+    // A disturbance of k2 moves K: the words give the new one.
+    stunde.stoerungen_tippen({{"30", "", "", "", "0.1"}});
+    stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
+    QVERIFY2(stunde.diagramm_in_worten().find("Nach der Störung nach Spielzug 30: Q = 1,955 > K = 1: Von B nach A geht mehr als hin, bis Q = K ab Spielzug 60.") != std::string::npos,
+             stunde.diagramm_in_worten().c_str());
+
+    // In the share link and the file; a link with it opens the view.
+    const Stunde::Teilen geteilt = stunde.teilen({"100", "0", "0.1", "0.05", "60"}, true, false, false);
+    QVERIFY2(geteilt.fragment.ends_with("&q=1"), geteilt.fragment.c_str());
+    Stunde geoeffnet;
+    geoeffnet.aufgabe_anwenden("#" + geteilt.fragment, {"", "", "", "", ""});
+    QVERIFY(geoeffnet.q_und_k() && geoeffnet.hat_lauf());
+    const std::string datei = stunde.als_datei({"100", "0", "0.1", "0.05", "60"}, {});
+    QVERIFY(datei.starts_with("Dornavel-Stunde 3\n"));
+    QVERIFY(datei.find("\nansicht q_und_k\n") != std::string::npos);
+    Stunde wieder;
+    QVERIFY(wieder.wiederherstellen(datei).meldung.empty());
+    QVERIFY(wieder.q_und_k() && wieder.hat_lauf());
+    // Printed: a second figure and the words.
+    const Protokoll printed = stunde.versuchsprotokoll("https://schule.example/d.html", "");
+    QVERIFY(printed.uebergaenge.has_value());
+    QCOMPARE(printed.uebergaenge_unterschrift,
+             std::string("Abb. 2: Q = B : A und K je Spielzug, auf einer logarithmischen Achse"));
+    QVERIFY(printed.beschreibung.find("noch fehlt B;") != std::string::npos);
+    // Off, the run reads as before.
+    stunde.q_und_k_zeigen(false);
+    stunde.regel_waehlen(Regel::nacheinander);
+    stunde.stoerungen_tippen({{"30", "50", "", "", ""}});
+    stunde.berechnen({"100", "0", "0.1", "0.05", "60"});
+    QCOMPARE(stunde.diagramm_in_worten(), counts);
+    QVERIFY(stunde.zeichnung().achse.empty());
+    QVERIFY(stunde.als_datei({}, {}).starts_with("Dornavel-Stunde 1\n"));
+}
+
+// Where Q < K more goes from A to B in the next turn than back, where Q > K
+// less: for thousands of random runs under both rules, with disturbances.
+void TestStunde::q_against_k_tells_the_net_transfer()
+{
+    std::mt19937 zufall(20270104);
+    std::uniform_real_distribution<double> k(0.001, 0.999), anzahl(0.0, 500.0);
+    std::size_t geprueft = 0;
+    for (int lauf = 0; lauf < 3000; ++lauf) {
+        const double k1 = k(zufall), k2 = k(zufall);
+        const Regel regel = lauf % 2 ? Regel::gleichzeitig : Regel::nacheinander;
+        std::vector<Stoerung> stoerungen{{10, anzahl(zufall) - 250.0, anzahl(zufall) - 250.0, k(zufall), std::nullopt}};
+        Simulation s;
+        if (s.berechne_spielzuege(std::round(anzahl(zufall)), std::round(anzahl(zufall)), k1, k2, 30, stoerungen, regel)
+            != RunOutcome::computed)
+            continue;
+        const SpielQundK view = spiel_q_und_k(s, k1, k2);
+        for (std::size_t t = 0; t < 30; ++t) {
+            std::optional<double> q = view.q[t];
+            for (const Sprung &sprung : s.spruenge()) {
+                if (std::size_t(sprung.stoerung.nach_spielzug) == t)
+                    q = sprung.b_nachher / sprung.a_nachher;
+            }
+            const double kk = view.k[t + 1];
+            if (!q || !std::isfinite(*q) || *q < 0.0 || !(kk > 0.0) || std::abs(kk - *q) <= 1e-9 * kk)
+                continue;
+            const double netto = s.uebergang_ab()[t + 1] - s.uebergang_ba()[t + 1];
+            if (std::abs(netto) < 1e-12 * (s.uebergang_ab()[t + 1] + s.uebergang_ba()[t + 1]))
+                continue;
+            QVERIFY2((kk > *q) == (netto > 0.0), qPrintable(QStringLiteral("run %1, turn %2").arg(lauf).arg(t)));
+            ++geprueft;
+        }
+    }
+    QVERIFY(geprueft > 50000);
+}
+
 void TestStunde::the_view_of_the_two_transfers()
 {
     Stunde stunde;
@@ -813,6 +923,19 @@ void TestStunde::a_reaction_s_rows_shared_and_collected()
     QVERIFY(lehrer.sammlung_zuruecknehmbar());
     QVERIFY(lehrer.sammlung_zuruecknehmen().geaendert & Stunde::reaktion_gesetzt);
     QCOMPARE(lehrer.reaktion().zeilen().size(), std::size_t(6));
+    // The camera: a game's code and a reaction's in one collection, both
+    // counted and both taken back by one undo.
+    Stunde kamera;
+    kamera.kamera_beginnen();
+    kamera.code_sammeln("#m=100_0_0.1_0.05_60&gruppe=Blau");
+    kamera.code_sammeln(gruppe("Gelb", "4"));
+    QVERIFY2(kamera.code_in_worten() == "Gruppe Gelb: 3 Zeilen", kamera.code_in_worten().c_str());
+    kamera.code_sammeln(gruppe("Gelb", "4"));
+    QCOMPARE(kamera.reaktion().zeilen().size(), std::size_t(3));
+    QVERIFY(kamera.sammlung_zuruecknehmbar());
+    kamera.sammlung_zuruecknehmen();
+    QCOMPARE(kamera.messreihe().zeilen(), std::size_t(0));
+    QCOMPARE(kamera.reaktion().zeilen().size(), std::size_t(0));
     // A task link with its rows and measured values, opened: the rows join
     // the tables once, the values are drawn over the run it asks for.
     Stunde klasse;
