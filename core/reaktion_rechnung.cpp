@@ -279,6 +279,18 @@ std::variant<ReaktionsRechnung, std::string> reaktion_berechnen(const ReaktionsF
         return meldung;
     }
     r.lauf = std::get<ReaktionsLauf>(std::move(lauf));
+    // What a catalyst changed: the run without it, for its words.
+    for (std::size_t i = 0; i < r.stoerungen.size(); ++i) {
+        if (!r.stoerungen[i].katalysator)
+            continue;
+        std::vector<ReaktionsStoerung> ohne = r.stoerungen;
+        ohne[i].katalysator.reset();
+        const auto ohne_lauf = berechne_reaktion(r.reaktion, r.anfang, r.volumen, r.k1, r.k2, int(z), ohne, waerme);
+        std::optional<int> ab;
+        if (const auto *l = std::get_if<ReaktionsLauf>(&ohne_lauf); l && gleichgewicht_ab(*l) < int(z))
+            ab = gleichgewicht_ab(*l);
+        r.ohne_katalysator.push_back({i, ab});
+    }
     return r;
 }
 
@@ -367,6 +379,36 @@ std::vector<std::vector<std::string>> reaktion_liste(const ReaktionsRechnung &re
     return zeilen;
 }
 
+namespace {
+
+// A catalyst speeds both reactions by one factor and leaves K_c and the
+// equilibrium where they are: the words give the factor, K_c, and from when
+// the run is in equilibrium without it and with it.
+std::string katalysator_in_worten(const ReaktionsRechnung &rechnung, std::optional<int> mit)
+{
+    std::string text;
+    const int letzter = rechnung.lauf.spielzuege();
+    const auto gleichgewicht = [letzter](std::optional<int> ab) {
+        return ab ? "ab Spielzug " + std::to_string(*ab) : "bis Spielzug " + std::to_string(letzter) + " noch nicht";
+    };
+    for (const ReaktionsRechnung::OhneKatalysator &ohne : rechnung.ohne_katalysator) {
+        // The temperature in force at the disturbance, with its own.
+        double temperatur = rechnung.waerme.value_or(ReaktionsWaerme{}).temperatur;
+        for (std::size_t i = 0; i <= ohne.stoerung; ++i)
+            temperatur = rechnung.stoerungen[i].temperatur.value_or(temperatur);
+        const ReaktionsStoerung &s = rechnung.stoerungen[ohne.stoerung];
+        const double faktor = exp_gleich(*s.katalysator * 1000.0 / (gaskonstante * temperatur));
+        const std::size_t nach = std::min(std::size_t(s.nach_spielzug) + 1, std::size_t(letzter));
+        text += " Der Katalysator nach Spielzug " + std::to_string(s.nach_spielzug) + " macht k1 und k2 je "
+            + vier_stellen(faktor) + "-mal so groß; K_c ändert er nicht: "
+            + mit_einheit(vier_stellen(rechnung.lauf.kc[nach]), kc_einheit(rechnung.reaktion.delta_nu()))
+            + ". Im Gleichgewicht ohne ihn " + gleichgewicht(ohne.ab) + ", mit ihm " + gleichgewicht(mit) + ".";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
 {
     const Reaktion &r = rechnung.reaktion;
@@ -395,6 +437,7 @@ std::string reaktion_in_worten(const ReaktionsRechnung &rechnung)
     const int ab = gleichgewicht_ab(rechnung.lauf);
     text += ab < letzter ? " Im Gleichgewicht ab Spielzug " + std::to_string(ab) + "."
                          : " Bis Spielzug " + std::to_string(letzter) + " noch nicht im Gleichgewicht.";
+    text += katalysator_in_worten(rechnung, ab < letzter ? std::optional<int>(ab) : std::nullopt);
     // After a disturbance, from the amounts the last one left.
     const std::vector<ReaktionsSprung> &spruenge = rechnung.lauf.spruenge;
     const std::vector<double> &von = spruenge.empty() ? rechnung.anfang : spruenge.back().nachher;

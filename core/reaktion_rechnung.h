@@ -99,6 +99,15 @@ struct ReaktionsRechnung
     std::vector<ReaktionsStoerung> stoerungen;
     std::optional<ReaktionsWaerme> waerme;
     ReaktionsLauf lauf;
+    // For each disturbance with a catalyst (its place in stoerungen): the
+    // turn from which the run without that catalyst is in equilibrium, or
+    // none where it would not be by its end or be refused.
+    struct OhneKatalysator
+    {
+        std::size_t stoerung = 0;
+        std::optional<int> ab;
+    };
+    std::vector<OhneKatalysator> ohne_katalysator = {};
 
     double kc() const { return k1 / k2; }
     // K_c of the constants in force at the end.

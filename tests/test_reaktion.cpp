@@ -1275,6 +1275,23 @@ void TestReaktion::arrhenius_van_t_hoff_and_a_catalyst()
     QVERIFY(mit.k1_ende > 2 * ohne.k1_ende);
     QVERIFY(gleichgewicht_ab(mit) < gleichgewicht_ab(ohne));
     QCOMPARE(drei_dezimalen(mit.n[2].back()), drei_dezimalen(ohne.n[2].back()));
+    // Said: the factor, K_c unchanged, and the equilibrium without it and
+    // with it.
+    ReaktionsFelder felder{"N2 + 3 H2 ⇌ 2 NH3", {"1", "3", "0"}, "1", "0.002", "0.002", "3000"};
+    felder.ea = "60";
+    felder.delta_h = "-92";
+    felder.temperatur = "700";
+    felder.stoerungen = {{"2", {}, "", "", "", "", "5"}};
+    const auto gerechnet = reaktion_berechnen(felder);
+    if (const auto *meldung = std::get_if<std::string>(&gerechnet))
+        QFAIL(meldung->c_str());
+    const ReaktionsRechnung &r = std::get<ReaktionsRechnung>(gerechnet);
+    const std::string faktor = vier_stellen(std::exp(5000.0 / (gaskonstante * 700.0)));
+    const std::string worte = reaktion_in_worten(r);
+    const std::string gesagt = " Der Katalysator nach Spielzug 2 macht k1 und k2 je " + faktor
+        + "-mal so groß; K_c ändert er nicht: 1 L²/mol². Im Gleichgewicht ohne ihn ab Spielzug "
+        + std::to_string(gleichgewicht_ab(ohne)) + ", mit ihm ab Spielzug " + std::to_string(gleichgewicht_ab(mit)) + ".";
+    QVERIFY2(worte.find(gesagt) != std::string::npos, worte.c_str());
 }
 
 // The volume halved and the temperature raised after the same turn, in

@@ -478,6 +478,25 @@ export class Core {
         return this.module._core_transfers_shown() !== 0;
     }
 
+    // The view "Q und K": switched, what changed; whether it is on.
+    showQ(on) {
+        return this.answer(this.module._core_show_q(on ? 1 : 0));
+    }
+
+    qShown() {
+        return this.module._core_q_shown() !== 0;
+    }
+
+    // Whether the plot's second curve is dashed, and the decades of its
+    // axis in the view "Q und K" (height from 0 to 1 and label each).
+    secondDashed() {
+        return this.module._core_second_dashed() !== 0;
+    }
+
+    plotAxis() {
+        return JSON.parse(this.module.UTF8ToString(this.module._core_plot_axis()));
+    }
+
     // The lines of curve 0 (A) or 1 (B) on an area of the given CSS size:
     // x1, y1, x2, y2 for each.
     segments(curve, width, height, pixelRatio) {

@@ -6,6 +6,26 @@
 // The core chooses the lines for the canvas's size, as it does for the
 // desktop's plot; the canvas is drawn anew whenever its size, the device
 // pixels per CSS pixel or the system's colours change.
+// The decades of a logarithmic axis at the left edge: a short mark and its
+// label each, as the window draws them.
+export function drawDecades(context, height, style, achse) {
+    context.setLineDash([]);
+    context.lineWidth = 1;
+    context.strokeStyle = style.color;
+    context.fillStyle = style.color;
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    context.textBaseline = "middle";
+    const size = parseFloat(style.fontSize);
+    for (const strich of achse) {
+        const y = height * (1 - strich.hoehe);
+        context.beginPath();
+        context.moveTo(0, y);
+        context.lineTo(6, y);
+        context.stroke();
+        context.fillText(strich.text, 8, Math.min(Math.max(y, size / 2), height - size / 2));
+    }
+}
+
 export class CurvePlot {
     constructor(canvas, description, core) {
         this.canvas = canvas;
@@ -41,7 +61,9 @@ export class CurvePlot {
     // runs with those of the rows now ticked.
     grafik() {
         this.hasRun = this.core.hasRun();
-        this.transfers = this.core.transfersShown();
+        // With "Übergänge" B -> A, with "Q und K" K, dashed.
+        this.transfers = this.core.secondDashed();
+        this.achse = this.core.plotAxis();
         this.compared = this.core.comparedCount();
         this.measured = this.core.measuredCount();
         this.description.textContent = this.core.plotDescription();
@@ -120,6 +142,8 @@ export class CurvePlot {
             this.paintMarks(context, width, height, pixelRatio);
         if (this.hasRun)
             this.paintDisturbances(context, width, height);
+        if (this.hasRun && this.achse.length > 0)
+            drawDecades(context, height, style, this.achse);
     }
 
     // A disturbance: a dotted line down the plot at its turn, under a small

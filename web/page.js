@@ -61,6 +61,7 @@ stoerungen.changed = () => messwerte.checkFit();
 
 const lesehinweis = byId("lesehinweis");
 const uebergaenge = byId("uebergaenge");
+const qUndK = byId("q_und_k");
 const regelNacheinander = byId("regel_nacheinander");
 const regelGleichzeitig = byId("regel_gleichzeitig");
 const listeLeer = byId("liste_leer");
@@ -91,6 +92,7 @@ function zeigen({ changed, message, announcement }) {
     // page is not laid out once more with a thousand rows for it.
     if (changed & Teil.ansicht) {
         uebergaenge.setAttribute("aria-pressed", String(core.transfersShown()));
+        qUndK.setAttribute("aria-pressed", String(core.qShown()));
         if (!run)
             list_ausgabe.benennen();
     }
@@ -137,6 +139,11 @@ function uebergaenge_Click() {
     zeigen(core.showTransfers(uebergaenge.getAttribute("aria-pressed") !== "true"));
 }
 
+// The view "Q und K" likewise: Q = B : A against K.
+function q_und_k_Click() {
+    zeigen(core.showQ(qUndK.getAttribute("aria-pressed") !== "true"));
+}
+
 function hilfe_Click() {
     announcer.clear();
     messages.zeigeMeldung(byId("hilfe_text").content.textContent);
@@ -165,6 +172,7 @@ function aufgabeAusLink() {
 byId("berechnung").addEventListener("click", berechnung_Click);
 byId("hilfe").addEventListener("click", hilfe_Click);
 uebergaenge.addEventListener("click", uebergaenge_Click);
+qUndK.addEventListener("click", q_und_k_Click);
 // The rule for the next run, as chosen; a fit under the other one goes.
 for (const choice of [regelNacheinander, regelGleichzeitig])
     choice.addEventListener("change", () => zeigen(core.chooseRule(regelGleichzeitig.checked)));

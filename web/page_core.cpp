@@ -11,6 +11,7 @@
 #include "compute_command.h"
 #include "conversions.h"
 #include "curve_geometry.h"
+#include "json_text.h"
 #include "model_fit.h"
 #include "protokoll.h"
 #include "qr_code.h"
@@ -445,6 +446,36 @@ EMSCRIPTEN_KEEPALIVE int core_rule()
 EMSCRIPTEN_KEEPALIVE int core_transfers_shown()
 {
     return stunde.uebergaenge() ? 1 : 0;
+}
+
+// The view "Q und K" switched on (1) or off.
+EMSCRIPTEN_KEEPALIVE int core_show_q(int on)
+{
+    return answered(stunde.q_und_k_zeigen(on != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE int core_q_shown()
+{
+    return stunde.q_und_k() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int core_second_dashed()
+{
+    return stunde.zeichnung().b_gestrichelt ? 1 : 0;
+}
+
+// The plot's decades in the view "Q und K", as JSON: [{"hoehe", "text"}].
+EMSCRIPTEN_KEEPALIVE const char *core_plot_axis()
+{
+    std::string out = "[";
+    for (const ReaktionsVersuch::Teilstrich &t : stunde.zeichnung().achse) {
+        out += out.size() > 1 ? ",{\"hoehe\":" : "{\"hoehe\":";
+        out += format_kuerzest(t.hoehe, '.', false);
+        out += ",\"text\":";
+        json_text(out, t.text);
+        out += "}";
+    }
+    return hand_out(out + "]");
 }
 
 EMSCRIPTEN_KEEPALIVE int core_has_run()

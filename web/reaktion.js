@@ -6,6 +6,7 @@
 // each reaction. k1, k2 and "Spielzüge" are the window's fields. Everything
 // shown comes from the core's description; what is typed goes to the core.
 import { ReaktionsTeil, sharedText } from "./core.js";
+import { drawDecades } from "./curve_plot.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -467,7 +468,7 @@ export class ReaktionRegion {
             context.setLineDash(kurve.striche.map((n) => 2 * n));
             curve(lines[i] ?? []);
         });
-        this.drawAxis(context, height, style);
+        drawDecades(context, height, style, this.achse);
         this.drawMarks(context, width, height, forced, style);
         this.drawKey(context, width, style, forced);
     }
@@ -502,25 +503,6 @@ export class ReaktionRegion {
                 context.closePath();
             }
             context.stroke();
-        }
-    }
-
-    // The decades of the view "Q und K" at the left edge.
-    drawAxis(context, height, style) {
-        context.setLineDash([]);
-        context.lineWidth = 1;
-        context.strokeStyle = style.color;
-        context.fillStyle = style.color;
-        context.font = `${style.fontSize} ${style.fontFamily}`;
-        context.textBaseline = "middle";
-        const size = parseFloat(style.fontSize);
-        for (const strich of this.achse) {
-            const y = height * (1 - strich.hoehe);
-            context.beginPath();
-            context.moveTo(0, y);
-            context.lineTo(6, y);
-            context.stroke();
-            context.fillText(strich.text, 8, Math.min(Math.max(y, size / 2), height - size / 2));
         }
     }
 

@@ -264,7 +264,7 @@ class Session(PageTest):
 
     def test_tab_goes_in_the_window_order(self):
         order = ["text_a", "text_b", "text_k1", "text_k2", "berechnung", "list_ausgabe", "text_z", "diagramm",
-                 "hilfe", "uebergaenge", "regel_nacheinander", "reaktion_gleichung", "reaktion_uebernehmen",
+                 "hilfe", "uebergaenge", "q_und_k", "regel_nacheinander", "reaktion_gleichung", "reaktion_uebernehmen",
                  "reaktion_beispiele", "reaktion_berechnung", "reaktion_messreihe_kopieren",
                  "reaktion_messreihe_leeren", "stoerung_hinzufuegen", "messreihe_kopieren",
                  "messreihe_leeren", "ergebnisse_sammeln", "messwerte", "messwerte_zeichnen", "modell_anpassen",
@@ -2265,6 +2265,78 @@ class Uebergaenge(PageTest):
         browser.click("uebergaenge")
         result = Accessibility.axe(self)
         print(f"axe ({ENGINE}, the view Übergänge): {result['passes']} rules passed, violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+
+class QundK(PageTest):
+    """The game's view "Q und K": Q = B : A against K on decades, labelled
+    and said; it and "Übergänge" exclude each other; kept, linked, printed;
+    off again, the plot is as before, to the pixel."""
+
+    PIXELS = Uebergaenge.PIXELS
+    WORDS = Uebergaenge.WORDS
+    PRESSED = "return ['uebergaenge', 'q_und_k'].map((id) => document.getElementById(id).getAttribute('aria-pressed'))"
+
+    painted = Uebergaenge.painted
+
+    def test_on_and_off_with_the_transfers(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        counts, said = self.painted(), browser.js(self.WORDS)
+        browser.click("uebergaenge")
+        browser.click("q_und_k")
+        self.assertEqual(browser.js(self.PRESSED), ["false", "true"])
+        self.assertNotEqual(self.painted(), counts)
+        self.assertTrue(browser.js(self.WORDS).startswith(
+            "Q und K: zwei Kurven über 60 Spielzüge, Q durchgezogen, K gestrichelt. Q = B : A gegen K auf einer "
+            "logarithmischen Achse von 10⁻¹ bis 10. Q = 0, noch fehlt B; K = 1,9: Von A nach B geht mehr als "
+            "zurück"), browser.js(self.WORDS))
+        browser.wait_for("document.getElementById('announcer').textContent.includes('Q = 0, noch fehlt B; K = 1,9')")
+        self.shot("q-und-k")
+        browser.click("q_und_k")
+        self.assertEqual(browser.js(self.PRESSED), ["false", "false"])
+        self.assertEqual(self.painted(), counts)
+        self.assertEqual(browser.js(self.WORDS), said)
+        # A disturbance: the words say Q against K after it again.
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&s=30_50___&berechnung=1&q=1")
+        self.assertEqual(browser.js(self.PRESSED), ["false", "true"])
+        self.assertIn("Nach der Störung nach Spielzug 30: Q = 0,7631 < K = 1,9: Von A nach B geht mehr als zurück",
+                      browser.js(self.WORDS))
+
+    def test_shared_kept_and_back(self):
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&q=1")
+        browser.click("aufgabe_teilen")
+        self.assertIn("&q=1", browser.value("teilen_link"))
+        browser.click("teilen_ok")
+        # Kept across a reload.
+        Aufbewahren.reload()
+        self.assertEqual(browser.js(self.PRESSED), ["false", "true"])
+        self.assertTrue(browser.js(self.WORDS).startswith("Q und K: zwei Kurven über 60 Spielzüge"))
+        browser.open(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=30&berechnung=1")
+        self.assertEqual(browser.js(self.PRESSED), ["false", "false"])
+        # Back applies the first link no more: the view stays as it is.
+        self.history("back", "a=100&b=0&k1=0.1&k2=0.05&z=60")
+        self.assertEqual(browser.js(self.PRESSED), ["false", "false"])
+
+    def test_printed_with_its_own_figure(self):
+        browser.can_print()
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.click("q_und_k")
+        Versuchsprotokoll.press_print(self)
+        captions = browser.js("return [...document.querySelectorAll('#protokoll figcaption')].map((f) => f.textContent)")
+        self.assertEqual(captions[1], "Abb. 2: Q = B : A und K je Spielzug, auf einer logarithmischen Achse")
+        pdf = Versuchsprotokoll.printed(self, "protokoll-q-und-k")
+        flat = " ".join(pdf_text(pdf, 1).split())
+        for words in ("Abb. 2: Q = B : A und K", "noch fehlt B;", "10⁻¹"):
+            self.assertIn(words, flat)
+
+    def test_axe_finds_nothing_with_the_view_on(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("berechnung")
+        browser.click("q_und_k")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the view Q und K): {result['passes']} rules passed, violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
 
 
