@@ -46,16 +46,16 @@ bool gleich_viele(const Simulation &s)
     return eine_stelle(s.anzahl_a()[t]) == eine_stelle(s.anzahl_b()[t]);
 }
 
-char antwort_zeichen(Antwort a)
+char antwort_zeichen(Einschaetzung a)
 {
-    return a == Antwort::stimmt ? 'j' : a == Antwort::stimmt_nicht ? 'n' : 'w';
+    return a == Einschaetzung::stimmt ? 'j' : a == Einschaetzung::stimmt_nicht ? 'n' : 'w';
 }
 
 } // namespace
 
 std::variant<Vorhersage, std::string> vorhersage_lesen(std::span<const std::string> namen,
                                                       std::span<const std::string_view> mengen,
-                                                      std::span<const std::optional<Antwort>> antworten_gegeben)
+                                                      std::span<const std::optional<Einschaetzung>> antworten_gegeben)
 {
     Vorhersage v;
     for (std::size_t s = 0; s < namen.size(); ++s) {
@@ -106,7 +106,7 @@ std::array<std::string, 3> aussagen_beantwortet(const Simulation &s)
 std::array<bool, 3> richtig_beantwortet(const Vorhersage &v, const Simulation &s)
 {
     const auto ist = [&v](std::size_t i, bool wahr) {
-        return v.antworten[i] == (wahr ? Antwort::stimmt : Antwort::stimmt_nicht);
+        return v.antworten[i] == (wahr ? Einschaetzung::stimmt : Einschaetzung::stimmt_nicht);
     };
     // The first two are misconceptions whatever the run; the third is what
     // an equilibrium is, seen where the run has reached it.
@@ -171,11 +171,11 @@ std::optional<Vorhersage> vorhersage_aus_piece(std::string_view piece, std::size
     for (std::size_t i = 0; i < aussagen.size(); ++i) {
         const std::string_view a = teile[stoffe + i];
         if (a == "j")
-            v.antworten[i] = Antwort::stimmt;
+            v.antworten[i] = Einschaetzung::stimmt;
         else if (a == "n")
-            v.antworten[i] = Antwort::stimmt_nicht;
+            v.antworten[i] = Einschaetzung::stimmt_nicht;
         else if (a == "w")
-            v.antworten[i] = Antwort::weiss_nicht;
+            v.antworten[i] = Einschaetzung::weiss_nicht;
         else
             return std::nullopt;
     }

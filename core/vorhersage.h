@@ -15,7 +15,7 @@ class Simulation;
 
 // "Erst vorhersagen": before the first run a group predicts the amount of
 // every species after the last turn and answers three statements.
-enum class Antwort { stimmt, stimmt_nicht, weiss_nicht };
+enum class Einschaetzung { stimmt, stimmt_nicht, weiss_nicht };
 
 inline constexpr std::array<std::string_view, 3> aussagen = {
     "Im Gleichgewicht hören die Übergänge auf.",
@@ -27,7 +27,7 @@ inline constexpr std::array<std::string_view, 3> antworten = {"stimmt", "stimmt 
 struct Vorhersage
 {
     std::vector<double> mengen; // one a species, in the fields' order
-    std::array<Antwort, 3> antworten{};
+    std::array<Einschaetzung, 3> antworten{};
     bool operator==(const Vorhersage &) const = default;
 };
 
@@ -37,7 +37,7 @@ struct Vorhersage
 // on, or a statement is unanswered.
 std::variant<Vorhersage, std::string> vorhersage_lesen(std::span<const std::string> namen,
                                                       std::span<const std::string_view> mengen,
-                                                      std::span<const std::optional<Antwort>> antworten);
+                                                      std::span<const std::optional<Einschaetzung>> antworten);
 
 // The prediction beside the game's result, as the plot's words say it:
 // "Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5".

@@ -19,12 +19,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,8 +100,14 @@ ReaktionWindow::ReaktionWindow(ReaktionsVersuch &versuch, QWidget *parent)
     einheiten_ = wrapped({}, QStringLiteral("reaktion_einheiten"));
     stoerungen_ = new QGridLayout;
     hinzufuegen_ = new_button(shared("stoerung_hinzufuegen"), QStringLiteral("reaktion_stoerung_hinzufuegen"));
-    connect(hinzufuegen_, &QPushButton::clicked, this,
-            [this] { antwort(versuch_.stoerung_hinzufuegen().geaendert, {}); });
+    connect(hinzufuegen_, &QPushButton::clicked, this, [this] {
+        antwort(versuch_.stoerung_hinzufuegen().geaendert, {});
+        // The new disturbance is typed next: the focus goes to its turn.
+        const QString name = QStringLiteral("reaktion_stoerung%1_nach").arg(versuch_.stoerungen().size());
+        // It is shown once the event loop lays it out, and takes the focus then.
+        if (auto *nach = findChild<QLineEdit *>(name))
+            QTimer::singleShot(0, nach, [nach] { nach->setFocus(); });
+    });
     voll_ = wrapped({}, QStringLiteral("reaktion_stoerungen_voll"));
     berechnung_ = new_button(QStringLiteral("Berechnung"), QStringLiteral("reaktion_berechnung"));
     connect(berechnung_, &QPushButton::clicked, this, &ReaktionWindow::berechnen_verlangt);
@@ -334,7 +343,8 @@ void ReaktionWindow::anzeigen(unsigned geaendert)
             liste_->setColumnWidth(int(spalte), spaltenbreite);
             breite += spaltenbreite;
         }
-        lauf_->setSizes({breite, std::max(320, lauf_->width() - breite)});
+        if (lauf_->orientation() == Qt::Horizontal)
+            lauf_->setSizes({breite, std::max(320, lauf_->width() - breite)});
     }
     if (geaendert & ReaktionsVersuch::reihe)
         reihe_anlegen();
@@ -357,15 +367,49 @@ void ReaktionWindow::felder_anlegen()
             emit geaendert();
         });
         connect(feld, &QLineEdit::returnPressed, this, &ReaktionWindow::berechnen_verlangt);
-        felder_->addWidget(label, int(i) / 2, 2 * (int(i) % 2));
-        felder_->addWidget(feld, int(i) / 2, 2 * (int(i) % 2) + 1);
         feld_widgets_.push_back(label);
         feld_widgets_.push_back(feld);
     }
+    felder_setzen();
 
     einheiten_->setText(versuch_.spiel() ? QString()
                                          : from(versuch_.k1_einheit() + ", " + versuch_.k2_einheit()));
     einheiten_->setVisible(!versuch_.spiel());
+}
+
+void ReaktionWindow::felder_setzen()
+{
+    for (QWidget *widget : feld_widgets_)
+        felder_->removeWidget(widget);
+    for (std::size_t i = 0; i + 1 < feld_widgets_.size(); i += 2) {
+        const int nummer = int(i / 2);
+        const int zeile = nummer / feld_spalten_, spalte = 2 * (nummer % feld_spalten_);
+        felder_->addWidget(feld_widgets_[i], zeile, spalte);
+        felder_->addWidget(feld_widgets_[i + 1], zeile, spalte + 1);
+    }
+}
+
+// Narrow, as on a small screen or beside another window, the fields stand
+// one under the other, so that no caption is cut and the words wrap to the
+// window's width.
+void ReaktionWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    int beschriftung = 0, feld = 0;
+    for (std::size_t i = 0; i + 1 < feld_widgets_.size(); i += 2) {
+        beschriftung = std::max(beschriftung, feld_widgets_[i]->sizeHint().width());
+        feld = std::max(feld, feld_widgets_[i + 1]->minimumSizeHint().width());
+    }
+    const int abstand = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 2;
+    const int noetig = 2 * (beschriftung + feld + 2 * abstand) + 4 * abstand;
+    const int spalten = width() < noetig ? 1 : 2;
+    if (spalten != feld_spalten_) {
+        feld_spalten_ = spalten;
+        felder_setzen();
+        // The list over the curves, each as wide as the window.
+        lauf_->setOrientation(spalten == 1 ? Qt::Vertical : Qt::Horizontal);
+        lauf_->setMinimumHeight(spalten == 1 ? 560 : 320);
+    }
 }
 
 // A row for each disturbance typed: a field for each of the core's columns,

@@ -55,10 +55,16 @@ signals:
     // A message to show over this window.
     void meldung(const QString &text);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void gleichung_uebernehmen();
     void beispiel_waehlen(int index);
     void felder_anlegen();
+    // The fields two pairs of caption and field a row, or one where the
+    // window is too narrow for two.
+    void felder_setzen();
     void stoerungen_anlegen();
     void tab_folge();
     void reihe_anlegen();
@@ -68,7 +74,8 @@ private:
     QLineEdit *gleichung_;
     QComboBox *beispiele_;
     QGridLayout *felder_;
-    std::vector<QWidget *> feld_widgets_;
+    std::vector<QWidget *> feld_widgets_; // caption, field, caption, field, …
+    int feld_spalten_ = 2;
     QLabel *einheiten_;
     QGridLayout *stoerungen_;
     std::vector<QWidget *> stoerung_widgets_;

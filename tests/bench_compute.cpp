@@ -338,13 +338,18 @@ void BenchCompute::reaction_ten_thousand_turns()
 void BenchCompute::reaction_click_until_painted_data()
 {
     QTest::addColumn<int>("compared");
-    QTest::newRow("three disturbances") << 0;
-    QTest::newRow("three disturbances, ten runs compared") << 10;
+    // The disturbances of the amounts and k1, or of the volume, the
+    // temperature and a catalyst with the view "Q und K" on.
+    QTest::addColumn<bool>("heat");
+    QTest::newRow("three disturbances") << 0 << false;
+    QTest::newRow("three disturbances, ten runs compared") << 10 << false;
+    QTest::newRow("volume, temperature, catalyst, Q und K") << 0 << true;
 }
 
 void BenchCompute::reaction_click_until_painted()
 {
     QFETCH(int, compared);
+    QFETCH(bool, heat);
     Form1 form;
     form.show();
     form.reaktion_zeigen();
@@ -367,9 +372,13 @@ void BenchCompute::reaction_click_until_painted()
         QCOMPARE(fenster->plot()->verglichen().size(), std::size_t(3 * compared));
     }
     type_into_fields(form, {"", "", "0.002", "0.002", "10000"});
-    const std::vector<std::pair<QString, QString>> stoerungen{
-        {"reaktion_stoerung1_nach", "2000"}, {"reaktion_stoerung1_n1", "1"}, {"reaktion_stoerung2_nach", "5000"},
-        {"reaktion_stoerung2_n0", "0.5"}, {"reaktion_stoerung3_nach", "8000"}, {"reaktion_stoerung3_k1", "0.003"}};
+    const std::vector<std::pair<QString, QString>> stoerungen = heat
+        ? std::vector<std::pair<QString, QString>>{{"reaktion_stoerung1_nach", "2000"}, {"reaktion_stoerung1_v", "0.5"},
+                                                   {"reaktion_stoerung2_nach", "5000"}, {"reaktion_stoerung2_t", "750"},
+                                                   {"reaktion_stoerung3_nach", "8000"}, {"reaktion_stoerung3_kat", "2"}}
+        : std::vector<std::pair<QString, QString>>{{"reaktion_stoerung1_nach", "2000"}, {"reaktion_stoerung1_n1", "1"},
+                                                   {"reaktion_stoerung2_nach", "5000"}, {"reaktion_stoerung2_n0", "0.5"},
+                                                   {"reaktion_stoerung3_nach", "8000"}, {"reaktion_stoerung3_k1", "0.003"}};
     auto *hinzufuegen = fenster->findChild<QPushButton *>(QStringLiteral("reaktion_stoerung_hinzufuegen"));
     for (const auto &[name, text] : stoerungen) {
         if (!fenster->findChild<QLineEdit *>(name))
@@ -378,12 +387,16 @@ void BenchCompute::reaction_click_until_painted()
         feld->setText(text);
         emit feld->textEdited(text);
     }
+    if (heat)
+        fenster->findChild<QPushButton *>(QStringLiteral("reaktion_q_und_k"))->click();
     QBENCHMARK {
         berechnung->click();
         QCoreApplication::processEvents();
         fenster->repaint();
     }
+    QVERIFY(form.stunde().reaktion().rechnung().has_value());
     QCOMPARE(form.stunde().reaktion().rechnung()->lauf.spruenge.size(), std::size_t(3));
+    QCOMPARE(form.stunde().reaktion().q_und_k(), heat);
 }
 
 // k1 and k2 fitted to 100 measured turns of two species up to turn 1000.

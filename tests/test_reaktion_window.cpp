@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +56,7 @@ private slots:
     void the_reaction_s_protocol();
     void a_group_s_rows_collected();
     void rows_at_two_temperatures();
+    void narrow_the_fields_stand_one_under_the_other();
 
 private:
     template<typename T> T *in_window(const char *name) const;
@@ -278,7 +282,12 @@ void TestReaktionWindow::a_disturbance_compresses_the_ammonia()
     QTest::mouseClick(hinzufuegen, Qt::LeftButton);
     auto *nach = in_window<QLineEdit>("reaktion_stoerung1_nach");
     QCOMPARE(nach->accessibleName(), QStringLiteral("Störung 1, nach Spielzug"));
+    QTRY_COMPARE(form->reaktion_fenster()->focusWidget(), nach); // typed next
+    QApplication::setActiveWindow(form->reaktion_fenster());
     QTest::keyClicks(nach, QStringLiteral("150"));
+    // Tab goes on through the disturbance's fields.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in_window<QLineEdit>("reaktion_stoerung1_n0"));
     QTest::keyClicks(in_window<QLineEdit>("reaktion_stoerung1_v"), QStringLiteral("0.5"));
     const QList<ModalBoxWatcher::Seen> gesehen = click(in_window<QPushButton>("reaktion_berechnung"));
     QVERIFY2(gesehen.isEmpty(), qPrintable(gesehen.value(0).text));
@@ -447,6 +456,39 @@ void TestReaktionWindow::rows_at_two_temperatures()
     auto *hinweis = in_window<QLabel>("reaktion_tabelle_1_hinweis");
     QVERIFY2(hinweis->text().contains(QStringLiteral("ln K_c gegen 1/T aus 2 Zeilen: Steigung ")), qPrintable(hinweis->text()));
     QCOMPARE(in_window<QTableView>("reaktion_tabelle_1")->accessibleDescription(), hinweis->text());
+}
+
+// At the width of a phone, or beside another window, nothing needs a
+// scroll bar to the side: the fields stand one under the other, the list
+// over the curves; wide again, as before.
+void TestReaktionWindow::narrow_the_fields_stand_one_under_the_other()
+{
+    choose(1);
+    ReaktionWindow *window = form->reaktion_fenster();
+    const auto column_of = [window](const char *name) {
+        for (auto *grid : window->findChildren<QGridLayout *>()) {
+            const int index = grid->indexOf(window->findChild<QLineEdit *>(QLatin1String(name)));
+            if (index >= 0) {
+                int row, column, rows, columns;
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+                return column;
+            }
+        }
+        return -1;
+    };
+    window->resize(1000, 800);
+    QCOMPARE(column_of("reaktion_anfang_1"), 3);
+    QCOMPARE(window->findChild<QSplitter *>()->orientation(), Qt::Horizontal);
+    window->resize(360, 800);
+    QCOMPARE(column_of("reaktion_anfang_1"), 1);
+    QCOMPARE(window->findChild<QSplitter *>()->orientation(), Qt::Vertical);
+    QApplication::processEvents();
+    auto *scroll = window->findChild<QScrollArea *>();
+    QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(scroll->widget()->minimumSizeHint().width())
+                            .arg(scroll->viewport()->width())));
+    window->resize(1000, 800);
+    QCOMPARE(column_of("reaktion_anfang_1"), 3);
 }
 
 QTEST_MAIN(TestReaktionWindow)

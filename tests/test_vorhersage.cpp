@@ -23,9 +23,9 @@ private slots:
 namespace {
 
 const std::vector<std::string> namen{"A", "B"};
-const std::array<std::optional<Antwort>, 3> alle{Antwort::stimmt, Antwort::stimmt, Antwort::weiss_nicht};
+const std::array<std::optional<Einschaetzung>, 3> alle{Einschaetzung::stimmt, Einschaetzung::stimmt, Einschaetzung::weiss_nicht};
 
-Vorhersage gelesen(std::vector<std::string_view> mengen, std::array<std::optional<Antwort>, 3> a = alle)
+Vorhersage gelesen(std::vector<std::string_view> mengen, std::array<std::optional<Einschaetzung>, 3> a = alle)
 {
     return std::get<Vorhersage>(vorhersage_lesen(namen, mengen, a));
 }
@@ -35,13 +35,13 @@ Vorhersage gelesen(std::vector<std::string_view> mengen, std::array<std::optiona
 void TestVorhersage::read_or_asked_for()
 {
     QCOMPARE(gelesen({"50", "50.5"}).mengen, (std::vector<double>{50, 50.5}));
-    const auto meldung = [](std::vector<std::string_view> mengen, std::array<std::optional<Antwort>, 3> a) {
+    const auto meldung = [](std::vector<std::string_view> mengen, std::array<std::optional<Einschaetzung>, 3> a) {
         return QString::fromStdString(std::get<std::string>(vorhersage_lesen(namen, mengen, a)));
     };
     QCOMPARE(meldung({"50", " "}, alle), QStringLiteral("Vorhersage: Bitte vorhersagen, wie viel B nach dem letzten "
                                                         "Spielzug da ist."));
     QCOMPARE(meldung({"50", "-3"}, alle), QStringLiteral("Vorhersage: Für B bitte eine Zahl ab 0 eingeben."));
-    QCOMPARE(meldung({"50", "50"}, {Antwort::stimmt, std::nullopt, Antwort::stimmt}),
+    QCOMPARE(meldung({"50", "50"}, {Einschaetzung::stimmt, std::nullopt, Einschaetzung::stimmt}),
              QStringLiteral("Vorhersage: Bitte zu „Im Gleichgewicht sind von allen Stoffen gleich viele da.“ „stimmt“, "
                             "„stimmt nicht“ oder „weiß nicht“ wählen."));
 }
@@ -60,7 +60,7 @@ void TestVorhersage::beside_the_result_and_answered()
     QCOMPARE(antwort[2], std::string("Ja: im letzten Spielzug gehen 3,45 von A nach B und 3,45 von B nach A, gleich viele "
                                      "in beide Richtungen."));
     QCOMPARE(richtig_beantwortet(v, s), (std::array<bool, 3>{false, false, false}));
-    const Vorhersage gut = gelesen({"34", "66"}, {Antwort::stimmt_nicht, Antwort::stimmt_nicht, Antwort::stimmt});
+    const Vorhersage gut = gelesen({"34", "66"}, {Einschaetzung::stimmt_nicht, Einschaetzung::stimmt_nicht, Einschaetzung::stimmt});
     QCOMPARE(richtig_beantwortet(gut, s), (std::array<bool, 3>{true, true, true}));
     // Not yet settled after 5 turns.
     QCOMPARE(s.berechne_spielzuege(100, 0, 0.1, 0.05, 5), RunOutcome::computed);
@@ -82,9 +82,9 @@ void TestVorhersage::the_class_s_predictions()
 {
     std::vector<GruppenVorhersage> klasse;
     for (int g = 0; g < 28; ++g) {
-        const std::array<std::optional<Antwort>, 3> a{g < 12 ? Antwort::stimmt : g < 25 ? Antwort::stimmt_nicht
-                                                                                    : Antwort::weiss_nicht,
-                                                      Antwort::stimmt_nicht, Antwort::stimmt};
+        const std::array<std::optional<Einschaetzung>, 3> a{g < 12 ? Einschaetzung::stimmt : g < 25 ? Einschaetzung::stimmt_nicht
+                                                                                    : Einschaetzung::weiss_nicht,
+                                                      Einschaetzung::stimmt_nicht, Einschaetzung::stimmt};
         klasse.push_back({gelesen({"50", "50"}, a), {34.5, 65.5}});
     }
     const std::string text = vorhersagen_der_klasse(klasse);
@@ -96,7 +96,7 @@ void TestVorhersage::the_class_s_predictions()
 
 void TestVorhersage::in_a_link_s_piece()
 {
-    const Vorhersage v = gelesen({"50", "12.25"}, {Antwort::stimmt, Antwort::stimmt_nicht, Antwort::weiss_nicht});
+    const Vorhersage v = gelesen({"50", "12.25"}, {Einschaetzung::stimmt, Einschaetzung::stimmt_nicht, Einschaetzung::weiss_nicht});
     QCOMPARE(vorhersage_als_piece(v), std::string("50_12.25_j_n_w"));
     QCOMPARE(vorhersage_aus_piece("50_12.25_j_n_w", 2), std::optional<Vorhersage>(v));
     for (const char *falsch : {"50_j_n_w", "50_12_j_n", "50_-1_j_n_w", "50_1_j_n_x", "50_1,5_j_n_w", ""})

@@ -47,6 +47,9 @@ DISTURBED = r"Störung nach Spielzug 5 \(A \+ 20\): vorher .*B : A vorher"
 DISTURBANCE_LINE = r"Störung nach Spielzug 5: A \+ 20 → A"
 # The page opened with a task link that sets the fields and one disturbance.
 DISTURBED_TASK = "#a=100&b=0&k1=0.5&k2=0.5&z=20&s=5_20___"
+# The page opened with the ester's task, not yet run.
+REACTION_TASK = ("#r=Ethans%C3%A4ure+%2B+Ethanol+%E2%87%8C+Ethylethanoat+%2B+Wasser&rn=1&rn=1&rn=0&rn=0&rv=1&rea=50"
+                 "&rdh=0&rt=298.15&rk1=0.1&rk2=0.025&rz=150")
 BACK = {"Tab": "shift+Tab", "shift+Tab": "Tab"}
 MEASURED = "0;100;0\n2;56;44\n4;38,5;61,5"
 FITTED = r"Angepasst an 6 Messwerte: k1 = 0,\d+ und k2 = 0,\d+, mittlere Abweichung \d+,\d\d\."
@@ -87,6 +90,10 @@ def steps(front_end):
         yield ("Tab to Übergänge", ("key", "Tab"), [r"Übergänge.*button"])
         yield ("Space: the view on, the transfers heard", ("key", "space"),
                [r"Übergänge je Spielzug: Spielzug 1: .* von A nach B, .* von B nach A"])
+        yield ("Space: off again", ("key", "space"), [r"not pressed"])
+        yield ("Tab to Q und K, and what it shows", ("key", "Tab"), [r"Q und K.*button.*Q = B : A je Spielzug"])
+        yield ("Space: the view on, Q against K heard", ("key", "space"),
+               [r"Q = 0, noch fehlt B; K = 0,5: Von A nach B geht mehr als zurück"])
         yield ("Space: off again", ("key", "space"), [r"not pressed"])
         yield ("Tab to the rule", ("key", "Tab"), [r"Regel.*nacheinander: k2 vom vermehrten B.*radio button"])
         if front_end == "chromium":
@@ -217,6 +224,8 @@ def disturbed_run():
             r".*Nach der Störung nach Spielzug 5 "])
     yield ("Down: the next turn with its transfers", ("key", "Down"),
            [r"Spielzug 6: A \d+, B \d+; \d+,\d\d von A nach B, \d+,\d\d von B nach A"])
+    yield ("Ctrl+K: the view Q und K, Q against K heard, after the disturbance again", ("key", "ctrl+k"),
+           [r"Q = B : A gegen K auf einer logarithmischen Achse.*Nach der Störung nach Spielzug 5: Q = "])
     yield ("Ctrl+G: the rule gleichzeitig, heard", ("key", "ctrl+g"),
            [r"Regel gleichzeitig: wie mit zwei Glasrohren\. Sie gilt ab der nächsten Berechnung\."])
     yield ("Shift+Tab to Berechnung", ("key", "shift+Tab"), [BERECHNUNG])
@@ -245,6 +254,74 @@ def reaction_window():
            [r"Übergänge check box not checked.*hin \(ξ_hin\) und zurück \(ξ_rück\)"])
     yield ("Space: the view on, its words heard", ("key", "space"),
            [r"checked", r"Übergänge: Gleich schnell ab Spielzug \d+; im Spielzug 150 ξ_hin = 0,011 mol"])
+    yield ("Shift+Tab to Q und K", ("key", "shift+Tab"), [r"Q und K check box not checked"])
+    yield ("Space: Q against K_c heard", ("key", "space"),
+           [r"checked", r"Q = 0, noch fehlt ein Produkt; K_c = 4: Die Hinreaktion überwiegt"])
+    yield from reaction_disturbance()
+
+
+def reaction_disturbance():
+    """A disturbance of the reaction: the volume, the temperature and a
+    catalyst after one turn, each field heard, and the run said with them."""
+    yield ("Shift+Tab to Berechnung", ("key", "shift+Tab"), [r"Berechnung.*button"])
+    yield ("Shift+Tab to Störung hinzufügen", ("key", "shift+Tab"), [r"Störung hinzufügen.*button"])
+    yield ("Space: a disturbance, the focus in its turn", ("key", "space"), [r"Störung 1, nach Spielzug"])
+    yield ("type 50", ("type", "50"), [r"0"])
+    # Orca under Xvfb says nothing when Tab moves between the fields of a
+    # disturbance made in this window after it opened (the game's
+    # disturbances' window shows the same); what was typed shows where the
+    # focus went: the run below says it.
+    for what in ("Ethansäure", "Ethanol", "Ethylethanoat", "Wasser", "k1", "k2", "volume"):
+        yield (f"Tab to its {what}", ("key", "Tab"), [])
+    yield ("type 2", ("type", "2"), [r"2"])
+    yield ("Tab to its new temperature", ("key", "Tab"), [])
+    yield ("type 308", ("type", "308"), [r"8"])
+    yield ("Tab to its catalyst", ("key", "Tab"), [])
+    yield ("type 5", ("type", "5"), [r"5"])
+    yield ("Tab to its Entfernen", ("key", "Tab"), [r"Störung 1 entfernen.*button"])
+    yield ("Tab to Störung hinzufügen", ("key", "Tab"), [r"Störung hinzufügen.*button"])
+    yield ("Tab to Berechnung", ("key", "Tab"), [r"Berechnung.*button"])
+    yield ("Space: the run with the three, heard", ("key", "space"),
+           [r"Störung nach Spielzug 50: V = 2 L, T = 308 K \(34,85 °C\), Katalysator: beide Aktivierungsenergien "
+            r"− 5 kJ/mol.*Der Katalysator nach Spielzug 50 macht k1 und k2 je 7,047-mal so groß; K_c ändert er "
+            r"nicht: 4\. Im Gleichgewicht ohne ihn ab Spielzug \d+, mit ihm ab Spielzug \d+\."])
+
+
+def reaction_page(front_end):
+    """On the page, opened with the ester's task: the region's equation, its
+    message, the examples, its fields, the run, its list and its plot heard."""
+    for _ in range(11):
+        yield ("Tab", ("key", "Tab"), [])
+    yield ("Tab to the equation", ("key", "Tab"), [r"Reaktion.*Ethansäure"])
+    yield ("End", ("key", "End"), [])
+    yield ("type a + too many", ("type", " +"), [r"plus"])
+    yield ("Return: the message names what is wrong", ("key", "Return"), [r"Reaktion: nach „\+“ fehlt ein Stoff\."])
+    yield ("Return: OK, back in the equation", ("key", "Return"), [r"Reaktion"])
+    yield ("End", ("key", "End"), [])
+    yield ("BackSpace", ("key", "BackSpace"), [])
+    yield ("BackSpace", ("key", "BackSpace"), [])
+    yield ("Tab to Übernehmen", ("key", "Tab"), [r"Übernehmen.*button"])
+    yield ("Tab to Beispiele", ("key", "Tab"), [r"Beispiele"])
+    if front_end == "chromium":
+        # Orca in Firefox reads the arrow keys in its browse mode.
+        yield ("Down: the next example", ("key", "Down"), [r"H.?2 \+ I.?2 ⇌ 2 HI"])
+        yield ("Up: the ester's again", ("key", "Up"), [r"Ethansäure \+ Ethanol ⇌ Ethylethanoat \+ Wasser"])
+    yield ("Tab to its first amount", ("key", "Tab"), [r"n\(Ethansäure\) am Anfang in mol"])
+    for field in (r"n\(Ethanol\)", r"n\(Ethylethanoat\)", r"n\(Wasser\)", r"Volumen in L", r"Ea der Hinreaktion",
+                  r"ΔH in kJ/mol", r"Temperatur in K", r"Störung hinzufügen.*button"):
+        yield ("Tab", ("key", "Tab"), [field])
+    yield ("Tab to the region's Berechnung", ("key", "Tab"), [r"Berechnung.*button"])
+    yield ("Space: the run, heard", ("key", "space"),
+           [r"Nach Spielzug 150: c\(Ethansäure\) = 0,333 mol/L.*0,667 mol Ethylethanoat im Gleichgewicht"])
+    yield ("Tab to Q und K", ("key", "Tab"), [r"Q und K.*button"])
+    yield ("Tab to Übergänge", ("key", "Tab"), [r"Übergänge.*button"])
+    yield ("Tab to the list", ("key", "Tab"), [r"Stoffmengen je Spielzug"])
+    yield ("Tab to the plot, and its words", ("key", "Tab"),
+           [r"Stoffmengen in Abhängigkeit der Spielzüge.*Ethylethanoat"])
+    if front_end == "chromium":
+        yield ("Shift+Tab back to the list", ("key", "shift+Tab"), [r"Stoffmengen je Spielzug"])
+        yield ("Down: its heading", ("key", "Down"), [r"Spielzug.*n\(Ethansäure\) in mol"])
+        yield ("Down: the start's line", ("key", "Down"), [r"\b0\b.*1,000.*1,000.*0,000.*0,000"])
 
 
 def disturbed_page(front_end):
@@ -438,7 +515,7 @@ def kept_lesson(front_end):
     page = front_end != "window"
     yield ("closed and started again", ("restart", "ctrl+w" if page else "ctrl+q"), [])
     if page:
-        for field in range(10):
+        for field in range(11):
             yield ("Tab on towards the line", ("key", "Tab"), [])
         yield ("Tab to Neu beginnen, described by the line", ("key", "Tab"), [r"Neu beginnen.*button", BACK_AGAIN])
         yield ("Space: begun anew, and said so", ("key", "space"), [r"Die Stunde beginnt neu\."])
@@ -563,6 +640,7 @@ def main():
         # In the window a disturbance is typed into its own window; the page
         # gets one from a task link, in a session of its own.
         sessions.append((disturbed_page, DISTURBED_TASK))
+        sessions.append((reaction_page, REACTION_TASK))
     passed = True
     for plan, fragment in sessions:
         try:

@@ -372,8 +372,17 @@ def reaction_benchmark(browser, engine, page, rounds):
             if (!box.checked) box.click();""")
     compared = browser.js_async(CLICKS, rounds)
     grey = browser.js("return document.querySelectorAll('#reaktion_tabellen input:checked').length")
+    # The volume halved, warmer, a catalyst; the view "Q und K" on.
+    browser.open(page.as_uri())
+    browser.js(AMMONIA.replace("[1, 'n1', '1']", "[1, 'v', '0.5']").replace("[2, 'n0', '0.5']", "[2, 't', '750']")
+               .replace("[3, 'k1', '0.003']", "[3, 'kat', '2']"))
+    browser.js("document.getElementById('reaktion_berechnung').click();"
+               "document.getElementById('reaktion_q_und_k').click();")
+    heat = browser.js_async(CLICKS, rounds)
+    assert browser.js("return document.getElementById('reaktion_worte').textContent").find("Katalysator nach Spielzug 8000") >= 0
     for name, t in (("A ⇌ B", game), (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances ({lines} lines)", times),
-                    (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances, {grey} runs compared", compared)):
+                    (f"N2 + 3 H2 ⇌ 2 NH3, three disturbances, {grey} runs compared", compared),
+                    ("N2 + 3 H2 ⇌ 2 NH3, volume, temperature and catalyst, Q und K", heat)):
         print(f"{engine}: click on \"Berechnung\" until painted, 10000 turns, {name}: median "
               f"{statistics.median(t):.1f} ms, fastest {min(t):.1f} ms, slowest {max(t):.1f} ms, "
               f"{sum(x <= 1000 / 60 for x in t)} of {len(t)} within a 60 Hz frame")

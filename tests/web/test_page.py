@@ -2332,11 +2332,19 @@ class QundK(PageTest):
             self.assertIn(words, flat)
 
     def test_axe_finds_nothing_with_the_view_on(self):
+        """With a compared run ticked, which the view leaves to the counts'
+        plot and says so."""
         self.fill("100", "0", "0.1", "0.05", "60")
         browser.click("berechnung")
+        self.fill("100", "0", "0.2", "0.05", "60")
+        browser.click("berechnung")
+        browser.js("document.querySelector('#messreihe tbody input[type=checkbox]').click()")
         browser.click("q_und_k")
+        self.assertIn("Die Läufe aus der Messreihe zum Vergleich zeigt das Diagramm der Anzahlen: „Q und K“ ausschalten.",
+                      browser.js(self.WORDS))
         result = Accessibility.axe(self)
-        print(f"axe ({ENGINE}, the view Q und K): {result['passes']} rules passed, violations: {result['violations']}")
+        print(f"axe ({ENGINE}, the view Q und K, a run compared): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
         self.assertEqual(result["violations"], [])
 
 
