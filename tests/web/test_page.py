@@ -2318,6 +2318,32 @@ class QundK(PageTest):
         self.history("back", "a=100&b=0&k1=0.1&k2=0.05&z=60")
         self.assertEqual(browser.js(self.PRESSED), ["false", "false"])
 
+    def test_on_a_phone(self):
+        """At 360 CSS pixels the view's button stands beside "Übergänge" or
+        under it, and nothing scrolls sideways."""
+        url = PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&s=30_50___&berechnung=1&q=1"
+        framed = 360 < browser.narrowest_window
+        if framed:
+            browser.open_in_frame(url, 360, 740)
+        else:
+            browser.set_viewport(360, 740)
+            browser.open(url)
+        try:
+            box = browser.js("""const r = document.getElementById('q_und_k').getBoundingClientRect();
+                return [r.left, r.right, document.documentElement.clientWidth, document.documentElement.scrollWidth];""")
+            self.assertGreaterEqual(box[0], 0)
+            self.assertLessEqual(box[1], box[2])
+            self.assertLessEqual(box[3], box[2])
+            self.assertEqual(browser.js(self.PRESSED), ["false", "true"])
+            browser.js("document.getElementById('diagramm').scrollIntoView()")
+            if framed:
+                browser.frame_screenshot(str(SHOTS / f"{ENGINE}-q-und-k-360.png"))
+            else:
+                self.shot("q-und-k-360")
+        finally:
+            if framed:
+                browser.leave_frame()
+
     def test_printed_with_its_own_figure(self):
         browser.can_print()
         self.fill("100", "0", "0.1", "0.05", "60")
