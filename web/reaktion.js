@@ -270,9 +270,13 @@ export class ReaktionRegion {
             this.liste.setAttribute("aria-rowcount", String(b.listenzeilen + 1));
         else
             this.liste.removeAttribute("aria-rowcount");
+        // The same lines and columns as before (a run of as many turns) keep
+        // their rows, which take the new texts; else they are made anew.
+        if (this.anzahl !== (b.listenzeilen ?? 0) || this.spaltenzahl !== kopf.length)
+            this.fenster = null;
         this.anzahl = b.listenzeilen ?? 0;
         this.spaltenzahl = kopf.length;
-        this.fenster = null;
+        this.texteNeu = true;
         this.rahmen.scrollTop = 0;
         this.zeilenZeigen();
         this.kurven = b.kurven;
@@ -301,8 +305,19 @@ export class ReaktionRegion {
         const hoehe = this.zeilenhoehe;
         const erste = Math.max(0, Math.floor(this.rahmen.scrollTop / hoehe) - 20);
         const letzte = Math.min(anzahl, erste + Math.ceil(this.rahmen.clientHeight / hoehe) + 40);
-        if (this.fenster?.[0] === erste && this.fenster?.[1] === letzte)
+        if (this.fenster?.[0] === erste && this.fenster?.[1] === letzte) {
+            if (this.texteNeu) {
+                this.texteNeu = false;
+                this.liste.tBodies[0].querySelectorAll("tr:not(.abstand)").forEach((tr, k) => {
+                    this.core.reaktionZeile(erste + k).forEach((text, spalte) => {
+                        if (tr.cells[spalte].textContent !== text)
+                            tr.cells[spalte].textContent = text;
+                    });
+                });
+            }
             return;
+        }
+        this.texteNeu = false;
         this.fenster = [erste, letzte];
         const abstand = (zeilen) => {
             const tr = document.createElement("tr");
