@@ -204,6 +204,18 @@ class PageTest(unittest.TestCase):
     def shot(self, name):
         browser.screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
 
+    @staticmethod
+    def open_as_phone(url, width=360, height=740):
+        """The page at this address and size, as on a phone; in a frame of
+        that size where the engine's browser opens no window as narrow.
+        True if framed."""
+        if width < browser.narrowest_window:
+            browser.open_in_frame(url, width, height)
+            return True
+        browser.set_viewport(width, height)
+        browser.open(url)
+        return False
+
     def fill(self, *texts):
         for field, text in zip(FIELDS, texts):
             browser.type_into(field, text)
@@ -1258,13 +1270,8 @@ class Stoerungen(PageTest):
     def test_a_phone_reflows_the_region(self):
         # Three disturbances from a link, at 360 CSS pixels; in a frame where
         # the engine's browser opens no window as narrow.
-        url = f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&s=10_50___&s=20__-30_0.2_&s=40___0.5_0.1&berechnung=1"
-        framed = 360 < browser.narrowest_window
-        if framed:
-            browser.open_in_frame(url, 360, 740)
-        else:
-            browser.set_viewport(360, 740)
-            browser.open(url)
+        framed = self.open_as_phone(
+            f"{PAGE.as_uri()}#a=100&b=0&k1=0.1&k2=0.05&z=60&s=10_50___&s=20__-30_0.2_&s=40___0.5_0.1&berechnung=1")
         browser.wait_for("document.getElementById('stoerung3_k2') !== null")
         sizes = browser.js("""document.getElementById('stoerungen').scrollIntoView();
             const boxes = [...document.querySelectorAll('#stoerungen input, #stoerungen button')]
@@ -2321,13 +2328,7 @@ class QundK(PageTest):
     def test_on_a_phone(self):
         """At 360 CSS pixels the view's button stands beside "Übergänge" or
         under it, and nothing scrolls sideways."""
-        url = PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&s=30_50___&berechnung=1&q=1"
-        framed = 360 < browser.narrowest_window
-        if framed:
-            browser.open_in_frame(url, 360, 740)
-        else:
-            browser.set_viewport(360, 740)
-            browser.open(url)
+        framed = self.open_as_phone(PAGE.as_uri() + "#a=100&b=0&k1=0.1&k2=0.05&z=60&s=30_50___&berechnung=1&q=1")
         try:
             box = browser.js("""const r = document.getElementById('q_und_k').getBoundingClientRect();
                 return [r.left, r.right, document.documentElement.clientWidth, document.documentElement.scrollWidth];""")
