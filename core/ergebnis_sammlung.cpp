@@ -34,7 +34,8 @@ const char *const keine_zeilen = "Er enthält keine Zeilen der Messreihe. Bitte 
 
 std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen, std::span<const Regel> regeln,
-                               const std::string &gruppe, const std::string &herkunft, bool &neu)
+                               const std::string &gruppe, const std::string &herkunft, bool &neu,
+                               std::span<const std::optional<Vorhersage>> vorhersagen, const std::vector<bool> &nachher)
 {
     std::string meldung;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -46,7 +47,11 @@ std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<doub
                 .append("Zeile " + std::to_string(i + 1) + " des Links kommt nicht in die Messreihe: " + *grund);
             continue;
         }
-        neu = reihe.nachrechnen(zeilen[i], gestoert, regel, gruppe, herkunft) || neu;
+        if (!reihe.nachrechnen(zeilen[i], gestoert, regel, gruppe, herkunft))
+            continue;
+        neu = true;
+        if (i < vorhersagen.size() && vorhersagen[i])
+            reihe.vorhersage_setzen(reihe.zeilen() - 1, *vorhersagen[i], i < nachher.size() && nachher[i]);
     }
     return meldung;
 }
@@ -123,7 +128,8 @@ bool ErgebnisSammlung::link_sammeln(const std::string &link, const std::string &
     bool neu = false;
     const std::string gruende = zeilen_nachrechnen(reihe, aufgabe->messreihe, aufgabe->messreihe_stoerungen,
                                                    aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name),
-                                                   fragment, neu);
+                                                   fragment, neu, aufgabe->messreihe_vorhersagen,
+                                                   aufgabe->messreihe_nachher);
     ergebnis.reihe = ergebnis.reihe || neu;
     if (!gruende.empty())
         melden(gruende);

@@ -19,10 +19,13 @@
 // A link's rows, each computed again with its disturbances (one list a row,
 // where given), after those the Messreihe holds. A row that a typed run
 // would refuse stays out, and the message names it and why; neu tells
-// whether a row joined.
+// whether a row joined. A row joins with its prediction, where one went
+// with it.
 std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen, std::span<const Regel> regeln,
-                               const std::string &gruppe, const std::string &herkunft, bool &neu);
+                               const std::string &gruppe, const std::string &herkunft, bool &neu,
+                               std::span<const std::optional<Vorhersage>> vorhersagen = {},
+                               const std::vector<bool> &nachher = {});
 
 // "Ergebnisse sammeln" and the camera: the groups' links whose rows join the
 // game's Messreihe and the reactions' tables, and the last collection, which

@@ -226,8 +226,32 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
         return format_zwei_stellen(gleichgewichtskonstante(m.k1_ende, m.k2_ende, m.regel));
     case messreihe_spalten.size():
         return m.gruppe;
-    default:
+    case 11:
         return m.gleich_ab == m.spielzuege ? "noch nicht" : std::to_string(m.gleich_ab);
+    default:
+        break;
+    }
+    // The prediction's cells.
+    const std::size_t i = spalte - messreihe_spalten.size() - 1;
+    if (!m.vorhersage || i >= vorhersage_spalten.size())
+        return {};
+    if (i < 2)
+        return i < m.vorhersage->mengen.size() ? zahl_deutsch(m.vorhersage->mengen[i]) : std::string();
+    if (i < 5)
+        return std::string(antworten[std::size_t(m.vorhersage->antworten[i - 2])]);
+    return m.vorhersage_nachher ? "nach einem Ergebnis" : "vor dem Lauf";
+}
+
+bool Messreihe::mit_vorhersagen() const
+{
+    return std::any_of(messungen_.begin(), messungen_.end(), [](const Messung &m) { return m.vorhersage.has_value(); });
+}
+
+void Messreihe::vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage, bool nachher)
+{
+    if (zeile < messungen_.size()) {
+        messungen_[zeile].vorhersage = vorhersage;
+        messungen_[zeile].vorhersage_nachher = nachher;
     }
 }
 
@@ -241,14 +265,20 @@ std::vector<std::string> Messreihe::kopf() const
     std::vector<std::string> kopf(messreihe_spalten.begin(), messreihe_spalten.end());
     if (mit_gruppen())
         kopf.emplace_back(gruppe_spalte);
+    if (mit_vorhersagen())
+        kopf.insert(kopf.end(), vorhersage_spalten.begin(), vorhersage_spalten.end());
     return kopf;
 }
 
 std::vector<std::string> Messreihe::zellen(std::size_t zeile) const
 {
     std::vector<std::string> cells;
-    for (std::size_t spalte = 0; spalte < spalten(); ++spalte)
-        cells.push_back(zelle(zeile, spalte));
+    for (std::size_t spalte = 0; spalte <= messreihe_spalten.size(); ++spalte) {
+        if (spalte < messreihe_spalten.size() || mit_gruppen())
+            cells.push_back(zelle(zeile, spalte));
+    }
+    for (std::size_t i = 0; i < vorhersage_spalten.size() && mit_vorhersagen(); ++i)
+        cells.push_back(zelle(zeile, messreihe_spalten.size() + 1 + i));
     return cells;
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "simulation.h"
+#include "vorhersage.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ struct Messung
     // The link that brought the row (its part after "#"); empty for a run
     // made here. A link's rows count as joined while one of them is here.
     std::string herkunft;
+    // The group's prediction for the run, where its task asked for one, and
+    // whether the group gave it after it had seen a result of the task.
+    std::optional<Vorhersage> vorhersage = {};
+    bool vorhersage_nachher = false;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -53,6 +59,11 @@ inline constexpr std::array<std::string_view, 12> messreihe_spalten = {
 // The column of the group whose link brought a row: the table, its copies
 // and the Protokoll have it after the others while a row has a group.
 inline constexpr std::string_view gruppe_spalte = "Gruppe";
+// The columns of a group's prediction, after the group's: the table, its
+// copies and the Protokoll have them while a row has a prediction. The
+// statements are numbered as the task asks them (aussagen).
+inline constexpr std::array<std::string_view, 6> vorhersage_spalten = {
+    "Vorhersage A", "Vorhersage B", "Aussage 1", "Aussage 2", "Aussage 3", "Vorhersage gegeben"};
 
 // The runs of a lesson, one row for each run shown, to compare them side by
 // side. It lives as long as the window or the page; nothing is saved.
@@ -99,12 +110,20 @@ public:
     // Whether a row came with a group, and so the column "Gruppe" is shown;
     // the columns then (messreihe_spalten, and "Gruppe" where it is shown).
     bool mit_gruppen() const;
-    std::size_t spalten() const { return messreihe_spalten.size() + (mit_gruppen() ? 1 : 0); }
+    // Whether a row holds a prediction, and so its columns are shown.
+    bool mit_vorhersagen() const;
+    std::size_t spalten() const
+    {
+        return messreihe_spalten.size() + (mit_gruppen() ? 1 : 0) + (mit_vorhersagen() ? vorhersage_spalten.size() : 0);
+    }
+    // The prediction given for the row's run.
+    void vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage, bool nachher);
     std::vector<std::string> kopf() const;
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }
 
     // The cell as the table shows it, in German notation; the column after
-    // messreihe_spalten is the group's.
+    // messreihe_spalten is the group's, the next ones the prediction's
+    // (vorhersage_spalten), whether or not they are shown.
     std::string zelle(std::size_t zeile, std::size_t spalte) const;
 
     // The rows (ascending), with the headings first: as text with tabs for

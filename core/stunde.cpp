@@ -23,11 +23,26 @@ std::vector<StoerungTexts> Stunde::stoerungstexte() const
 
 Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
 {
+    // A task that asks for a prediction shows its result only after it.
+    if (vorhersage_offen())
+        return {"Erst vorhersagen: Bitte zuerst die Vorhersage abgeben (wie viele Teilchen A und B nach dem letzten "
+                "Spielzug da sind, und zu jeder Aussage „stimmt“, „stimmt nicht“ oder „weiß nicht“); danach rechnet "
+                "„Berechnung“.",
+                nichts};
     if (std::optional<std::string> meldung = lauf_.rechnen(texte, stoerungsfelder_, regel_))
         return {std::move(*meldung), liste_geleert};
     sammlung_.abschliessen();
+    gesehen_merken();
     zeile_neu_ = messreihe_.hinzufuegen(*lauf_.werte(), lauf_.simulation());
-    return {{}, liste_geleert | (zeile_neu_ ? lauf | reihe : lauf)};
+    unsigned geaendert = liste_geleert | (zeile_neu_ ? lauf | reihe : lauf);
+    if (erst_vorhersagen_ && vorhersage_) {
+        // The run fixes the prediction; its row holds it.
+        if (zeile_neu_)
+            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *vorhersage_, vorhersage_nachher_);
+        vorhersage_fest_ = true;
+        geaendert |= vorhersage_geaendert;
+    }
+    return {{}, geaendert};
 }
 
 std::string Stunde::ansage() const

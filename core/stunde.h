@@ -16,6 +16,7 @@
 #include "simulation.h"
 #include "stunde_datei.h"
 #include "task_link.h"
+#include "vorhersage.h"
 
 #include <array>
 #include <optional>
@@ -52,6 +53,7 @@ public:
         liste_geleert = 1u << 10,     // the turn list emptied: a click on "Berechnung" empties it
                                       // first, whatever it finds in the fields
         reaktion_gesetzt = 1u << 11,  // the region "Reaktion" as a whole: reaktion()
+        vorhersage_geaendert = 1u << 12, // the prediction asked for, given or answered
     };
 
     // The five texts of a disturbance's fields, as typed.
@@ -107,9 +109,51 @@ public:
         std::string grund; // why there is no fragment, or what it leaves out
     };
     // With the Messreihe, a group's name (at most aufgabe_gruppe_zeichen
-    // characters) goes with its rows.
+    // characters) goes with its rows, and each row's prediction with it.
+    // "Erst vorhersagen" asks the group for its prediction before the run.
     Teilen teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
-                  std::string_view gruppe = {}) const;
+                  std::string_view gruppe = {}, bool erst_vorhersagen = false) const;
+
+    // "Erst vorhersagen": a task that asks for the group's prediction shows
+    // no result of it before the prediction is given — "Berechnung" asks
+    // for it, a link's run waits for it. The prediction is the amounts of A
+    // and B after the last turn and an answer to each of the three
+    // statements (aussagen), typed into fields the core names; it can be
+    // changed until the run, which fixes it. The run's row in the Messreihe
+    // holds it, and says where the group gave it after it had seen a result
+    // of the task here (a run with the same numbers, also before "Neu
+    // beginnen").
+    bool vorhersage_verlangt() const { return erst_vorhersagen_; }
+    // Asked for and not given yet: nothing of the task's result is shown.
+    bool vorhersage_offen() const { return erst_vorhersagen_ && !vorhersage_; }
+    // The run has fixed it.
+    bool vorhersage_fest() const { return vorhersage_fest_; }
+    const std::optional<Vorhersage> &vorhersage() const { return vorhersage_; }
+    // The request, for the panel and a screen reader.
+    std::string vorhersage_bitte() const;
+    // The fields of the prediction: caption and text as typed, one a
+    // species ("Anzahl der Teilchen A nach dem letzten Spielzug").
+    struct VorhersageFeld
+    {
+        std::string beschriftung;
+        std::string text;
+    };
+    std::vector<VorhersageFeld> vorhersage_felder() const;
+    // The answers chosen so far, one a statement.
+    const std::array<std::optional<Einschaetzung>, 3> &vorhersage_wahl() const { return vorhersage_wahl_; }
+    void vorhersage_tippen(std::size_t feld, std::string text);
+    void vorhersage_waehlen(std::size_t aussage, std::optional<Einschaetzung> antwort);
+    // "Vorhersage abgeben": the fields and answers read; the message says
+    // what is missing. Where a link asked for its run, it runs now with the
+    // fields' texts.
+    Antwort vorhersage_abgeben(const FieldTexts &felder);
+    // After the run: the prediction beside the result, and each statement
+    // with the group's answer and what the run shows; empty before.
+    std::string vorhersage_ergebnis() const;
+    // The class's predictions in the Messreihe, for the teacher to read
+    // out: each statement's three counts and the mean deviation of the
+    // amounts; empty where no row holds one.
+    std::string vorhersagen_der_klasse() const;
     // The run shown goes, as when a link's task replaces it; the Messreihe
     // and the measured values stay.
     Antwort lauf_vergessen();
@@ -120,7 +164,9 @@ public:
     Antwort zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen = {},
                                std::span<const Regel> regeln = {}, const std::string &gruppe = {},
-                               const std::string &herkunft = {});
+                               const std::string &herkunft = {},
+                               std::span<const std::optional<Vorhersage>> vorhersagen = {},
+                               const std::vector<bool> &nachher = {});
     // "Ergebnisse sammeln": every link in the text (links_im_text), in its
     // order, adds its rows to the Messreihe under its group's name, or
     // "Link n" where it names none; the same link again, now or later, adds
@@ -128,7 +174,8 @@ public:
     // message names each link that cannot be read or holds no rows, while
     // the others join; sammlung_in_worten() says what joined.
     Antwort ergebnisse_sammeln(std::string_view text);
-    const std::string &sammlung_in_worten() const { return sammlung_.in_worten(); }
+    // With the class's predictions after what joined, where rows hold any.
+    std::string sammlung_in_worten() const;
     // The camera reads one code at a time, over and over while it is held
     // up. Every code after kamera_beginnen() joins one collection, which one
     // undo takes back whole; a code whose rows joined before adds nothing.
@@ -277,6 +324,9 @@ public:
         std::span<const ReaktionsVersuch::Teilstrich> achse = {};
         // The second curve dashed: B -> A, or K.
         bool b_gestrichelt = false;
+        // The group's predicted A and B at the last turn, after the run of a
+        // task that asked for them: a circle for A, a diamond for B.
+        std::optional<std::array<double, 2>> vorhersage = {};
     };
     Zeichnung zeichnung() const;
     // The one scale of the run, the compared runs and the marks.
@@ -334,4 +384,16 @@ private:
     std::string vorher_;
     std::string nachher_;
     std::string stunde_worte_;
+    // The prediction a task asks for.
+    bool erst_vorhersagen_ = false;
+    std::array<std::string, 2> vorhersage_texte_;
+    std::array<std::optional<Einschaetzung>, 3> vorhersage_wahl_;
+    std::optional<Vorhersage> vorhersage_;
+    bool vorhersage_nachher_ = false; // given after a result of the task was seen
+    bool vorhersage_fest_ = false;    // the run fixed it
+    bool wartet_ = false;             // the link's run waits for it
+    // The tasks (their five numbers) whose result was seen here, the newest
+    // last; kept over "Neu beginnen".
+    std::vector<std::string> gesehen_;
+    void gesehen_merken();
 };

@@ -73,14 +73,27 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
     if (aufgabe->regel || aufgabe->berechnen)
         dazu(regel_waehlen(aufgabe->regel.value_or(Regel::nacheinander)));
     dazu(lauf_vergessen());
-    if (!aufgabe->messreihe.empty())
+    // A task that asks for a prediction shows nothing of its result first:
+    // the rows and values it carries stay out, its run waits for it.
+    const bool vorher = aufgabe->erst_vorhersagen;
+    if (vorher || erst_vorhersagen_) {
+        erst_vorhersagen_ = vorher;
+        vorhersage_texte_ = {};
+        vorhersage_wahl_ = {};
+        vorhersage_.reset();
+        vorhersage_nachher_ = vorhersage_fest_ = wartet_ = false;
+        geaendert |= vorhersage_geaendert;
+    }
+    if (!aufgabe->messreihe.empty() && !vorher)
         sammlung_.abschliessen();
-    if (!aufgabe->messreihe.empty() && !messreihe_.hat_herkunft(*fragment))
+    if (!aufgabe->messreihe.empty() && !vorher && !messreihe_.hat_herkunft(*fragment))
         dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln, {},
-                                *fragment));
-    if (!aufgabe->messwerte.empty())
+                                *fragment, aufgabe->messreihe_vorhersagen, aufgabe->messreihe_nachher));
+    if (!aufgabe->messwerte.empty() && !vorher)
         dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
-    if (aufgabe->berechnen) {
+    if (aufgabe->berechnen && vorher) {
+        wartet_ = true;
+    } else if (aufgabe->berechnen) {
         std::array<std::string, 5> texte;
         for (std::size_t i = 0; i < texte.size(); ++i)
             texte[i] = feldtexte_[i].value_or(std::string(felder[i]));
@@ -129,7 +142,7 @@ Stunde::Antwort Stunde::reaktion_anwenden(const ReaktionsAufgabe &aufgabe, std::
 }
 
 Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit_messreihe, bool mit_messwerten,
-                              std::string_view gruppe) const
+                              std::string_view gruppe, bool erst_vorhersagen) const
 {
     if (mit_messreihe && !gruppe.empty()) {
         const auto zeichen = utf8_characters(gruppe);
@@ -170,8 +183,26 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
     const auto regeln = mit_messreihe ? messreihe_.alle_regeln() : std::vector<Regel>();
     std::string fragment = aufgabe_als_fragment(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert,
                                                 uebergaenge_, regel_, regeln, gruppe);
-    if (!fragment.empty())
-        return {std::move(fragment) + (q_und_k_ ? "&q=1" : ""), {}};
+    if (!fragment.empty()) {
+        if (q_und_k_)
+            fragment += "&q=1";
+        if (erst_vorhersagen)
+            fragment += "&vh=1";
+        // Each row's prediction goes with it.
+        if (mit_messreihe) {
+            std::vector<std::optional<Vorhersage>> vorhersagen;
+            std::vector<bool> nachher;
+            for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+                vorhersagen.push_back(messreihe_.messung(zeile).vorhersage);
+                nachher.push_back(messreihe_.messung(zeile).vorhersage_nachher);
+            }
+            fragment += vorhersagen_als_pieces(vorhersagen, nachher);
+        }
+        if (fragment.size() <= aufgabe_link_bytes)
+            return {std::move(fragment), {}};
+        return {{}, "Die Aufgabe mit ihren Zeilen ist zu lang für einen Link: bitte Zeilen entfernen oder ohne "
+                    "Messreihe teilen."};
+    }
     return {{}, aufgabe_ohne_link(felder, berechnen, zeilen, werte, gestoert, zeilen_gestoert, uebergaenge_, regel_,
                                   regeln, gruppe)};
 }
@@ -216,6 +247,15 @@ Protokoll Stunde::versuchsprotokoll(std::string_view adresse, std::string_view d
     }
     if (q_und_k_ && hat_lauf())
         beschreibung.append(" ").append(spiel_q_und_k_in_worten(lauf_.simulation(), lauf_.q_und_k()));
+    // The group's prediction beside its result, the class's where rows hold
+    // them.
+    if (const std::string vorhersage = vorhersage_ergebnis(); !vorhersage.empty())
+        beschreibung.append(" ").append(vorhersage);
+    if (const std::string klasse = vorhersagen_der_klasse(); !klasse.empty()) {
+        std::string zeile = klasse;
+        std::replace(zeile.begin(), zeile.end(), '\n', ' ');
+        beschreibung.append(" Vorhersagen in der Messreihe: ").append(zeile);
+    }
     versuch.beschreibung = beschreibung;
     std::string ohne;
     // One group's name goes with the rows where they are all of it.

@@ -180,6 +180,12 @@ struct Leser
                 stoerung_dazu(text, zeile.stoerungen);
             } else if (name == "link" && text.size() <= aufgabe_link_bytes) {
                 zeile.herkunft = std::move(text);
+            } else if (name == "v" && !zeile.vorhersage) {
+                zeile.vorhersage = vorhersage_aus_piece(text, 2);
+                if (!zeile.vorhersage)
+                    return falsch("eine Vorhersage, die sich nicht lesen lässt"), std::nullopt;
+            } else if (name == "vn") {
+                zeile.vorhersage_nachher = wahr_von(text);
             } else {
                 return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
             }
@@ -323,6 +329,47 @@ struct Leser
         if (wort == "uebergaenge") {
             stand.uebergaenge = wahr_von(wert);
             return fehler.empty();
+        }
+        if (wort == "vorhersage") {
+            if (!einmal(stand.vorhersagen.has_value()))
+                return false;
+            auto teile = teile_von(wert);
+            if (!teile)
+                return false;
+            StundenStand::Vorhersagen v;
+            for (auto &[name, text] : *teile) {
+                if (name == "a" || name == "b") {
+                    if (text.size() > stunde_datei_text_bytes)
+                        return falsch("einen zu langen Text");
+                    v.texte[name == "a" ? 0 : 1] = std::move(text);
+                } else if (name.size() == 2 && name[0] == 'w' && name[1] >= '1' && name[1] <= '3'
+                           && (text == "j" || text == "n" || text == "w")) {
+                    v.wahl[std::size_t(name[1] - '1')] = text == "j" ? Einschaetzung::stimmt
+                        : text == "n"                                 ? Einschaetzung::stimmt_nicht
+                                                                      : Einschaetzung::weiss_nicht;
+                } else if (name == "v" && !v.vorhersage) {
+                    v.vorhersage = vorhersage_aus_piece(text, 2);
+                    if (!v.vorhersage)
+                        return falsch("eine Vorhersage, die sich nicht lesen lässt");
+                } else if (name == "nach" || name == "fest" || name == "warten") {
+                    (name == "nach" ? v.nachher : name == "fest" ? v.fest : v.wartet) = wahr_von(text);
+                } else {
+                    return falsch("ein unbekanntes oder doppeltes Stück");
+                }
+            }
+            if (v.fest && !v.vorhersage)
+                return falsch("eine feste Vorhersage ohne ihre Zahlen");
+            stand.vorhersagen = std::move(v);
+            return fehler.empty();
+        }
+        if (wort == "gesehen") {
+            if (stand.gesehen.size() == 1000)
+                return falsch("zu viele gesehene Aufgaben");
+            auto text = text_von(wert);
+            if (!text || text->size() > aufgabe_link_bytes)
+                return falsch("eine gesehene Aufgabe, die sich nicht lesen lässt");
+            stand.gesehen.push_back(std::move(*text));
+            return true;
         }
         if (wort == "ansicht") {
             if (wert != "q_und_k" || stand.q_und_k)
@@ -490,7 +537,11 @@ std::string stunde_als_datei(const StundenStand &stand)
         zeilen.push_back(std::string(wort) + " " + std::move(wert));
     };
     const bool mit_reaktion = stand.reaktion != ReaktionsStand{};
-    satz(stunde_datei_kopf, stand.q_und_k ? "3" : mit_reaktion ? "2" : "1");
+    // The tasks seen go along only where a prediction does: a lesson
+    // without one stays readable by a program that knows none.
+    const bool mit_vorhersagen = stand.vorhersagen
+        || std::any_of(stand.zeilen.begin(), stand.zeilen.end(), [](const auto &z) { return z.vorhersage.has_value(); });
+    satz(stunde_datei_kopf, mit_vorhersagen ? "4" : stand.q_und_k ? "3" : mit_reaktion ? "2" : "1");
     satz("felder", texte_als_pieces(aufgabe_namen, stand.felder));
     for (const StoerungFelder &s : stand.stoerungen)
         satz("stoerung", texte_als_pieces(stoerung_namen, s));
@@ -498,6 +549,20 @@ std::string stunde_als_datei(const StundenStand &stand)
     satz("uebergaenge", wahr(stand.uebergaenge));
     if (stand.q_und_k)
         satz("ansicht", "q_und_k");
+    if (const auto &v = stand.vorhersagen) {
+        std::string wert = "a=" + form_encoded(v->texte[0]) + "&b=" + form_encoded(v->texte[1]);
+        for (std::size_t i = 0; i < v->wahl.size(); ++i) {
+            if (v->wahl[i])
+                wert.append("&w").append(std::to_string(i + 1)).append("=").append(
+                    *v->wahl[i] == Einschaetzung::stimmt ? "j" : *v->wahl[i] == Einschaetzung::stimmt_nicht ? "n" : "w");
+        }
+        if (v->vorhersage)
+            wert.append("&v=").append(vorhersage_als_piece(*v->vorhersage));
+        wert.append(v->nachher ? "&nach=1" : "").append(v->fest ? "&fest=1" : "").append(v->wartet ? "&warten=1" : "");
+        satz("vorhersage", std::move(wert));
+    }
+    for (const std::string &aufgabe : mit_vorhersagen ? stand.gesehen : std::vector<std::string>())
+        satz("gesehen", form_encoded(aufgabe));
     if (stand.lauf) {
         std::string lauf = texte_als_pieces(aufgabe_namen, stand.lauf->texte);
         if (stand.lauf->regel == Regel::gleichzeitig)
@@ -521,6 +586,8 @@ std::string stunde_als_datei(const StundenStand &stand)
             wert.append("&s=").append(stoerung_als_piece(s));
         if (!zeile.herkunft.empty())
             wert.append("&link=").append(form_encoded(zeile.herkunft));
+        if (zeile.vorhersage)
+            wert.append("&v=").append(vorhersage_als_piece(*zeile.vorhersage)).append(zeile.vorhersage_nachher ? "&vn=1" : "");
         satz("zeile", std::move(wert));
     }
     if (!stand.messwerte_text.empty())

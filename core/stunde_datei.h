@@ -7,6 +7,7 @@
 #include "model_fit.h"
 #include "reaktion_rechnung.h"
 #include "simulation.h"
+#include "vorhersage.h"
 
 #include <array>
 #include <cstddef>
@@ -54,13 +55,22 @@
 //     uebergaenge   "1" with the view "Übergänge" on, "0" off
 //     ansicht       "q_und_k" with the game's view "Q und K" on; absent
 //                   with it off
+//     vorhersage    a task that asks for a prediction: its fields' texts
+//                   ("a", "b"), the answers chosen ("w1" to "w3": j, n or
+//                   w), the prediction given ("v", as a link writes it),
+//                   "nach=1" where it came after a result, "fest=1" once
+//                   the run fixed it, "warten=1" where a link's run waits
+//                   for it; absent for a task that asks for none
+//     gesehen       a task whose result was seen: its five numbers; one line
+//                   each, only in a lesson with a prediction
 //     lauf          the run shown: the texts it was read from, "g=1" under
 //                   "gleichzeitig"; laufstoerung lines follow with its
 //                   disturbances as typed
 //     zeile         a row of the Messreihe: its numbers ("m"), "g=1" under
 //                   "gleichzeitig", "d=1" when drawn ("im Diagramm"), the
-//                   group, its disturbances ("s", at most three) and the
-//                   link that brought it; one line each
+//                   group, its disturbances ("s", at most three), the
+//                   link that brought it and the group's prediction ("v",
+//                   "vn=1" where it came after a result); one line each
 //     messwerte     the "Messwerte" area's text, as typed
 //     wert          a measured value drawn, as a link's piece "w"; one line
 //                   each, the turns increasing
@@ -83,7 +93,8 @@
 //
 // A lesson with a reaction is written as version 2, so that a program that
 // knows no reactions says that a newer version wrote it; with the game's
-// view "Q und K" on, as version 3; with neither, as version 1.
+// view "Q und K" on, as version 3; with a prediction asked for or held by
+// a row, as version 4; with none of these, as version 1.
 //
 // A reader refuses a file of a later version, one that is larger than
 // stunde_datei_bytes, holds more than stunde_datei_zeilen rows, or any line
@@ -104,7 +115,25 @@ struct StundenStand
         // The link whose rows it is ("Ergebnisse sammeln", a camera's code):
         // the link joins again once none of its rows is in the Messreihe.
         std::string herkunft;
+        // The group's prediction for its run, and whether it came after a
+        // result.
+        std::optional<Vorhersage> vorhersage = {};
+        bool vorhersage_nachher = false;
         bool operator==(const Zeile &) const = default;
+    };
+    // "Erst vorhersagen": the task asks for a prediction; its fields' texts
+    // and answers as typed, the prediction given, whether it came after a
+    // result, whether the run fixed it, and whether a link's run waits for
+    // it.
+    struct Vorhersagen
+    {
+        std::array<std::string, 2> texte;
+        std::array<std::optional<Einschaetzung>, 3> wahl;
+        std::optional<Vorhersage> vorhersage;
+        bool nachher = false;
+        bool fest = false;
+        bool wartet = false;
+        bool operator==(const Vorhersagen &) const = default;
     };
     // The run shown, by its inputs.
     struct Lauf
@@ -127,10 +156,14 @@ struct StundenStand
     std::optional<Anpassung> anpassung;
     std::vector<std::string> aufgaben;
     ReaktionsStand reaktion;
+    std::optional<Vorhersagen> vorhersagen;
+    // The tasks (their five numbers as a link writes them) whose result was
+    // seen.
+    std::vector<std::string> gesehen;
 };
 
 inline constexpr std::string_view stunde_datei_kopf = "Dornavel-Stunde";
-inline constexpr int stunde_datei_version = 3;
+inline constexpr int stunde_datei_version = 4;
 inline constexpr std::size_t stunde_datei_bytes = 2 * 1024 * 1024;
 inline constexpr std::size_t stunde_datei_zeilen = 10000;
 // The longest text a field or a disturbance's field may have in a file, in

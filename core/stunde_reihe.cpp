@@ -12,10 +12,13 @@
 Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>> zeilen,
                                            std::span<const std::vector<Stoerung>> stoerungen,
                                            std::span<const Regel> regeln, const std::string &gruppe,
-                                           const std::string &herkunft)
+                                           const std::string &herkunft,
+                                           std::span<const std::optional<Vorhersage>> vorhersagen,
+                                           const std::vector<bool> &nachher)
 {
     bool neu = false;
-    std::string meldung = ::zeilen_nachrechnen(messreihe_, zeilen, stoerungen, regeln, gruppe, herkunft, neu);
+    std::string meldung =
+        ::zeilen_nachrechnen(messreihe_, zeilen, stoerungen, regeln, gruppe, herkunft, neu, vorhersagen, nachher);
     return {std::move(meldung), neu ? reihe : nichts};
 }
 
@@ -26,6 +29,14 @@ Stunde::Antwort Stunde::gesammelt(ErgebnisSammlung::Ergebnis ergebnis)
     if (ergebnis.reihe)
         geaendert = reihe_geaendert(geaendert).geaendert;
     return {std::move(ergebnis.meldung), geaendert};
+}
+
+std::string Stunde::sammlung_in_worten() const
+{
+    std::string text = sammlung_.in_worten();
+    if (const std::string klasse = vorhersagen_der_klasse(); !klasse.empty() && !text.empty())
+        text.append("\n").append(klasse);
+    return text;
 }
 
 Stunde::Antwort Stunde::ergebnisse_sammeln(std::string_view text)

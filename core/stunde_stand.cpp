@@ -23,13 +23,18 @@ StundenStand Stunde::stand(const FieldTexts &felder, std::string_view messwerte_
         stand.lauf = StundenStand::Lauf{lauf_.texte(), lauf_.stoerungsfelder(), lauf_.simulation().regel()};
     for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
         const Messung &m = messreihe_.messung(zeile);
-        stand.zeilen.push_back({m.werte, m.stoerungen, m.regel, m.im_diagramm, m.gruppe, m.herkunft});
+        stand.zeilen.push_back({m.werte, m.stoerungen, m.regel, m.im_diagramm, m.gruppe, m.herkunft, m.vorhersage,
+                                m.vorhersage_nachher});
     }
     stand.messwerte_text = std::string(messwerte_text);
     stand.messwerte = messwerte_;
     stand.anpassung = anpassung_;
     stand.aufgaben = aufgaben_;
     stand.reaktion = reaktion_.stand();
+    if (erst_vorhersagen_)
+        stand.vorhersagen = StundenStand::Vorhersagen{vorhersage_texte_, vorhersage_wahl_, vorhersage_,
+                                                      vorhersage_nachher_, vorhersage_fest_, wartet_};
+    stand.gesehen = gesehen_;
     return stand;
 }
 
@@ -47,8 +52,21 @@ Stunde::Antwort Stunde::stand_setzen(StundenStand stand)
     uebergaenge_ = stand.uebergaenge;
     q_und_k_ = stand.q_und_k && !uebergaenge_;
     messreihe_ = Messreihe();
-    for (StundenStand::Zeile &z : stand.zeilen)
-        messreihe_.einsetzen(z.werte, z.stoerungen, z.regel, z.im_diagramm, std::move(z.gruppe), std::move(z.herkunft));
+    for (StundenStand::Zeile &z : stand.zeilen) {
+        if (messreihe_.einsetzen(z.werte, z.stoerungen, z.regel, z.im_diagramm, std::move(z.gruppe),
+                                 std::move(z.herkunft))
+            && z.vorhersage)
+            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *z.vorhersage, z.vorhersage_nachher);
+    }
+    const StundenStand::Vorhersagen v = stand.vorhersagen.value_or(StundenStand::Vorhersagen{});
+    erst_vorhersagen_ = stand.vorhersagen.has_value();
+    vorhersage_texte_ = v.texte;
+    vorhersage_wahl_ = v.wahl;
+    vorhersage_ = v.vorhersage;
+    vorhersage_nachher_ = v.nachher;
+    vorhersage_fest_ = v.fest;
+    wartet_ = v.wartet;
+    gesehen_ = std::move(stand.gesehen);
     messwerte_ = std::move(stand.messwerte);
     messwerte_text_ = std::move(stand.messwerte_text);
     anpassung_ = std::move(stand.anpassung);
@@ -67,7 +85,7 @@ Stunde::Antwort Stunde::stand_setzen(StundenStand stand)
     ++vergleich_stand_;
     reaktion_.stand_setzen(stand.reaktion);
     return reihe_geaendert(lauf | reihe | vergleich | marken | angepasst | felder_gesetzt | stoerungen_gesetzt
-                           | messwerte_gesetzt | ansicht | regel_gesetzt | reaktion_gesetzt);
+                           | messwerte_gesetzt | ansicht | regel_gesetzt | reaktion_gesetzt | vorhersage_geaendert);
 }
 
 namespace {
@@ -102,7 +120,9 @@ Stunde::Antwort Stunde::wiederherstellen(std::string_view datei)
                 "geändert wird; wie sie sich retten lässt, steht in der Anleitung.",
                 nichts};
     StundenStand &stand = std::get<StundenStand>(gelesen);
-    const bool leer = stunde_als_datei(stand) == stunde_als_datei(StundenStand{});
+    StundenStand ohne_gesehen = stand;
+    ohne_gesehen.gesehen.clear();
+    const bool leer = stunde_als_datei(ohne_gesehen) == stunde_als_datei(StundenStand{});
     Antwort antwort = stand_setzen(std::move(stand));
     if (!leer)
         stunde_worte_ = "Die Arbeit von vorhin ist wieder da" + mit_zeilen(messreihe_.zeilen(), reaktion_.zeilen().size());
@@ -196,7 +216,10 @@ Stunde::Antwort Stunde::dateien_oeffnen(std::span<const Datei> dateien, const Fi
 Stunde::Antwort Stunde::neu_beginnen(const FieldTexts &felder, std::string_view messwerte_text)
 {
     std::string vorher = als_datei(felder, messwerte_text);
-    Antwort antwort = stand_setzen(StundenStand{});
+    // What was seen stays seen: a prediction given after it says so.
+    StundenStand neu;
+    neu.gesehen = gesehen_;
+    Antwort antwort = stand_setzen(std::move(neu));
     const std::array<std::string, 5> leer = StundenStand{}.felder;
     vorher_ = std::move(vorher);
     nachher_ = als_datei({leer[0], leer[1], leer[2], leer[3], leer[4]}, {});

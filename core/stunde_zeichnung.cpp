@@ -23,8 +23,12 @@ Stunde::Zeichnung Stunde::zeichnung() const
         return {view.kurven[0].werte, view.kurven[1].werte, view.kurven[0].spruenge, view.kurven[1].spruenge, {}, {},
                 Skala{1.0, std::size_t(lauf_.simulation().spielzug())}, view.achse, true};
     }
-    if (!uebergaenge_ || !hat_lauf())
-        return {a(), b(), sprungstellen(0), sprungstellen(1), verglichen_, messwerte_, skala()};
+    if (!uebergaenge_ || !hat_lauf()) {
+        Zeichnung z{a(), b(), sprungstellen(0), sprungstellen(1), verglichen_, messwerte_, skala()};
+        if (!vorhersage_ergebnis().empty())
+            z.vorhersage = std::array<double, 2>{vorhersage_->mengen[0], vorhersage_->mengen[1]};
+        return z;
+    }
     const auto last = std::size_t(lauf_.simulation().spielzug());
     const std::vector<double> &ab = lauf_.ab(), &ba = lauf_.ba();
     double groesste = 0.0;
@@ -48,7 +52,11 @@ Stunde::Zeichnung Stunde::zeichnung() const
 Skala Stunde::skala() const
 {
     const Skala eigene = hat_lauf() ? Skala{eigene_referenz(lauf_.simulation()), std::size_t(lauf_.simulation().spielzug())} : Skala{};
-    return mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
+    Skala skala = mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
+    // The prediction's marks in the plot too.
+    if (!vorhersage_ergebnis().empty())
+        skala.reference = std::max({skala.reference, vorhersage_->mengen[0], vorhersage_->mengen[1]});
+    return skala;
 }
 
 std::string Stunde::diagramm_in_worten() const
@@ -88,5 +96,8 @@ std::string Stunde::anzahlen_in_worten() const
         text.append(" ").append(worte);
     if (const std::string worte = messwerte_in_worten(messwerte_, a(), b()); !worte.empty())
         text.append(" ").append(worte);
+    if (!vorhersage_ergebnis().empty())
+        text.append(" ").append(vorhersage_neben_ergebnis(*vorhersage_, lauf_.simulation())).append(
+            " (die Vorhersage als Kreis für A und als Raute für B am letzten Spielzug).");
     return text;
 }

@@ -193,6 +193,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     bool known = false;
     std::vector<std::pair<std::size_t, Stoerung>> reihe_stoerungen;
     std::vector<std::size_t> reihe_gleichzeitig;
+    std::vector<std::pair<std::size_t, Vorhersage>> reihe_vorhersagen;
+    std::vector<std::size_t> reihe_nachher;
     std::size_t start = 0;
     while (start <= fragment.size()) {
         const std::size_t end = std::min(fragment.find('&', start), fragment.size());
@@ -208,7 +210,8 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             continue;
         const auto field = field_of(*name);
         if (!field && *name != "berechnung" && *name != "m" && *name != "w" && *name != "s" && *name != "ms"
-            && *name != "u" && *name != "q" && *name != "g" && *name != "mg" && *name != "gruppe")
+            && *name != "u" && *name != "q" && *name != "g" && *name != "mg" && *name != "gruppe" && *name != "vh"
+            && *name != "mv" && *name != "mvn")
             continue;
         const auto value = form_decoded(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
         if (!value)
@@ -230,6 +233,21 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
             aufgabe.gruppe = *value;
         } else if (*name == "g") {
             aufgabe.regel = *value == "1" ? Regel::gleichzeitig : Regel::nacheinander;
+        } else if (*name == "vh") {
+            aufgabe.erst_vorhersagen = *value == "1";
+        } else if (*name == "mv") {
+            // ROW_ then the prediction; checked once the rows are known.
+            const std::size_t cut = value->find('_');
+            const auto row = cut == std::string::npos ? std::nullopt : turn_of(value->substr(0, cut), 1, 1e6);
+            auto vorhersage = row ? vorhersage_aus_piece(std::string_view(*value).substr(cut + 1), 2) : std::nullopt;
+            if (!vorhersage)
+                return std::nullopt;
+            reihe_vorhersagen.emplace_back(std::size_t(*row - 1), std::move(*vorhersage));
+        } else if (*name == "mvn") {
+            const auto row = turn_of(*value, 1, 1e6);
+            if (!row)
+                return std::nullopt;
+            reihe_nachher.push_back(std::size_t(*row - 1));
         } else if (*name == "mg") {
             // A row under "gleichzeitig": checked once the rows are known.
             const auto row = turn_of(*value, 1, 1e6);
@@ -274,6 +292,18 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         if (row >= aufgabe.messreihe.size())
             return std::nullopt;
         aufgabe.messreihe_regeln[row] = Regel::gleichzeitig;
+    }
+    aufgabe.messreihe_vorhersagen.resize(aufgabe.messreihe.size());
+    aufgabe.messreihe_nachher.assign(aufgabe.messreihe.size(), false);
+    for (auto &[row, vorhersage] : reihe_vorhersagen) {
+        if (row >= aufgabe.messreihe.size() || aufgabe.messreihe_vorhersagen[row])
+            return std::nullopt;
+        aufgabe.messreihe_vorhersagen[row] = std::move(vorhersage);
+    }
+    for (const std::size_t row : reihe_nachher) {
+        if (row >= aufgabe.messreihe.size() || !aufgabe.messreihe_vorhersagen[row])
+            return std::nullopt;
+        aufgabe.messreihe_nachher[row] = true;
     }
     for (const auto &[row, stoerung] : reihe_stoerungen) {
         if (row >= aufgabe.messreihe.size())
@@ -355,6 +385,20 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     if (fragment.size() > aufgabe_link_bytes)
         return {};
     return fragment;
+}
+
+std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen,
+                                  const std::vector<bool> &nachher)
+{
+    std::string pieces;
+    for (std::size_t row = 0; row < vorhersagen.size(); ++row) {
+        if (!vorhersagen[row])
+            continue;
+        pieces.append("&mv=").append(std::to_string(row + 1)).append("_").append(vorhersage_als_piece(*vorhersagen[row]));
+        if (row < nachher.size() && nachher[row])
+            pieces.append("&mvn=").append(std::to_string(row + 1));
+    }
+    return pieces;
 }
 
 std::string stoerung_als_piece(const Stoerung &stoerung)

@@ -5,6 +5,7 @@
 
 #include "messwerte.h"
 #include "simulation.h"
+#include "vorhersage.h"
 
 #include <array>
 #include <cstddef>
@@ -84,6 +85,14 @@ struct Aufgabe
     std::vector<Regel> messreihe_regeln;
     // The group that made the rows ("gruppe"), where the link names one.
     std::optional<std::string> gruppe;
+    // "Erst vorhersagen" ("vh=1"): the task asks for the group's prediction
+    // before its run.
+    bool erst_vorhersagen = false;
+    // The prediction that went with each row ("mv=ROW_" and the prediction
+    // as vorhersage_als_piece writes it), where one did, and whether it was
+    // given after a result ("mvn=ROW"); as many as rows.
+    std::vector<std::optional<Vorhersage>> messreihe_vorhersagen = {};
+    std::vector<bool> messreihe_nachher = {};
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -119,6 +128,11 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
                                  std::span<const std::vector<Stoerung>> reihe_stoerungen = {},
                                  bool uebergaenge = false, Regel regel = Regel::nacheinander,
                                  std::span<const Regel> reihe_regeln = {}, std::string_view gruppe = {});
+
+// The rows' predictions as a Messreihe link's pieces ("&mv=2_50_50_n_n_j",
+// "&mvn=2"), to follow its rows.
+std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen,
+                                  const std::vector<bool> &nachher);
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

@@ -59,6 +59,7 @@ private slots:
     void what_the_reading_rule_passed_over();
     void the_view_of_the_two_transfers();
     void the_view_q_against_k();
+    void a_prediction_first();
     void q_against_k_tells_the_net_transfer();
     void the_rule_both_at_once();
     void what_the_front_ends_are_told();
@@ -585,6 +586,101 @@ void TestStunde::the_view_q_against_k()
     QCOMPARE(stunde.diagramm_in_worten(), counts);
     QVERIFY(stunde.zeichnung().achse.empty());
     QVERIFY(stunde.als_datei({}, {}).starts_with("Dornavel-Stunde 1\n"));
+}
+
+// "Erst vorhersagen": the task's run waits for the group's prediction, which
+// the run fixes and its row holds; the group's link takes it back to the
+// teacher, whose collection sums the class up; kept, and marked where it
+// came after a result.
+void TestStunde::a_prediction_first()
+{
+    const FieldTexts felder{"100", "0", "0.1", "0.05", "60"};
+    Stunde lehrer;
+    const Stunde::Teilen aufgabe = lehrer.teilen(felder, true, false, false, {}, true);
+    QCOMPARE(aufgabe.fragment, std::string("a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1"));
+
+    Stunde gruppe;
+    gruppe.aufgabe_anwenden("#" + aufgabe.fragment, {"", "", "", "", ""});
+    QVERIFY(gruppe.vorhersage_verlangt() && gruppe.vorhersage_offen());
+    QVERIFY(!gruppe.hat_lauf()); // the link's run waits
+    QVERIFY(gruppe.vorhersage_bitte().starts_with("Erst vorhersagen: Wie viele Teilchen A und B"));
+    const Stunde::Antwort gesperrt = gruppe.berechnen(felder);
+    QVERIFY2(gesperrt.meldung.starts_with("Erst vorhersagen: Bitte zuerst die Vorhersage abgeben"), gesperrt.meldung.c_str());
+    QVERIFY(!gruppe.hat_lauf() && gruppe.messreihe().zeilen() == 0);
+    QCOMPARE(gruppe.vorhersage_abgeben(felder).meldung,
+             std::string("Vorhersage: Bitte vorhersagen, wie viel A nach dem letzten Spielzug da ist."));
+    QCOMPARE(gruppe.vorhersage_felder()[1].beschriftung, std::string("Anzahl der Teilchen B nach dem letzten Spielzug"));
+    gruppe.vorhersage_tippen(0, "50");
+    gruppe.vorhersage_tippen(1, "50");
+    gruppe.vorhersage_waehlen(0, Einschaetzung::stimmt);
+    gruppe.vorhersage_waehlen(1, Einschaetzung::stimmt_nicht);
+    QVERIFY(gruppe.vorhersage_abgeben(felder).meldung.find("„weiß nicht“") != std::string::npos);
+    gruppe.vorhersage_waehlen(2, Einschaetzung::weiss_nicht);
+    const Stunde::Antwort gegeben = gruppe.vorhersage_abgeben(felder);
+    QVERIFY2(gegeben.meldung.empty(), gegeben.meldung.c_str());
+    QVERIFY(gegeben.geaendert & Stunde::lauf); // the link asked for its run
+    QVERIFY(gruppe.hat_lauf() && gruppe.vorhersage_fest());
+    const std::string ergebnis = gruppe.vorhersage_ergebnis();
+    QVERIFY2(ergebnis.starts_with("Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5. „Im Gleichgewicht hören die "
+                                  "Übergänge auf.“ Eure Antwort: stimmt. Die Übergänge hören nicht auf: im letzten "
+                                  "Spielzug gehen "),
+             ergebnis.c_str());
+    QVERIFY(gruppe.zeichnung().vorhersage == (std::array<double, 2>{50, 50}));
+    QVERIFY(gruppe.diagramm_in_worten().find("Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5") != std::string::npos);
+    QVERIFY(gruppe.vorhersage_abgeben(felder).meldung.starts_with("Die Vorhersage steht fest"));
+    const Messreihe &reihe = gruppe.messreihe();
+    QVERIFY(reihe.mit_vorhersagen());
+    QCOMPARE(reihe.kopf().back(), std::string("Vorhersage gegeben"));
+    std::vector<std::string> zellen;
+    for (std::size_t spalte = 13; spalte < 19; ++spalte)
+        zellen.push_back(reihe.zelle(0, spalte));
+    QCOMPARE(zellen, (std::vector<std::string>{"50", "50", "stimmt", "stimmt nicht", "weiß nicht", "vor dem Lauf"}));
+    QVERIFY(gruppe.versuchsprotokoll("", "").beschreibung.find("Eure Antwort") != std::string::npos);
+
+    // Kept as it is.
+    const std::string datei = gruppe.als_datei(felder, {});
+    QVERIFY(datei.starts_with("Dornavel-Stunde 4\n"));
+    Stunde wieder;
+    QVERIFY(wieder.wiederherstellen(datei).meldung.empty());
+    QVERIFY(wieder.vorhersage_fest() && wieder.vorhersage() == gruppe.vorhersage());
+    QCOMPARE(wieder.messreihe().zelle(0, 15), std::string("stimmt"));
+
+    // The group's link back carries its prediction.
+    const Stunde::Teilen zurueck = gruppe.teilen(felder, false, true, false, "Rot");
+    QVERIFY2(zurueck.fragment.ends_with("&m=100_0_0.1_0.05_60&mv=1_50_50_j_n_w"), zurueck.fragment.c_str());
+
+    // Begun anew, the task again: the prediction came after a result.
+    gruppe.neu_beginnen(felder, {});
+    gruppe.aufgabe_anwenden("#" + aufgabe.fragment, {"", "", "", "", ""});
+    QVERIFY(gruppe.vorhersage_offen());
+    gruppe.vorhersage_tippen(0, "34");
+    gruppe.vorhersage_tippen(1, "66");
+    for (std::size_t i = 0; i < 3; ++i)
+        gruppe.vorhersage_waehlen(i, Einschaetzung::stimmt_nicht);
+    gruppe.vorhersage_abgeben(felder);
+    QCOMPARE(gruppe.messreihe().zelle(0, 18), std::string("nach einem Ergebnis"));
+    const Stunde::Teilen spaet = gruppe.teilen(felder, false, true, false, "Blau");
+    QVERIFY2(spaet.fragment.ends_with("&mv=1_34_66_n_n_n&mvn=1"), spaet.fragment.c_str());
+
+    // The teacher collects: each statement's counts, the mean deviation.
+    const std::string links = "#" + zurueck.fragment + "\n#" + spaet.fragment
+        + "\n#a=100&b=0&k1=0.1&k2=0.05&z=60&m=100_0_0.1_0.05_60&mv=1_30_70_j_j_j&gruppe=Gelb";
+    const Stunde::Antwort gesammelt = lehrer.ergebnisse_sammeln(links);
+    QVERIFY2(gesammelt.meldung.empty(), gesammelt.meldung.c_str());
+    QVERIFY2(lehrer.sammlung_in_worten() ==
+             std::string("3 Zeilen aus 3 Links in die Messreihe.\n"
+                         "„Im Gleichgewicht hören die Übergänge auf.“ stimmt: 2 von 3, stimmt nicht: 1, weiß nicht: 0\n"
+                         "„Im Gleichgewicht sind von allen Stoffen gleich viele da.“ stimmt: 1 von 3, stimmt nicht: 2, "
+                         "weiß nicht: 0\n"
+                         "„Hin- und Rückreaktion laufen im Gleichgewicht gleich schnell weiter.“ stimmt: 1 von 3, "
+                         "stimmt nicht: 1, weiß nicht: 1\n"
+                         "Mittlere Abweichung der vorhergesagten Mengen vom berechneten Ende: 6,8."),
+             lehrer.sammlung_in_worten().c_str());
+    QCOMPARE(lehrer.messreihe().zelle(1, 18), std::string("nach einem Ergebnis"));
+    // A link that asks for a prediction brings none of its rows.
+    Stunde andere;
+    andere.aufgabe_anwenden("#" + aufgabe.fragment + "&m=100_0_0.1_0.05_60", {"", "", "", "", ""});
+    QCOMPARE(andere.messreihe().zeilen(), std::size_t(0));
 }
 
 // Where Q < K more goes from A to B in the next turn than back, where Q > K

@@ -214,7 +214,7 @@ void TestStundeDatei::a_damaged_file_is_refused_data()
     QTest::newRow("nothing") << QByteArray() << keine;
     QTest::newRow("another file") << QByteArray("PK\x03\x04zip") << keine;
     QTest::newRow("a link") << QByteArray("#a=100&b=0") << keine;
-    QTest::newRow("a later version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde 4\n") << "neueren Version";
+    QTest::newRow("a later version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde 5\n") << "neueren Version";
     QTest::newRow("no version") << QByteArray(ganz).replace("Stunde 1\n", "Stunde x\n") << keine;
     QTest::newRow("cut in a line") << ganz.left(ganz.size() / 2) << ende;
     QTest::newRow("cut after a line") << ganz.left(ganz.lastIndexOf("ende")) << ende;
