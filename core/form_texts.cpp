@@ -49,7 +49,7 @@ const ControlText &control_text(std::string_view name)
 
 namespace {
 
-constexpr std::array<SharedText, 52> shared{{
+constexpr std::array<SharedText, 55> shared{{
     {"kopieren", "Kopieren"},
     {"alles_auswaehlen", "Alles auswählen"},
     {"bild_kopieren", "Bild kopieren"},
@@ -109,6 +109,9 @@ constexpr std::array<SharedText, 52> shared{{
                                    "in mol/L), dann je Zeile ein Spielzug mit seinen Werten: aus einer Tabelle "
                                    "eingefügt oder getrennt durch Semikolon oder Leerzeichen."},
     {"q_und_k", "Q und K"},
+    {"vorhersage_titel", "Erst vorhersagen"},
+    {"vorhersage_abgeben", "Vorhersage abgeben"},
+    {"vorhersage_zeigen", "Vorhersage…"},
     {"spiel_q_und_k_beschreibung", "Zeigt im Diagramm statt der Anzahlen Q = B : A je Spielzug und die Linie von "
                                    "K, auf einer logarithmischen Achse."},
     {"q_und_k_beschreibung", "Zeigt im Diagramm statt der Stoffmengen den Reaktionsquotienten Q je Spielzug und "

@@ -58,6 +58,8 @@ std::string Stunde::ansage() const
         text.append(" ").append(spiel_q_und_k_in_worten(lauf_.simulation(), lauf_.q_und_k()));
     if (zeile_neu_)
         text.append(" ").append(neue_zeile_in_worten(messreihe_.zeilen()));
+    if (const std::string vorhersage = vorhersage_ergebnis(); !vorhersage.empty())
+        text.append(" ").append(vorhersage);
     if (!lauf_.lesehinweis().empty())
         text.append(" ").append(lauf_.lesehinweis());
     return text;

@@ -329,6 +329,9 @@ public:
         std::optional<std::array<double, 2>> vorhersage = {};
     };
     Zeichnung zeichnung() const;
+    // Where the prediction's marks stand on a plot of this size: A's, then
+    // B's (ist_a false); none while zeichnung() holds no prediction.
+    std::vector<Marke> vorhersage_marken(double breite, double hoehe) const;
     // The one scale of the run, the compared runs and the marks.
     Skala skala() const;
     // The plot's description for a screen reader: the run, the compared

@@ -49,6 +49,16 @@ Stunde::Zeichnung Stunde::zeichnung() const
             true};
 }
 
+std::vector<Marke> Stunde::vorhersage_marken(double breite, double hoehe) const
+{
+    const Zeichnung z = zeichnung();
+    if (!z.vorhersage)
+        return {};
+    const std::array<Messwert, 1> am_ende{
+        Messwert{lauf_.simulation().spielzug(), (*z.vorhersage)[0], (*z.vorhersage)[1]}};
+    return ::marken(am_ende, z.skala, breite, hoehe);
+}
+
 Skala Stunde::skala() const
 {
     const Skala eigene = hat_lauf() ? Skala{eigene_referenz(lauf_.simulation()), std::size_t(lauf_.simulation().spielzug())} : Skala{};

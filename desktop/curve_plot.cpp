@@ -73,6 +73,9 @@ void CurvePlot::grafik(const Stunde &stunde)
     messwerte_.assign(z.messwerte.begin(), z.messwerte.end());
     skala_ = z.skala;
     b_gestrichelt_ = z.b_gestrichelt;
+    vorhersage_.clear();
+    if (z.vorhersage)
+        vorhersage_.push_back({int(z.a.size()) - 1, (*z.vorhersage)[0], (*z.vorhersage)[1]});
     achse_.assign(z.achse.begin(), z.achse.end());
     drawing_.reset();
     setAccessibleDescription(QString::fromStdString(stunde.diagramm_in_worten()));
@@ -116,6 +119,7 @@ const CurvePlot::Drawing &CurvePlot::drawing() const
         };
         drawing_ = Drawing{size, scale, drawn(anzahl_a_, spruenge_a_), drawn(anzahl_b_, spruenge_b_), {},
                            marken(messwerte_, s, size.width(), size.height()), {}};
+        drawing_->vorhersage = marken(vorhersage_, s, size.width(), size.height());
         for (const Sprungstelle &sprung : spruenge_a_)
             drawing_->stoerungen.append(turn_x(sprung.spielzug, anzahl_a_.size() - 1, size.width(), s.right_turn));
         for (const Verlauf &verlauf : verglichen_) {
@@ -162,6 +166,26 @@ void CurvePlot::paint_curves(QPainter &painter) const
     paint_marks(painter, text);
     paint_disturbances(painter, text);
     paint_axis(painter, text);
+    paint_prediction(painter, text);
+}
+
+// The group's prediction at the last turn: a circle for A, a diamond for B,
+// both open, so that they are told from the measured values' marks.
+void CurvePlot::paint_prediction(QPainter &painter, const QColor &color) const
+{
+    constexpr qreal half = 6.0;
+    painter.setPen(QPen(color, 2.0));
+    painter.setBrush(Qt::NoBrush);
+    // Whole at the right edge, where the last turn is.
+    const qreal rechts = drawing().size.width() - half - 1;
+    for (const Marke &m : drawing().vorhersage) {
+        const QPointF centre(std::min(m.x, rechts), m.y);
+        if (m.ist_a)
+            painter.drawEllipse(centre, half, half);
+        else
+            painter.drawPolygon(QPolygonF{centre + QPointF(0, -half), centre + QPointF(half, 0), centre + QPointF(0, half),
+                                          centre + QPointF(-half, 0)});
+    }
 }
 
 void CurvePlot::paint_axis(QPainter &painter, const QColor &color) const

@@ -68,6 +68,7 @@ private:
         QList<QPolygonF> verglichen;
         std::vector<Marke> marken;
         QList<qreal> stoerungen; // the x of each disturbance's turn
+        std::vector<Marke> vorhersage = {}; // the group's predicted A and B
     };
     // Made anew only when the run, the size or the screen's scale changed.
     const Drawing &drawing() const;
@@ -75,6 +76,7 @@ private:
     void paint_marks(QPainter &painter, const QColor &color) const;
     void paint_disturbances(QPainter &painter, const QColor &color) const;
     void paint_axis(QPainter &painter, const QColor &color) const;
+    void paint_prediction(QPainter &painter, const QColor &color) const;
     QAction *bild_kopieren_;
     std::vector<double> anzahl_a_;
     std::vector<double> anzahl_b_;
@@ -85,5 +87,6 @@ private:
     Skala skala_;
     bool b_gestrichelt_ = false; // with the view "Übergänge" B -> A, with "Q und K" K
     std::vector<ReaktionsVersuch::Teilstrich> achse_; // the decades of the view "Q und K"
+    std::vector<Messwert> vorhersage_; // the group's prediction at the last turn
     mutable std::optional<Drawing> drawing_;
 };

@@ -21,6 +21,7 @@
 #include "stoerung_window.h"
 #include "task_link.h"
 #include "turn_list.h"
+#include "vorhersage_dialog.h"
 #include "uebergaenge.h"
 
 #include <QAction>
@@ -241,6 +242,7 @@ void Form1::add_menus(QMenuBar *bar)
     QMenu *messreihe = bar->addMenu(QStringLiteral("&Messreihe"));
     messreihe->addAction(named("messreihe_zeigen"));
     action(messreihe, shared("ergebnisse_sammeln"), "menue_ergebnisse_sammeln", {}, &Form1::sammeln_zeigen);
+    action(messreihe, shared("vorhersage_zeigen"), "vorhersage_zeigen", {}, &Form1::vorhersage_zeigen)->setEnabled(false);
     QMenu *reaktion = bar->addMenu(QStringLiteral("Re&aktion"));
     reaktion->addAction(named("reaktion_zeigen"));
     QMenu *stoerungen = bar->addMenu(QStringLiteral("&Störungen"));
@@ -472,6 +474,7 @@ bool Form1::zeigen(const Stunde::Antwort &antwort, QWidget *ueber)
     }
     if (geaendert & Stunde::stoerungen_gesetzt)
         stoerungen()->setzen(stunde_.stoerungsfelder());
+    vorhersage_aktualisieren(geaendert);
     if (geaendert & Stunde::reaktion_gesetzt) {
         if (reaktion_fenster_)
             reaktion_fenster_->anzeigen(ReaktionsVersuch::felder_geaendert | ReaktionsVersuch::lauf
@@ -600,6 +603,57 @@ void Form1::sammeln_zeigen()
     sammeln_->show();
     sammeln_->raise();
     sammeln_->activateWindow();
+}
+
+// A task that asks for a prediction opens its dialog beside the window; it
+// shows the prediction beside the result after the run, and goes with a
+// task that asks for none.
+void Form1::vorhersage_aktualisieren(unsigned geaendert)
+{
+    if (!(geaendert & (Stunde::vorhersage_geaendert | Stunde::lauf)))
+        return;
+    const bool verlangt = stunde_.vorhersage_verlangt();
+    if (QAction *menue = findChild<QAction *>(QStringLiteral("vorhersage_zeigen")))
+        menue->setEnabled(verlangt);
+    if (!verlangt) {
+        if (vorhersage_)
+            vorhersage_->hide();
+        return;
+    }
+    const bool neu = !vorhersage_;
+    if (neu) {
+        vorhersage_ = new VorhersageDialog(fenster());
+        connect(vorhersage_, &VorhersageDialog::getippt, this, [this](int feld, const QString &text) {
+            stunde_.vorhersage_tippen(std::size_t(feld), text.toStdString());
+            aufbewahren();
+        });
+        connect(vorhersage_, &VorhersageDialog::gewaehlt, this, [this](int aussage, int antwort) {
+            stunde_.vorhersage_waehlen(std::size_t(aussage), Einschaetzung(antwort));
+            aufbewahren();
+        });
+        connect(vorhersage_, &VorhersageDialog::abgeben_verlangt, this, [this] {
+            const std::array<std::string, 5> texte = feldtexte();
+            const Stunde::Antwort antwort
+                = stunde_.vorhersage_abgeben({texte[0], texte[1], texte[2], texte[3], texte[4]});
+            if (zeigen(antwort, vorhersage_) && !antwort.ansage.empty())
+                announcer->announce(QString::fromStdString(antwort.ansage));
+        });
+    }
+    vorhersage_->setzen(stunde_);
+    // Asked anew: the dialog comes to the front with its request.
+    if ((geaendert & Stunde::vorhersage_geaendert) && (neu || !vorhersage_->isVisible()) && isVisible()
+        && stunde_.vorhersage_offen())
+        vorhersage_zeigen();
+}
+
+void Form1::vorhersage_zeigen()
+{
+    if (!vorhersage_)
+        return;
+    vorhersage_->setzen(stunde_);
+    vorhersage_->show();
+    vorhersage_->raise();
+    vorhersage_->activateWindow();
 }
 
 // What joined is seen in the dialog and heard; a link that cannot be read

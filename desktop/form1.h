@@ -15,6 +15,7 @@ class LessonStore;
 class MessreiheModel;
 class MessreiheWindow;
 class SammelnDialog;
+class VorhersageDialog;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -118,6 +119,9 @@ private:
     // "Ergebnisse sammeln": its dialog, the groups' links applied, and the
     // collection taken back.
     void sammeln_zeigen();
+    // "Erst vorhersagen": the dialog of a task that asks for a prediction.
+    void vorhersage_zeigen();
+    void vorhersage_aktualisieren(unsigned geaendert);
     void ergebnisse_sammeln();
     void sammlung_zuruecknehmen();
     void sammlung_pruefen();
@@ -151,6 +155,7 @@ private:
     MessreiheModel *messreihe_;
     MessreiheWindow *messreihe_fenster_ = nullptr; // made when first shown
     SammelnDialog *sammeln_ = nullptr;              // made when first asked for
+    VorhersageDialog *vorhersage_ = nullptr;        // made when a task first asks for one
     StoerungWindow *stoerungen_fenster_ = nullptr;  // made when first shown or set by a link
     ReaktionWindow *reaktion_fenster_ = nullptr;    // made when first shown
     QAction *uebergaenge_;                          // the view "Übergänge", on or off

@@ -162,6 +162,10 @@ QVariant MessreiheModel::headerData(int section, Qt::Orientation orientation, in
         return QString::fromUtf8(shared_text("im_diagramm"));
     if (section == gruppe_spalte_nr)
         return QString::fromUtf8(gruppe_spalte.data(), qsizetype(gruppe_spalte.size()));
+    if (section >= vorhersage_spalte_nr) {
+        const std::string_view heading = vorhersage_spalten[std::size_t(section - vorhersage_spalte_nr)];
+        return QString::fromUtf8(heading.data(), qsizetype(heading.size()));
+    }
     const std::string_view heading = messreihe_spalten[std::size_t(section)];
     return QString::fromUtf8(heading.data(), qsizetype(heading.size()));
 }

@@ -14,7 +14,8 @@
 class Stunde;
 
 // The lesson's Messreihe as a table: the core's columns, the group's (which
-// the window shows while a row has a group), then "im Diagramm", a box
+// the window shows while a row has a group), the prediction's (while a row
+// has one), then "im Diagramm", a box
 // that puts the row's run into the plot. The rows are the
 // lesson's; the model applies the table's actions to it and tells the view.
 class MessreiheModel : public QAbstractTableModel
@@ -23,7 +24,9 @@ class MessreiheModel : public QAbstractTableModel
 
 public:
     static constexpr int gruppe_spalte_nr = int(messreihe_spalten.size());
-    static constexpr int im_diagramm_spalte = gruppe_spalte_nr + 1;
+    // The prediction's columns, which the window shows while a row has one.
+    static constexpr int vorhersage_spalte_nr = gruppe_spalte_nr + 1;
+    static constexpr int im_diagramm_spalte = vorhersage_spalte_nr + int(vorhersage_spalten.size());
 
     explicit MessreiheModel(Stunde &stunde, QObject *parent = nullptr);
 

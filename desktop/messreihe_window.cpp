@@ -188,12 +188,17 @@ MessreiheWindow::MessreiheWindow(MessreiheModel *model, QWidget *parent)
 
 void MessreiheWindow::rows_changed()
 {
-    const bool hidden = !model_->reihe().mit_gruppen();
-    if (tabelle_->isColumnHidden(MessreiheModel::gruppe_spalte_nr) == hidden)
-        return;
-    tabelle_->setColumnHidden(MessreiheModel::gruppe_spalte_nr, hidden);
-    if (!hidden)
-        tabelle_->resizeColumnToContents(MessreiheModel::gruppe_spalte_nr);
+    const auto zeigen = [this](int from, int count, bool shown) {
+        if (tabelle_->isColumnHidden(from) != shown)
+            return;
+        for (int column = from; column < from + count; ++column) {
+            tabelle_->setColumnHidden(column, !shown);
+            if (shown)
+                tabelle_->resizeColumnToContents(column);
+        }
+    };
+    zeigen(MessreiheModel::gruppe_spalte_nr, 1, model_->reihe().mit_gruppen());
+    zeigen(MessreiheModel::vorhersage_spalte_nr, int(vorhersage_spalten.size()), model_->reihe().mit_vorhersagen());
 }
 
 void MessreiheWindow::zeigen(const QWidget &beside)

@@ -16,6 +16,7 @@
 #include "protokoll.h"
 #include "sammeln_dialog.h"
 #include "stoerung_window.h"
+#include "vorhersage_dialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -117,6 +118,7 @@ private slots:
     void many_measured_values_print_in_order_on_every_page();
     void the_view_of_the_two_transfers();
     void the_view_q_against_k();
+    void a_prediction_first();
     void the_rule_both_at_once();
     void a_class_s_results_collected();
     void messreihe_window_within_the_screen();
@@ -1340,6 +1342,76 @@ void TestForm1::the_view_q_against_k()
     QCOMPARE(plot->bild(), counts);
     form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&q=1");
     QVERIFY(form->findChild<QAction *>(QStringLiteral("q_und_k_zeigen"))->isChecked());
+}
+
+// Every name and description of the window and its children, as the
+// accessibility tree a screen reader reads gives them.
+static QStringList accessible_texts(QWidget *window)
+{
+    QStringList texts;
+    std::vector<QAccessibleInterface *> offen{QAccessible::queryAccessibleInterface(window)};
+    while (!offen.empty()) {
+        QAccessibleInterface *i = offen.back();
+        offen.pop_back();
+        if (!i)
+            continue;
+        texts << i->text(QAccessible::Name) << i->text(QAccessible::Description) << i->text(QAccessible::Value);
+        for (int c = 0; c < i->childCount(); ++c)
+            offen.push_back(i->child(c));
+    }
+    return texts;
+}
+
+// A task that asks for a prediction first: its dialog asks for it, and
+// nothing of the result is in the window nor in its accessibility tree
+// until it is given; then the run, the prediction beside it, in the plot,
+// its words and the Messreihe's columns.
+void TestForm1::a_prediction_first()
+{
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1");
+    auto *dialog = form->findChild<VorhersageDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("vorhersage_bitte"))->text().startsWith(
+        QStringLiteral("Erst vorhersagen: Wie viele Teilchen A und B")));
+    QVERIFY(!form->stunde().hat_lauf());
+    const auto nothing_given_away = [this] {
+        const QStringList texts = accessible_texts(form.get());
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(QStringLiteral("Spielzug 1")) && !text.contains(QStringLiteral("nach Spielzug 60")),
+                     qPrintable(text));
+        QCOMPARE(control<QListView>("list_ausgabe")->model()->rowCount(), 0);
+    };
+    nothing_given_away();
+    const QList<ModalBoxWatcher::Seen> gesperrt = click_berechnung();
+    QCOMPARE(gesperrt.size(), 1);
+    QVERIFY(gesperrt[0].text.startsWith(QStringLiteral("Erst vorhersagen: Bitte zuerst die Vorhersage abgeben")));
+    nothing_given_away();
+    // The prediction typed and chosen, then given: the link's run comes.
+    auto *a = dialog->findChild<QLineEdit *>(QStringLiteral("vorhersage_a"));
+    QCOMPARE(a->accessibleName(), QStringLiteral("Anzahl der Teilchen A nach dem letzten Spielzug"));
+    QTest::keyClicks(a, QStringLiteral("50"));
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("vorhersage_b")), QStringLiteral("50"));
+    for (const char *name : {"vorhersage_aussage1_0", "vorhersage_aussage2_1", "vorhersage_aussage3_2"})
+        QTest::mouseClick(dialog->findChild<QRadioButton *>(QLatin1String(name)), Qt::LeftButton);
+    auto *plot = control<CurvePlot>("diagramm");
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("vorhersage_abgeben")), Qt::LeftButton);
+    QVERIFY(form->stunde().hat_lauf());
+    QVERIFY2(plot->accessibleDescription().contains(QStringLiteral("Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5")),
+             qPrintable(plot->accessibleDescription()));
+    auto *ergebnis = dialog->findChild<QLabel *>(QStringLiteral("vorhersage_ergebnis"));
+    QVERIFY(ergebnis->isVisibleTo(dialog));
+    QVERIFY(ergebnis->text().contains(QStringLiteral("Eure Antwort: stimmt. Die Übergänge hören nicht auf:")));
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("vorhersage_abgeben"))->isEnabled());
+    QVERIFY(form->findChild<Announcer *>()->accessibleName().contains(QStringLiteral("Vorhersage: A 50, B 50")));
+    QTableView *tabelle = open_messreihe();
+    QVERIFY(!tabelle->isColumnHidden(MessreiheModel::vorhersage_spalte_nr));
+    QCOMPARE(tabelle->model()->headerData(MessreiheModel::vorhersage_spalte_nr + 2, Qt::Horizontal).toString(),
+             QStringLiteral("Aussage 1"));
+    QCOMPARE(tabelle->model()->index(0, MessreiheModel::vorhersage_spalte_nr + 3).data().toString(),
+             QStringLiteral("stimmt nicht"));
+    // A task that asks for none closes it.
+    form->aufgabe_einsetzen("#a=100&b=0&k1=0.1&k2=0.05&z=30&berechnung=1");
+    QVERIFY(!dialog->isVisible());
 }
 
 // The rule "gleichzeitig": in the menus, by Ctrl+G and in the disturbances'
