@@ -35,7 +35,7 @@ const char *const keine_zeilen = "Er enthält keine Zeilen der Messreihe. Bitte 
 std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen, std::span<const Regel> regeln,
                                const std::string &gruppe, const std::string &herkunft, bool &neu,
-                               std::span<const std::optional<Vorhersage>> vorhersagen, const std::vector<bool> &nachher)
+                               std::span<const std::optional<Vorhersage>> vorhersagen)
 {
     std::string meldung;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -51,7 +51,7 @@ std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<doub
             continue;
         neu = true;
         if (i < vorhersagen.size() && vorhersagen[i])
-            reihe.vorhersage_setzen(reihe.zeilen() - 1, *vorhersagen[i], i < nachher.size() && nachher[i]);
+            reihe.vorhersage_setzen(reihe.zeilen() - 1, *vorhersagen[i]);
     }
     return meldung;
 }
@@ -128,8 +128,7 @@ bool ErgebnisSammlung::link_sammeln(const std::string &link, const std::string &
     bool neu = false;
     const std::string gruende = zeilen_nachrechnen(reihe, aufgabe->messreihe, aufgabe->messreihe_stoerungen,
                                                    aufgabe->messreihe_regeln, aufgabe->gruppe.value_or(name),
-                                                   fragment, neu, aufgabe->messreihe_vorhersagen,
-                                                   aufgabe->messreihe_nachher);
+                                                   fragment, neu, aufgabe->messreihe_vorhersagen);
     ergebnis.reihe = ergebnis.reihe || neu;
     if (!gruende.empty())
         melden(gruende);

@@ -24,8 +24,7 @@
 std::string zeilen_nachrechnen(Messreihe &reihe, std::span<const std::array<double, 5>> zeilen,
                                std::span<const std::vector<Stoerung>> stoerungen, std::span<const Regel> regeln,
                                const std::string &gruppe, const std::string &herkunft, bool &neu,
-                               std::span<const std::optional<Vorhersage>> vorhersagen = {},
-                               const std::vector<bool> &nachher = {});
+                               std::span<const std::optional<Vorhersage>> vorhersagen = {});
 
 // "Ergebnisse sammeln" and the camera: the groups' links whose rows join the
 // game's Messreihe and the reactions' tables, and the last collection, which

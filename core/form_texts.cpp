@@ -123,7 +123,8 @@ constexpr std::array<SharedText, 55> shared{{
 
 // What the page alone says: of its camera, of a second tab, of what a
 // browser refuses.
-constexpr std::array<SharedText, 15> page_only{{
+constexpr std::array<SharedText, 16> page_only{{
+    {"teilen_vorhersagen_hinweis", "Wer den Link öffnet, gibt erst eine Vorhersage ab und sieht danach das Ergebnis."},
     {"sammeln_hinweis_kamera", "Die Links der Gruppen hier einfügen, alle auf einmal: aus dem Chat, dem Forum der "
                                "Lernplattform oder einer E-Mail. Oder ihre QR-Codes nacheinander vor die Kamera "
                                "halten. Die Zeilen jedes Links kommen einmal in die Messreihe, unter dem Namen seiner "

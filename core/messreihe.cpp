@@ -239,7 +239,7 @@ std::string Messreihe::zelle(std::size_t zeile, std::size_t spalte) const
         return i < m.vorhersage->mengen.size() ? zahl_deutsch(m.vorhersage->mengen[i]) : std::string();
     if (i < 5)
         return std::string(antworten[std::size_t(m.vorhersage->antworten[i - 2])]);
-    return m.vorhersage_nachher ? "nach einem Ergebnis" : "vor dem Lauf";
+    return m.vorhersage->nach_ergebnis ? "nach einem Ergebnis" : "vor dem Lauf";
 }
 
 bool Messreihe::mit_vorhersagen() const
@@ -247,12 +247,10 @@ bool Messreihe::mit_vorhersagen() const
     return std::any_of(messungen_.begin(), messungen_.end(), [](const Messung &m) { return m.vorhersage.has_value(); });
 }
 
-void Messreihe::vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage, bool nachher)
+void Messreihe::vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage)
 {
-    if (zeile < messungen_.size()) {
+    if (zeile < messungen_.size())
         messungen_[zeile].vorhersage = vorhersage;
-        messungen_[zeile].vorhersage_nachher = nachher;
-    }
 }
 
 bool Messreihe::mit_gruppen() const

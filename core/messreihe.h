@@ -43,10 +43,8 @@ struct Messung
     // The link that brought the row (its part after "#"); empty for a run
     // made here. A link's rows count as joined while one of them is here.
     std::string herkunft;
-    // The group's prediction for the run, where its task asked for one, and
-    // whether the group gave it after it had seen a result of the task.
+    // The group's prediction for the run, where its task asked for one.
     std::optional<Vorhersage> vorhersage = {};
-    bool vorhersage_nachher = false;
 };
 
 // The columns of a Messreihe, as their headings read.
@@ -117,7 +115,7 @@ public:
         return messreihe_spalten.size() + (mit_gruppen() ? 1 : 0) + (mit_vorhersagen() ? vorhersage_spalten.size() : 0);
     }
     // The prediction given for the row's run.
-    void vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage, bool nachher);
+    void vorhersage_setzen(std::size_t zeile, const Vorhersage &vorhersage);
     std::vector<std::string> kopf() const;
     const Messung &messung(std::size_t zeile) const { return messungen_.at(zeile); }
 

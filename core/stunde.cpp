@@ -38,7 +38,7 @@ Stunde::Antwort Stunde::berechnen(const FieldTexts &texte)
     if (erst_vorhersagen_ && vorhersage_) {
         // The run fixes the prediction; its row holds it.
         if (zeile_neu_)
-            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *vorhersage_, vorhersage_nachher_);
+            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *vorhersage_);
         vorhersage_fest_ = true;
         geaendert |= vorhersage_geaendert;
     }

@@ -165,8 +165,7 @@ public:
                                std::span<const std::vector<Stoerung>> stoerungen = {},
                                std::span<const Regel> regeln = {}, const std::string &gruppe = {},
                                const std::string &herkunft = {},
-                               std::span<const std::optional<Vorhersage>> vorhersagen = {},
-                               const std::vector<bool> &nachher = {});
+                               std::span<const std::optional<Vorhersage>> vorhersagen = {});
     // "Ergebnisse sammeln": every link in the text (links_im_text), in its
     // order, adds its rows to the Messreihe under its group's name, or
     // "Link n" where it names none; the same link again, now or later, adds
@@ -392,7 +391,6 @@ private:
     std::array<std::string, 2> vorhersage_texte_;
     std::array<std::optional<Einschaetzung>, 3> vorhersage_wahl_;
     std::optional<Vorhersage> vorhersage_;
-    bool vorhersage_nachher_ = false; // given after a result of the task was seen
     bool vorhersage_fest_ = false;    // the run fixed it
     bool wartet_ = false;             // the link's run waits for it
     // The tasks (their five numbers) whose result was seen here, the newest

@@ -81,14 +81,14 @@ Stunde::Antwort Stunde::aufgabe_anwenden(std::string_view link, const FieldTexts
         vorhersage_texte_ = {};
         vorhersage_wahl_ = {};
         vorhersage_.reset();
-        vorhersage_nachher_ = vorhersage_fest_ = wartet_ = false;
+        vorhersage_fest_ = wartet_ = false;
         geaendert |= vorhersage_geaendert;
     }
     if (!aufgabe->messreihe.empty() && !vorher)
         sammlung_.abschliessen();
     if (!aufgabe->messreihe.empty() && !vorher && !messreihe_.hat_herkunft(*fragment))
         dazu(zeilen_nachrechnen(aufgabe->messreihe, aufgabe->messreihe_stoerungen, aufgabe->messreihe_regeln, {},
-                                *fragment, aufgabe->messreihe_vorhersagen, aufgabe->messreihe_nachher));
+                                *fragment, aufgabe->messreihe_vorhersagen));
     if (!aufgabe->messwerte.empty() && !vorher)
         dazu({{}, messwerte_setzen(aufgabe->messwerte).geaendert | messwerte_gesetzt});
     if (aufgabe->berechnen && vorher) {
@@ -191,12 +191,9 @@ Stunde::Teilen Stunde::teilen(const FieldTexts &felder, bool berechnen, bool mit
         // Each row's prediction goes with it.
         if (mit_messreihe) {
             std::vector<std::optional<Vorhersage>> vorhersagen;
-            std::vector<bool> nachher;
-            for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
+            for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile)
                 vorhersagen.push_back(messreihe_.messung(zeile).vorhersage);
-                nachher.push_back(messreihe_.messung(zeile).vorhersage_nachher);
-            }
-            fragment += vorhersagen_als_pieces(vorhersagen, nachher);
+            fragment += vorhersagen_als_pieces(vorhersagen);
         }
         if (fragment.size() <= aufgabe_link_bytes)
             return {std::move(fragment), {}};

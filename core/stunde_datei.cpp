@@ -184,8 +184,8 @@ struct Leser
                 zeile.vorhersage = vorhersage_aus_piece(text, 2);
                 if (!zeile.vorhersage)
                     return falsch("eine Vorhersage, die sich nicht lesen lässt"), std::nullopt;
-            } else if (name == "vn") {
-                zeile.vorhersage_nachher = wahr_von(text);
+            } else if (name == "vn" && zeile.vorhersage) {
+                zeile.vorhersage->nach_ergebnis = wahr_von(text);
             } else {
                 return falsch("ein unbekanntes oder doppeltes Stück"), std::nullopt;
             }
@@ -351,8 +351,10 @@ struct Leser
                     v.vorhersage = vorhersage_aus_piece(text, 2);
                     if (!v.vorhersage)
                         return falsch("eine Vorhersage, die sich nicht lesen lässt");
-                } else if (name == "nach" || name == "fest" || name == "warten") {
-                    (name == "nach" ? v.nachher : name == "fest" ? v.fest : v.wartet) = wahr_von(text);
+                } else if (name == "nach" && v.vorhersage) {
+                    v.vorhersage->nach_ergebnis = wahr_von(text);
+                } else if (name == "fest" || name == "warten") {
+                    (name == "fest" ? v.fest : v.wartet) = wahr_von(text);
                 } else {
                     return falsch("ein unbekanntes oder doppeltes Stück");
                 }
@@ -558,7 +560,9 @@ std::string stunde_als_datei(const StundenStand &stand)
         }
         if (v->vorhersage)
             wert.append("&v=").append(vorhersage_als_piece(*v->vorhersage));
-        wert.append(v->nachher ? "&nach=1" : "").append(v->fest ? "&fest=1" : "").append(v->wartet ? "&warten=1" : "");
+        if (v->vorhersage && v->vorhersage->nach_ergebnis)
+            wert += "&nach=1";
+        wert.append(v->fest ? "&fest=1" : "").append(v->wartet ? "&warten=1" : "");
         satz("vorhersage", std::move(wert));
     }
     for (const std::string &aufgabe : mit_vorhersagen ? stand.gesehen : std::vector<std::string>())
@@ -587,7 +591,7 @@ std::string stunde_als_datei(const StundenStand &stand)
         if (!zeile.herkunft.empty())
             wert.append("&link=").append(form_encoded(zeile.herkunft));
         if (zeile.vorhersage)
-            wert.append("&v=").append(vorhersage_als_piece(*zeile.vorhersage)).append(zeile.vorhersage_nachher ? "&vn=1" : "");
+            wert.append("&v=").append(vorhersage_als_piece(*zeile.vorhersage)).append(zeile.vorhersage->nach_ergebnis ? "&vn=1" : "");
         satz("zeile", std::move(wert));
     }
     if (!stand.messwerte_text.empty())

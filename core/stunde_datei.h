@@ -115,10 +115,8 @@ struct StundenStand
         // The link whose rows it is ("Ergebnisse sammeln", a camera's code):
         // the link joins again once none of its rows is in the Messreihe.
         std::string herkunft;
-        // The group's prediction for its run, and whether it came after a
-        // result.
+        // The group's prediction for its run.
         std::optional<Vorhersage> vorhersage = {};
-        bool vorhersage_nachher = false;
         bool operator==(const Zeile &) const = default;
     };
     // "Erst vorhersagen": the task asks for a prediction; its fields' texts
@@ -130,7 +128,6 @@ struct StundenStand
         std::array<std::string, 2> texte;
         std::array<std::optional<Einschaetzung>, 3> wahl;
         std::optional<Vorhersage> vorhersage;
-        bool nachher = false;
         bool fest = false;
         bool wartet = false;
         bool operator==(const Vorhersagen &) const = default;

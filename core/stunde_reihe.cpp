@@ -13,12 +13,11 @@ Stunde::Antwort Stunde::zeilen_nachrechnen(std::span<const std::array<double, 5>
                                            std::span<const std::vector<Stoerung>> stoerungen,
                                            std::span<const Regel> regeln, const std::string &gruppe,
                                            const std::string &herkunft,
-                                           std::span<const std::optional<Vorhersage>> vorhersagen,
-                                           const std::vector<bool> &nachher)
+                                           std::span<const std::optional<Vorhersage>> vorhersagen)
 {
     bool neu = false;
     std::string meldung =
-        ::zeilen_nachrechnen(messreihe_, zeilen, stoerungen, regeln, gruppe, herkunft, neu, vorhersagen, nachher);
+        ::zeilen_nachrechnen(messreihe_, zeilen, stoerungen, regeln, gruppe, herkunft, neu, vorhersagen);
     return {std::move(meldung), neu ? reihe : nichts};
 }
 

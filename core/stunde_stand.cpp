@@ -23,8 +23,7 @@ StundenStand Stunde::stand(const FieldTexts &felder, std::string_view messwerte_
         stand.lauf = StundenStand::Lauf{lauf_.texte(), lauf_.stoerungsfelder(), lauf_.simulation().regel()};
     for (std::size_t zeile = 0; zeile < messreihe_.zeilen(); ++zeile) {
         const Messung &m = messreihe_.messung(zeile);
-        stand.zeilen.push_back({m.werte, m.stoerungen, m.regel, m.im_diagramm, m.gruppe, m.herkunft, m.vorhersage,
-                                m.vorhersage_nachher});
+        stand.zeilen.push_back({m.werte, m.stoerungen, m.regel, m.im_diagramm, m.gruppe, m.herkunft, m.vorhersage});
     }
     stand.messwerte_text = std::string(messwerte_text);
     stand.messwerte = messwerte_;
@@ -32,8 +31,8 @@ StundenStand Stunde::stand(const FieldTexts &felder, std::string_view messwerte_
     stand.aufgaben = aufgaben_;
     stand.reaktion = reaktion_.stand();
     if (erst_vorhersagen_)
-        stand.vorhersagen = StundenStand::Vorhersagen{vorhersage_texte_, vorhersage_wahl_, vorhersage_,
-                                                      vorhersage_nachher_, vorhersage_fest_, wartet_};
+        stand.vorhersagen = StundenStand::Vorhersagen{vorhersage_texte_, vorhersage_wahl_, vorhersage_, vorhersage_fest_,
+                                                      wartet_};
     stand.gesehen = gesehen_;
     return stand;
 }
@@ -56,14 +55,13 @@ Stunde::Antwort Stunde::stand_setzen(StundenStand stand)
         if (messreihe_.einsetzen(z.werte, z.stoerungen, z.regel, z.im_diagramm, std::move(z.gruppe),
                                  std::move(z.herkunft))
             && z.vorhersage)
-            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *z.vorhersage, z.vorhersage_nachher);
+            messreihe_.vorhersage_setzen(messreihe_.zeilen() - 1, *z.vorhersage);
     }
     const StundenStand::Vorhersagen v = stand.vorhersagen.value_or(StundenStand::Vorhersagen{});
     erst_vorhersagen_ = stand.vorhersagen.has_value();
     vorhersage_texte_ = v.texte;
     vorhersage_wahl_ = v.wahl;
     vorhersage_ = v.vorhersage;
-    vorhersage_nachher_ = v.nachher;
     vorhersage_fest_ = v.fest;
     wartet_ = v.wartet;
     gesehen_ = std::move(stand.gesehen);

@@ -69,7 +69,7 @@ Stunde::Antwort Stunde::vorhersage_abgeben(const FieldTexts &felder)
         return {std::move(*meldung), nichts};
     vorhersage_ = std::get<Vorhersage>(std::move(gelesen));
     const std::string aufgabe = schluessel(gelesene_werte(felder));
-    vorhersage_nachher_ = std::find(gesehen_.begin(), gesehen_.end(), aufgabe) != gesehen_.end();
+    vorhersage_->nach_ergebnis = std::find(gesehen_.begin(), gesehen_.end(), aufgabe) != gesehen_.end();
     unsigned geaendert = vorhersage_geaendert;
     if (!wartet_)
         return {{}, geaendert, vorhersage_bitte()};

@@ -294,7 +294,6 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
         aufgabe.messreihe_regeln[row] = Regel::gleichzeitig;
     }
     aufgabe.messreihe_vorhersagen.resize(aufgabe.messreihe.size());
-    aufgabe.messreihe_nachher.assign(aufgabe.messreihe.size(), false);
     for (auto &[row, vorhersage] : reihe_vorhersagen) {
         if (row >= aufgabe.messreihe.size() || aufgabe.messreihe_vorhersagen[row])
             return std::nullopt;
@@ -303,7 +302,7 @@ std::optional<Aufgabe> aufgabe_aus_link(std::string_view link)
     for (const std::size_t row : reihe_nachher) {
         if (row >= aufgabe.messreihe.size() || !aufgabe.messreihe_vorhersagen[row])
             return std::nullopt;
-        aufgabe.messreihe_nachher[row] = true;
+        aufgabe.messreihe_vorhersagen[row]->nach_ergebnis = true;
     }
     for (const auto &[row, stoerung] : reihe_stoerungen) {
         if (row >= aufgabe.messreihe.size())
@@ -387,15 +386,14 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
     return fragment;
 }
 
-std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen,
-                                  const std::vector<bool> &nachher)
+std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen)
 {
     std::string pieces;
     for (std::size_t row = 0; row < vorhersagen.size(); ++row) {
         if (!vorhersagen[row])
             continue;
         pieces.append("&mv=").append(std::to_string(row + 1)).append("_").append(vorhersage_als_piece(*vorhersagen[row]));
-        if (row < nachher.size() && nachher[row])
+        if (vorhersagen[row]->nach_ergebnis)
             pieces.append("&mvn=").append(std::to_string(row + 1));
     }
     return pieces;

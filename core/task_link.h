@@ -89,10 +89,9 @@ struct Aufgabe
     // before its run.
     bool erst_vorhersagen = false;
     // The prediction that went with each row ("mv=ROW_" and the prediction
-    // as vorhersage_als_piece writes it), where one did, and whether it was
-    // given after a result ("mvn=ROW"); as many as rows.
+    // as vorhersage_als_piece writes it), where one did, given after a
+    // result where "mvn=ROW" says so; as many as rows.
     std::vector<std::optional<Vorhersage>> messreihe_vorhersagen = {};
-    std::vector<bool> messreihe_nachher = {};
 };
 
 inline constexpr std::array<std::string_view, 5> aufgabe_namen = {"a", "b", "k1", "k2", "z"};
@@ -131,8 +130,7 @@ std::string aufgabe_als_fragment(const std::array<std::string_view, 5> &texte, b
 
 // The rows' predictions as a Messreihe link's pieces ("&mv=2_50_50_n_n_j",
 // "&mvn=2"), to follow its rows.
-std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen,
-                                  const std::vector<bool> &nachher);
+std::string vorhersagen_als_pieces(std::span<const std::optional<Vorhersage>> vorhersagen);
 
 // A number as a link writes it, so that the reading rule reads it back the
 // same, in as few characters as it takes ("60", "0.5", "1e20").

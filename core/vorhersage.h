@@ -28,6 +28,9 @@ struct Vorhersage
 {
     std::vector<double> mengen; // one a species, in the fields' order
     std::array<Einschaetzung, 3> antworten{};
+    // Given after the group had seen a result of the task (a link's piece of
+    // its own, not the prediction's).
+    bool nach_ergebnis = false;
     bool operator==(const Vorhersage &) const = default;
 };
 

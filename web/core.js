@@ -62,7 +62,7 @@ export const sharedText = (name) => document.getElementById(`text_${name}`).cont
 export const Teil = Object.freeze({
     lauf: 1 << 0, reihe: 1 << 1, vergleich: 1 << 2, marken: 1 << 3, angepasst: 1 << 4,
     felder: 1 << 5, stoerungen: 1 << 6, messwerte: 1 << 7, ansicht: 1 << 8, regel: 1 << 9, liste: 1 << 10,
-    reaktion: 1 << 11,
+    reaktion: 1 << 11, vorhersage: 1 << 12,
 });
 
 // What an action of the region "Reaktion" changed, as ReaktionsVersuch::Teil
@@ -266,9 +266,37 @@ export class Core {
 
     // The fragment of a link that gives the fields these texts, with the
     // Messreihe where asked; "" when one of them cannot travel in a link.
-    taskFragment(texts, run, rows, measured, group = "") {
+    taskFragment(texts, run, rows, measured, group = "", predict = false) {
         return this.module.UTF8ToString(this.withTexts([...texts, group], this.module._core_task_fragment,
-            run ? 1 : 0, rows ? 1 : 0, measured ? 1 : 0));
+            run ? 1 : 0, rows ? 1 : 0, measured ? 1 : 0, predict ? 1 : 0));
+    }
+
+    // "Erst vorhersagen": the prediction as the core describes it, typed,
+    // chosen and given (what changed), and its marks on the plot.
+    vorhersage() {
+        return JSON.parse(this.module.UTF8ToString(this.module._core_vorhersage()));
+    }
+
+    vorhersageTippen(feld, text) {
+        this.withTexts([text], (pointer, length) => this.module._core_vorhersage_tippen(feld, pointer, length));
+    }
+
+    vorhersageWaehlen(aussage, antwort) {
+        this.module._core_vorhersage_waehlen(aussage, antwort);
+    }
+
+    vorhersageAbgeben(texts) {
+        return this.answer(this.withTexts(texts, this.module._core_vorhersage_abgeben));
+    }
+
+    vorhersageMarken(width, height) {
+        const m = this.module;
+        const pointer = m._core_vorhersage_marken(width, height);
+        return m.HEAPF64.slice(pointer >> 3, (pointer >> 3) + m._core_vorhersage_marken_count());
+    }
+
+    messreiheVorhersagen() {
+        return this.module._core_messreihe_predictions() !== 0;
     }
 
     // "Ergebnisse sammeln" over the pasted text, and what joined.

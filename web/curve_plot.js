@@ -144,6 +144,32 @@ export class CurvePlot {
             this.paintDisturbances(context, width, height);
         if (this.hasRun && this.achse.length > 0)
             drawDecades(context, height, style, this.achse);
+        if (this.hasRun)
+            this.paintPrediction(context, width, height);
+    }
+
+    // The group's prediction at the last turn: an open circle for A, an open
+    // diamond for B, whole at the right edge, as in the window.
+    paintPrediction(context, width, height) {
+        const marks = this.core.vorhersageMarken(width, height);
+        const half = 6;
+        context.lineWidth = 2;
+        context.setLineDash([]);
+        for (let i = 0; i < marks.length; i += 3) {
+            const x = Math.min(marks[i], width - half - 1), y = marks[i + 1];
+            context.beginPath();
+            if (marks[i + 2])
+                context.arc(x, y, half, 0, 2 * Math.PI);
+            else {
+                context.moveTo(x, y - half);
+                context.lineTo(x + half, y);
+                context.lineTo(x, y + half);
+                context.lineTo(x - half, y);
+                context.closePath();
+            }
+            context.stroke();
+        }
+        context.lineWidth = 1;
     }
 
     // A disturbance: a dotted line down the plot at its turn, under a small

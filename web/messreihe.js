@@ -17,9 +17,12 @@ export class MessreiheTable {
         // The columns' widths in CSS pixels, as wide as their widest cell so far.
         this.widths = Array.from(this.head.cells, () => 0);
         // The core's columns; "im Diagramm" and the removal's after them.
-        // The last of the core's, the groups', shows while a row has one.
+        // The groups' shows while a row has one, the prediction's after it
+        // while a row has one.
         this.columns = this.head.cells.length - 2;
+        this.groupColumn = Array.from(this.head.cells).findIndex((cell) => cell.classList.contains("gruppe"));
         this.groups = false;
+        this.predictions = false;
         this.frame = section.querySelector(".messreihe_rahmen");
         // New rows are measured as copies of their cells in a grid of their
         // own, the headings' copies first: measured there, a thousand rows
@@ -91,11 +94,18 @@ export class MessreiheTable {
     // Lays out the rows from `from` on as the core holds them now.
     show(from) {
         const groups = this.core.messreiheGroups();
-        const retrack = groups !== this.groups;
-        if (retrack) {
+        const predictions = this.core.messreiheVorhersagen();
+        const retrack = groups !== this.groups || predictions !== this.predictions;
+        if (groups !== this.groups) {
             this.groups = groups;
             this.table.classList.toggle("mit_gruppen", groups);
-            this.widths[this.columns - 1] = 0;
+            this.widths[this.groupColumn] = 0;
+        }
+        if (predictions !== this.predictions) {
+            this.predictions = predictions;
+            this.table.classList.toggle("mit_vorhersagen", predictions);
+            for (let column = this.groupColumn + 1; column < this.columns; ++column)
+                this.widths[column] = 0;
         }
         while (this.body.rows.length > from)
             this.body.lastElementChild.remove();
@@ -156,8 +166,16 @@ export class MessreiheTable {
         // A hidden column takes no track.
         if (wider)
             this.table.style.setProperty("--messreihe-spalten", this.widths
-                .filter((_, column) => this.groups || column !== this.columns - 1)
+                .filter((_, column) => this.shown(column))
                 .map((width) => `${width}px`).join(" "));
+    }
+
+    // Whether a column takes a track: the groups' and the prediction's only
+    // while a row has one.
+    shown(column) {
+        if (column === this.groupColumn)
+            return this.groups;
+        return column < this.groupColumn || column >= this.columns || this.predictions;
     }
 
     rowElement(row) {
@@ -166,8 +184,10 @@ export class MessreiheTable {
         for (let column = 0; column < this.columns; ++column) {
             const cell = document.createElement(column === 0 ? "th" : "td");
             cell.setAttribute("role", column === 0 ? "rowheader" : "cell");
-            if (column === this.columns - 1)
+            if (column === this.groupColumn)
                 cell.className = "gruppe";
+            else if (column > this.groupColumn)
+                cell.className = "vorhersage";
             if (column === 0)
                 cell.scope = "row";
             tr.append(cell);

@@ -18,6 +18,7 @@ import { LessonKeeper } from "./lesson_keeper.js";
 import { Sammeln } from "./sammeln.js";
 import { TaskShare } from "./task_share.js";
 import { TurnList } from "./turn_list.js";
+import { VorhersagePanel } from "./vorhersage.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -68,6 +69,8 @@ const listeLeer = byId("liste_leer");
 
 let keeper = null;
 const reaktion = new ReaktionRegion(core, fields, messages, announcer, () => keeper?.changed());
+// "Vorhersage abgeben": where the link asked for its run, it comes with it.
+const vorhersage = new VorhersagePanel(core, () => keeper?.changed(), () => zeigen(core.vorhersageAbgeben(fieldValues())));
 
 // Draws what an action of the core changed, and shows its message.
 function zeigen({ changed, message, announcement }) {
@@ -80,6 +83,8 @@ function zeigen({ changed, message, announcement }) {
         stoerungen.setzen(core.disturbanceTexts());
     if (changed & Teil.reaktion)
         reaktion.alles();
+    if (changed & (Teil.vorhersage | Teil.lauf))
+        vorhersage.aktualisieren();
     if (changed & Teil.messwerte)
         messwerte.fromTask(core.measuredText());
     const run = (changed & Teil.lauf) !== 0 && core.hasRun();

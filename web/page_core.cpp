@@ -330,12 +330,12 @@ EMSCRIPTEN_KEEPALIVE const char *core_task_fragment(const char *a, int a_length,
                                                     const char *k1, int k1_length, const char *k2, int k2_length,
                                                     const char *z, int z_length, const char *gruppe,
                                                     int gruppe_length, int berechnen, int mit_messreihe,
-                                                    int mit_messwerten)
+                                                    int mit_messwerten, int erst_vorhersagen)
 {
     Stunde::Teilen teilen = stunde.teilen(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z,
                                                       z_length),
                                           berechnen != 0, mit_messreihe != 0, mit_messwerten != 0,
-                                          text_of(gruppe, gruppe_length));
+                                          text_of(gruppe, gruppe_length), erst_vorhersagen != 0);
     no_link_why = std::move(teilen.grund);
     return hand_out(std::move(teilen.fragment));
 }
@@ -446,6 +446,90 @@ EMSCRIPTEN_KEEPALIVE int core_rule()
 EMSCRIPTEN_KEEPALIVE int core_transfers_shown()
 {
     return stunde.uebergaenge() ? 1 : 0;
+}
+
+// "Erst vorhersagen" as JSON: {"verlangt", "offen", "fest", "bitte",
+// "felder": [{"beschriftung", "text"}], "aussagen", "antworten", "wahl"
+// (each statement's answer: its index in "antworten", or -1), "ergebnis"}.
+EMSCRIPTEN_KEEPALIVE const char *core_vorhersage()
+{
+    const auto text = [](std::string &out, std::string_view name, std::string_view wert) {
+        out.append(out.size() > 1 ? ",\"" : "\"").append(name).append("\":");
+        json_text(out, wert);
+    };
+    std::string out = "{";
+    out += std::string("\"verlangt\":") + (stunde.vorhersage_verlangt() ? "true" : "false");
+    out += std::string(",\"offen\":") + (stunde.vorhersage_offen() ? "true" : "false");
+    out += std::string(",\"fest\":") + (stunde.vorhersage_fest() ? "true" : "false");
+    text(out, "bitte", stunde.vorhersage_bitte());
+    text(out, "ergebnis", stunde.vorhersage_ergebnis());
+    out += ",\"felder\":[";
+    for (const Stunde::VorhersageFeld &feld : stunde.vorhersage_felder()) {
+        out += out.back() == '[' ? "{\"beschriftung\":" : ",{\"beschriftung\":";
+        json_text(out, feld.beschriftung);
+        out += ",\"text\":";
+        json_text(out, feld.text);
+        out += "}";
+    }
+    out += "],\"aussagen\":[";
+    for (std::size_t i = 0; i < aussagen.size(); ++i) {
+        out += i ? "," : "";
+        json_text(out, aussagen[i]);
+    }
+    out += "],\"antworten\":[";
+    for (std::size_t i = 0; i < antworten.size(); ++i) {
+        out += i ? "," : "";
+        json_text(out, antworten[i]);
+    }
+    out += "],\"wahl\":[";
+    for (std::size_t i = 0; i < stunde.vorhersage_wahl().size(); ++i) {
+        const auto &wahl = stunde.vorhersage_wahl()[i];
+        out += (i ? "," : "") + std::to_string(wahl ? int(*wahl) : -1);
+    }
+    return hand_out(out + "]}");
+}
+
+EMSCRIPTEN_KEEPALIVE void core_vorhersage_tippen(int feld, const char *text, int length)
+{
+    stunde.vorhersage_tippen(std::size_t(feld), std::string(text_of(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE void core_vorhersage_waehlen(int aussage, int antwort)
+{
+    stunde.vorhersage_waehlen(std::size_t(aussage), antwort < 0 ? std::nullopt
+                                                                : std::optional<Einschaetzung>(Einschaetzung(antwort)));
+}
+
+// "Vorhersage abgeben" over the five fields' texts: what changed.
+EMSCRIPTEN_KEEPALIVE int core_vorhersage_abgeben(const char *a, int a_length, const char *b, int b_length,
+                                                 const char *k1, int k1_length, const char *k2, int k2_length,
+                                                 const char *z, int z_length)
+{
+    const int changed = answered(
+        stunde.vorhersage_abgeben(field_texts(a, a_length, b, b_length, k1, k1_length, k2, k2_length, z, z_length)));
+    if (changed & Stunde::lauf)
+        lines = stunde.hat_lauf() ? turn_lines(stunde.simulation()) : std::vector<TurnLine>();
+    return changed;
+}
+
+// The prediction's marks on a plot of this CSS size: x, y and 1 for A or 0
+// for B each; core_vorhersage_marken_count() numbers.
+EMSCRIPTEN_KEEPALIVE const double *core_vorhersage_marken(double width, double height)
+{
+    segments.clear();
+    for (const Marke &m : stunde.vorhersage_marken(width, height))
+        segments.insert(segments.end(), {m.x, m.y, m.ist_a ? 1.0 : 0.0});
+    return segments.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int core_vorhersage_marken_count()
+{
+    return int(segments.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int core_messreihe_predictions()
+{
+    return stunde.messreihe().mit_vorhersagen() ? 1 : 0;
 }
 
 // The view "Q und K" switched on (1) or off.

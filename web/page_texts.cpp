@@ -54,6 +54,8 @@ int main()
     for (std::size_t i = 0; i < messreihe_spalten.size(); ++i)
         print_entry("spalte:" + std::to_string(i), messreihe_spalten[i]);
     print_entry("spalte:" + std::to_string(messreihe_spalten.size()), gruppe_spalte);
+    for (std::size_t i = 0; i < vorhersage_spalten.size(); ++i)
+        print_entry("spalte:" + std::to_string(messreihe_spalten.size() + 1 + i), vorhersage_spalten[i]);
     for (const SharedText &shared : shared_texts())
         print_entry("gemeinsam:" + std::string(shared.name), shared.text);
     for (const SharedText &text : page_texts())

@@ -15,6 +15,7 @@ export class TaskShare {
         this.run = document.getElementById("teilen_ergebnis");
         this.rows = document.getElementById("teilen_messreihe");
         this.measured = document.getElementById("teilen_messwerte");
+        this.predict = document.getElementById("teilen_vorhersagen");
         this.group = document.getElementById("teilen_gruppe");
         this.status = document.getElementById("teilen_status");
         this.canvas = document.getElementById("teilen_qr");
@@ -27,6 +28,7 @@ export class TaskShare {
         this.run.addEventListener("change", () => this.update());
         this.rows.addEventListener("change", () => this.update());
         this.measured.addEventListener("change", () => this.update());
+        this.predict.addEventListener("change", () => this.update());
         this.group.addEventListener("input", () => this.update());
         this.copyButton.addEventListener("click", () => this.copy());
         document.getElementById("teilen_ok").addEventListener("click", () => closeModal(this.dialog));
@@ -57,7 +59,7 @@ export class TaskShare {
         // The group's name goes with the rows.
         this.group.disabled = !this.rows.checked;
         const fragment = this.core.taskFragment(this.fields.map((field) => field.value), this.run.checked,
-            this.rows.checked, this.measured.checked, this.group.value);
+            this.rows.checked, this.measured.checked, this.group.value, this.predict.checked);
         const address = location.href.split("#")[0];
         this.link.value = fragment ? `${address}#${fragment}` : "";
         this.copyButton.disabled = !fragment;

@@ -162,6 +162,7 @@ def steps(front_end):
         yield ("Tab to the choice", ("key", "Tab"), [r"Ergebnis gleich zeigen.*check ?box"])
         yield ("Tab to the second choice", ("key", "Tab"), [r"Messreihe mitgeben.*check ?box"])
         yield ("Tab to the third choice", ("key", "Tab"), [r"Messwerte mitgeben.*check ?box"])
+        yield ("Tab to the fourth choice", ("key", "Tab"), [r"Erst vorhersagen.*check ?box.*erst eine Vorhersage"])
         yield ("Tab to QR-Code groß zeigen", ("key", "Tab"), [r"QR-Code groß zeigen.*button"])
         yield ("Space: the code alone", ("key", "space"), [r"QR-Code zur Aufgabe", r"Schließen.*button"])
         # Back in the dialog, the next Tab shows where the focus came back to.

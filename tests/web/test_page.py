@@ -2375,6 +2375,148 @@ class QundK(PageTest):
         self.assertEqual(result["violations"], [])
 
 
+def prediction_links():
+    """Thirty groups' links back, each with its row and prediction: the
+    amounts and the answers in a fixed pattern, every fifth given after a
+    result."""
+    links = []
+    for g in range(30):
+        answers = "_".join("jnw"[(g + i) % 3] for i in range(3))
+        late = f"&mvn=1" if g % 5 == 4 else ""
+        links.append(f"#a=100&b=0&k1=0.1&k2=0.05&z=60&m=100_0_0.1_0.05_60&mv=1_{30 + g}_{70 - g}_{answers}{late}"
+                     f"&gruppe=G{g + 1}")
+    return links
+
+
+class Vorhersage(PageTest):
+    """"Erst vorhersagen": a task that asks for the group's prediction shows
+    nothing of its result before it, in the page and its accessibility tree;
+    then the run with the prediction beside it, the Messreihe's columns, the
+    group's link back and the class's summary."""
+
+    TASK = "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1"
+    WORDS = "return document.getElementById('diagramm_beschreibung').textContent"
+
+    def assert_nothing_given_away(self):
+        text = browser.js("return document.body.innerText")
+        for given_away in ("Spielzug 1:", "nach Spielzug 60", "berechnet:", "65,5"):
+            self.assertNotIn(given_away, text)
+        self.assertEqual(self.list_state()["setsize"], 0)
+        self.assertEqual(browser.js("return document.querySelectorAll('#messreihe tbody tr').length"), 0)
+        if ENGINE == "chromium":
+            names = [str(node.get("name", {}).get("value", "")) + " " + str(node.get("description", {}).get("value", ""))
+                     for node in browser.cdp("Accessibility.getFullAXTree", {})["nodes"]]
+            for given_away in ("Spielzug 1:", "nach Spielzug 60", "berechnet:"):
+                self.assertFalse(any(given_away in name for name in names), given_away)
+
+    def predict(self, a="50", b="50", answers=(0, 1, 2)):
+        browser.type_into("vorhersage_a", a)
+        browser.type_into("vorhersage_b", b)
+        for statement, answer in enumerate(answers):
+            browser.click(f"vorhersage_aussage{statement + 1}_{answer}")
+
+    def test_nothing_before_the_prediction_then_beside_the_result(self):
+        browser.open(PAGE.as_uri() + self.TASK)
+        self.assertFalse(browser.js("return document.getElementById('vorhersage').hidden"))
+        self.assertTrue(browser.js("return document.getElementById('vorhersage_bitte').textContent").startswith(
+            "Erst vorhersagen: Wie viele Teilchen A und B sind nach dem letzten Spielzug da"))
+        self.assert_nothing_given_away()
+        self.assertLessEqual(browser.js("return document.documentElement.scrollWidth"),
+                             browser.js("return document.documentElement.clientWidth"))
+        browser.js("document.getElementById('vorhersage').scrollIntoView()")
+        self.shot("vorhersage")
+        browser.click("berechnung")
+        self.assertTrue(self.message()[1].startswith("Erst vorhersagen: Bitte zuerst die Vorhersage abgeben"))
+        browser.click("meldung_ok")
+        self.assert_nothing_given_away()
+        # Typed, kept over a reload; Back and Forward apply the link no more.
+        self.predict(answers=(0, 1))
+        Aufbewahren.reload()
+        self.assertEqual(browser.value("vorhersage_a"), "50")
+        self.assertTrue(browser.js("return document.getElementById('vorhersage_aussage2_1').checked"))
+        self.assert_nothing_given_away()
+        browser.click("vorhersage_abgeben")
+        self.assertIn("„Hin- und Rückreaktion laufen im Gleichgewicht gleich schnell weiter.“", self.message()[1])
+        browser.click("meldung_ok")
+        browser.click("vorhersage_aussage3_2")
+        browser.click("vorhersage_abgeben")
+        # The link asked for its run: it comes now, the prediction beside it.
+        self.assertIn("Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5", browser.js(self.WORDS))
+        result = browser.js("return document.getElementById('vorhersage_ergebnis').textContent")
+        self.assertTrue(result.startswith("Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5. „Im Gleichgewicht hören "
+                                          "die Übergänge auf.“ Eure Antwort: stimmt. Die Übergänge hören nicht auf:"),
+                        result)
+        self.assertTrue(browser.js("return document.getElementById('vorhersage_abgeben').disabled"))
+        cells = browser.js("return [...document.querySelectorAll('#messreihe tbody tr')[0].cells].map((c) => c.textContent)")
+        self.assertEqual(cells[13:19], ["50", "50", "stimmt", "stimmt nicht", "weiß nicht", "vor dem Lauf"])
+        self.assertTrue(browser.js("return document.querySelector('#messreihe table').classList.contains('mit_vorhersagen')"))
+        self.shot("vorhersage-ergebnis")
+        # The group's link back carries it.
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_messreihe")
+        self.assertIn("&mv=1_50_50_j_n_w", browser.value("teilen_link"))
+        browser.click("teilen_ok")
+
+    def test_on_a_phone(self):
+        framed = self.open_as_phone(PAGE.as_uri() + self.TASK)
+        try:
+            sizes = browser.js("""document.getElementById('vorhersage').scrollIntoView();
+                const boxes = [...document.querySelectorAll('#vorhersage *')].map((e) => e.getBoundingClientRect());
+                return [document.documentElement.scrollWidth, document.documentElement.clientWidth,
+                        Math.max(...boxes.map((r) => r.right))]""")
+            self.assertLessEqual(sizes[0], sizes[1])
+            self.assertLessEqual(sizes[2], sizes[1] + 0.5)
+            if framed:
+                browser.frame_screenshot(str(SHOTS / f"{ENGINE}-vorhersage-360.png"))
+            else:
+                self.shot("vorhersage-360")
+        finally:
+            if framed:
+                browser.leave_frame()
+
+    def test_the_share_dialog_asks_for_it(self):
+        self.fill("100", "0", "0.1", "0.05", "60")
+        browser.click("aufgabe_teilen")
+        browser.click("teilen_ergebnis")
+        browser.click("teilen_vorhersagen")
+        self.assertTrue(browser.value("teilen_link").endswith("#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1"))
+        browser.click("teilen_ok")
+
+    def test_thirty_groups_summed_up(self):
+        browser.click("ergebnisse_sammeln")
+        browser.js("document.getElementById('sammeln_text').value = arguments[0]", "\n".join(prediction_links()))
+        started = browser.js("return performance.now()")
+        browser.click("sammeln_ok")
+        browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        print(f"{ENGINE}: thirty groups' predictions collected and painted in "
+              f"{browser.js('return performance.now()') - started:.0f} ms (a benchmark, not a limit)")
+        status = browser.js("return document.getElementById('sammeln_status').innerText")
+        self.assertEqual(status.split("\n"), [
+            "30 Zeilen aus 30 Links in die Messreihe.",
+            "„Im Gleichgewicht hören die Übergänge auf.“ stimmt: 10 von 30, stimmt nicht: 10, weiß nicht: 10",
+            "„Im Gleichgewicht sind von allen Stoffen gleich viele da.“ stimmt: 10 von 30, stimmt nicht: 10, "
+            "weiß nicht: 10",
+            "„Hin- und Rückreaktion laufen im Gleichgewicht gleich schnell weiter.“ stimmt: 10 von 30, "
+            "stimmt nicht: 10, weiß nicht: 10",
+            "Mittlere Abweichung der vorhergesagten Mengen vom berechneten Ende: 10,8."])
+        browser.click("sammeln_schliessen")
+        late = browser.js("return [...document.querySelectorAll('#messreihe tbody tr')].map((r) => r.cells[18].textContent)")
+        self.assertEqual(late.count("nach einem Ergebnis"), 6)
+
+    def test_axe_while_asked_and_after(self):
+        browser.open(PAGE.as_uri() + self.TASK)
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the prediction asked for): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+        self.predict()
+        browser.click("vorhersage_abgeben")
+        result = Accessibility.axe(self)
+        print(f"axe ({ENGINE}, the prediction beside the result): {result['passes']} rules passed, "
+              f"violations: {result['violations']}")
+        self.assertEqual(result["violations"], [])
+
+
 class Regel(PageTest):
     """The rule "gleichzeitig": both transfers of a turn from the counts at
     its start, as a class does with two glass tubes."""
@@ -2505,11 +2647,11 @@ class Sammeln(PageTest):
         browser.click("berechnung")
         browser.click("aufgabe_teilen")
         seen = []
-        for _ in range(7):
+        for _ in range(8):
             browser.keys(Keys.TAB)
             seen.append(browser.focused())
-        self.assertEqual(seen, ["teilen_ergebnis", "teilen_messreihe", "teilen_messwerte", "teilen_gross",
-                                "teilen_kopieren", "teilen_ok", "teilen_link"])
+        self.assertEqual(seen, ["teilen_ergebnis", "teilen_messreihe", "teilen_messwerte", "teilen_vorhersagen",
+                                "teilen_gross", "teilen_kopieren", "teilen_ok", "teilen_link"])
         browser.click("teilen_messreihe")
         browser.js("document.getElementById('teilen_messreihe').focus()")
         browser.keys(Keys.TAB)
