@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <utility>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -37,10 +38,14 @@
 constexpr std::string_view drei_stoerungen = "#s=2000_100___&s=5000__-50_0.2_&s=8000____0.1";
 
 // Thirty groups' links of five rows each, as a chat writes them.
-QStringList thirty_groups_links()
+QStringList thirty_groups_links(bool vorhersagen = false)
 {
     QStringList links;
-    for (int g = 0; g < 30; ++g) {
+    for (int g = 0; g < 30 && vorhersagen; ++g)
+        links << QStringLiteral("Gruppe %1: https://schule.example/dornavel.html#m=100_0_0.1_0.05_60&mv=1_%2_%3_j_n_w"
+                                "&gruppe=Gruppe+%1.")
+                     .arg(g).arg(30 + g).arg(70 - g);
+    for (int g = 0; g < 30 && !vorhersagen; ++g) {
         QStringList rows;
         for (int r = 0; r < 5; ++r)
             rows << QStringLiteral("m=%1_0_0.1_0.05_60").arg(100 + 10 * g + r);
@@ -59,6 +64,7 @@ private slots:
     void click_until_painted_data();
     void click_until_painted();
     void switch_the_view();
+    void collect_thirty_links_data();
     void collect_thirty_links();
     void keep_save_and_open_150_rows_data();
     void keep_save_and_open_150_rows();
@@ -194,16 +200,25 @@ void BenchCompute::switch_the_view()
 
 // Thirty groups' links of five rows pasted at once into "Ergebnisse
 // sammeln", until the Messreihe's window is painted; the collection before
-// is taken back first, in the same round.
+// is taken back first, in the same round. Or thirty links of a row and its
+// prediction each, until the table and the class's summary are painted.
+void BenchCompute::collect_thirty_links_data()
+{
+    QTest::addColumn<bool>("vorhersagen");
+    QTest::newRow("five rows each") << false;
+    QTest::newRow("a row and its prediction each") << true;
+}
+
 void BenchCompute::collect_thirty_links()
 {
+    QFETCH(bool, vorhersagen);
     Form1 form;
     form.show();
     form.messreihe_zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QStringList links = thirty_groups_links();
+    const QStringList links = thirty_groups_links(vorhersagen);
     form.messreihe_fenster()->findChild<QPushButton *>(QStringLiteral("ergebnisse_sammeln"))->click();
-    QWidget *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));
+    auto *dialog = form.findChild<QDialog *>(QStringLiteral("sammeln"));
     dialog->findChild<QPlainTextEdit *>(QStringLiteral("sammeln_text"))->setPlainText(links.join('\n'));
     auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("sammeln_ok"));
     auto *undo = dialog->findChild<QPushButton *>(QStringLiteral("sammeln_rueckgaengig"));
@@ -213,8 +228,11 @@ void BenchCompute::collect_thirty_links()
         ok->click();
         QCoreApplication::processEvents();
         form.messreihe_fenster()->repaint();
+        dialog->repaint();
     }
-    QCOMPARE(form.messreihe()->rowCount(), 150);
+    QCOMPARE(form.messreihe()->rowCount(), vorhersagen ? 30 : 150);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("sammeln_status"))->text().contains(QStringLiteral("stimmt: 30 von 30")),
+             vorhersagen);
 }
 
 // A class's table of 150 rows with 200 measured values: kept after a

@@ -47,6 +47,8 @@ DISTURBED = r"Störung nach Spielzug 5 \(A \+ 20\): vorher .*B : A vorher"
 DISTURBANCE_LINE = r"Störung nach Spielzug 5: A \+ 20 → A"
 # The page opened with a task link that sets the fields and one disturbance.
 DISTURBED_TASK = "#a=100&b=0&k1=0.5&k2=0.5&z=20&s=5_20___"
+# A task that asks for the group's prediction before its run.
+PREDICTION_TASK = "#a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1"
 # The page opened with the ester's task, not yet run.
 REACTION_TASK = ("#r=Ethans%C3%A4ure+%2B+Ethanol+%E2%87%8C+Ethylethanoat+%2B+Wasser&rn=1&rn=1&rn=0&rn=0&rv=1&rea=50"
                  "&rdh=0&rt=298.15&rk1=0.1&rk2=0.025&rz=150")
@@ -286,6 +288,45 @@ def reaction_disturbance():
            [r"Störung nach Spielzug 50: V = 2 L, T = 308 K \(34,85 °C\), Katalysator: beide Aktivierungsenergien "
             r"− 5 kJ/mol.*Der Katalysator nach Spielzug 50 macht k1 und k2 je 7,047-mal so groß; K_c ändert er "
             r"nicht: 4\. Im Gleichgewicht ohne ihn ab Spielzug \d+, mit ihm ab Spielzug \d+\."])
+
+
+def prediction(front_end):
+    """A task that asks for the group's prediction first: "Berechnung" asks
+    for it, its fields and statements are heard, and the run with the
+    prediction beside the result."""
+    page = front_end != "window"
+    if page:
+        for _ in range(3):
+            yield ("Tab", ("key", "Tab"), [])
+        yield ("Tab to Berechnung", ("key", "Tab"), [BERECHNUNG])
+        yield ("Space: the prediction asked for first", ("key", "space"),
+               [r"Erst vorhersagen: Bitte zuerst die Vorhersage abgeben"])
+        yield ("Return: OK, back on Berechnung", ("key", "Return"), [BERECHNUNG])
+        for _ in range(4):
+            yield ("Tab", ("key", "Tab"), [])
+        yield ("Tab to the prediction of A", ("key", "Tab"), [r"Anzahl der Teilchen A nach dem letzten Spielzug"])
+    else:
+        # Without a window manager the dialog that opened beside the window
+        # is given its activation here, as a desktop gives it.
+        yield ("the dialog active: its first field", ("activate", "^Erst vorhersagen"),
+               [r"Anzahl der Teilchen A nach dem letzten Spielzug"])
+    yield ("type 50", ("type", "50"), [r"0"])
+    if page:
+        yield ("Tab to the prediction of B", ("key", "Tab"), [r"Anzahl der Teilchen B nach dem letzten Spielzug"])
+    else:
+        # Orca under Xvfb says nothing for the first Tab in a window after it
+        # opens; Shift+Tab back and the next Tab are spoken.
+        yield ("Tab to the prediction of B", ("key", "Tab"), [])
+        yield ("Shift+Tab back to A", ("key", "shift+Tab"), [r"Anzahl der Teilchen A nach dem letzten Spielzug"])
+        yield ("Tab to the prediction of B", ("key", "Tab"), [r"Anzahl der Teilchen B nach dem letzten Spielzug"])
+    yield ("type 50", ("type", "50"), [r"0"])
+    for statement in (r"Im Gleichgewicht hören die Übergänge auf\.", r"Im Gleichgewicht sind von allen Stoffen",
+                      r"Hin- und Rückreaktion laufen im Gleichgewicht"):
+        yield ("Tab to a statement's answers", ("key", "Tab"), [statement, r"stimmt.*radio"])
+        yield ("Space: stimmt", ("key", "space"), [r"checked|selected"])
+    yield ("Tab to Vorhersage abgeben", ("key", "Tab"), [r"Vorhersage abgeben.*button"])
+    yield ("Space: the run, the prediction beside the result", ("key", "space"),
+           [r"Vorhersage: A 50, B 50; berechnet: A 34,5, B 65,5\..*Eure Antwort: stimmt"])
 
 
 def reaction_page(front_end):
@@ -642,6 +683,10 @@ def main():
         # gets one from a task link, in a session of its own.
         sessions.append((disturbed_page, DISTURBED_TASK))
         sessions.append((reaction_page, REACTION_TASK))
+    sessions.append((prediction, PREDICTION_TASK))
+    # One session alone, by its plan's name, while a change is made.
+    if only := os.environ.get("DORNAVEL_SPEECH_ONLY"):
+        sessions = [(plan, fragment) for plan, fragment in sessions if plan.__name__ == only]
     passed = True
     for plan, fragment in sessions:
         try:

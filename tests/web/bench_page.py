@@ -19,7 +19,9 @@ clicks with the view "Übergänge" on (10000 turns, three disturbances, ten
 runs compared) and the clicks that switch the view on and off; with
 --regel only the 10000-turn click under each rule; with --sammeln only
 "In die Messreihe" for thirty groups' links of five rows each, pasted at
-once, until the table is painted (taken back between the rounds); with
+once, until the table is painted (taken back between the rounds), or with
+--sammeln --vorhersagen thirty links of one row and its prediction, until
+the table and the class's summary are painted; with
 --aufbewahren only the kept lesson: the page opened with 150 rows and 200
 measured values kept, the 10000-turn click kept at once, and saving and
 opening that lesson as a file; with
@@ -416,7 +418,11 @@ def main():
             rows_benchmark(browser, engine, page, rounds)
             return
         if "--sammeln" in sys.argv:
+            # With --vorhersagen each group's link holds one row with its
+            # prediction: the table and the class's summary.
             links = "\n".join(
+                f"Gruppe {g}: {page.as_uri()}#m=100_0_0.1_0.05_60&mv=1_{30 + g}_{70 - g}_j_n_w&gruppe=Gruppe+{g}."
+                if "--vorhersagen" in sys.argv else
                 f"Gruppe {g}: {page.as_uri()}#" + "&".join(f"m={100 + 10 * g + r}_0_0.1_0.05_60" for r in range(5))
                 + f"&gruppe=Gruppe+{g}." for g in range(30))
             browser.open(page.as_uri())
@@ -428,7 +434,8 @@ def main():
                 }, { capture: true });""")
             times = browser.js_async(CLICKS, rounds, "sammeln_ok")
             rows = browser.js("return document.querySelectorAll('#messreihe tbody tr').length")
-            print(f"{engine}: \"In die Messreihe\" for 30 links of 5 rows until painted ({rows} rows): median "
+            what = "30 links with a prediction each" if "--vorhersagen" in sys.argv else "30 links of 5 rows"
+            print(f"{engine}: \"In die Messreihe\" for {what} until painted ({rows} rows): median "
                   f"{statistics.median(times):.1f} ms, fastest {min(times):.1f} ms, slowest {max(times):.1f} ms")
             return
         if "--regel" in sys.argv:
