@@ -2435,6 +2435,12 @@ class Vorhersage(PageTest):
         self.assertEqual(browser.value("vorhersage_a"), "50")
         self.assertTrue(browser.js("return document.getElementById('vorhersage_aussage2_1').checked"))
         self.assert_nothing_given_away()
+        # Another link and Back: the task is not applied again, nothing shows.
+        browser.open(PAGE.as_uri() + "#z=30")
+        self.history("back", "a=100&b=0&k1=0.1&k2=0.05&z=60&berechnung=1&vh=1")
+        self.assert_nothing_given_away()
+        browser.open(PAGE.as_uri() + self.TASK.replace("z=60", "z=60&gruppe=x"))
+        self.predict(answers=(0, 1))
         browser.click("vorhersage_abgeben")
         self.assertIn("„Hin- und Rückreaktion laufen im Gleichgewicht gleich schnell weiter.“", self.message()[1])
         browser.click("meldung_ok")
@@ -2451,6 +2457,13 @@ class Vorhersage(PageTest):
         self.assertEqual(cells[13:19], ["50", "50", "stimmt", "stimmt nicht", "weiß nicht", "vor dem Lauf"])
         self.assertTrue(browser.js("return document.querySelector('#messreihe table').classList.contains('mit_vorhersagen')"))
         self.shot("vorhersage-ergebnis")
+        # Printed: the prediction beside the result, its columns in the table.
+        Versuchsprotokoll.press_print(self)
+        printed = browser.js("""const p = document.getElementById('protokoll');
+            return [document.getElementById('protokoll_beschreibung').textContent,
+                    [...p.querySelectorAll('table')[0].tHead.rows[0].cells].map((c) => c.textContent)]""")
+        self.assertIn("Eure Antwort: stimmt. Die Übergänge hören nicht auf", " ".join(printed[0].split()))
+        self.assertIn("Vorhersage gegeben", printed[1])
         # The group's link back carries it.
         browser.click("aufgabe_teilen")
         browser.click("teilen_messreihe")
