@@ -204,6 +204,13 @@ class PageTest(unittest.TestCase):
     def shot(self, name):
         browser.screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
 
+    def shot_as_phone(self, name, framed):
+        """The screenshot of a page opened by open_as_phone()."""
+        if framed:
+            browser.frame_screenshot(str(SHOTS / f"{ENGINE}-{name}.png"))
+        else:
+            self.shot(name)
+
     @staticmethod
     def open_as_phone(url, width=360, height=740):
         """The page at this address and size, as on a phone; in a frame of
@@ -2337,10 +2344,7 @@ class QundK(PageTest):
             self.assertLessEqual(box[3], box[2])
             self.assertEqual(browser.js(self.PRESSED), ["false", "true"])
             browser.js("document.getElementById('diagramm').scrollIntoView()")
-            if framed:
-                browser.frame_screenshot(str(SHOTS / f"{ENGINE}-q-und-k-360.png"))
-            else:
-                self.shot("q-und-k-360")
+            self.shot_as_phone("q-und-k-360", framed)
         finally:
             if framed:
                 browser.leave_frame()
@@ -2479,10 +2483,7 @@ class Vorhersage(PageTest):
                         Math.max(...boxes.map((r) => r.right))]""")
             self.assertLessEqual(sizes[0], sizes[1])
             self.assertLessEqual(sizes[2], sizes[1] + 0.5)
-            if framed:
-                browser.frame_screenshot(str(SHOTS / f"{ENGINE}-vorhersage-360.png"))
-            else:
-                self.shot("vorhersage-360")
+            self.shot_as_phone("vorhersage-360", framed)
         finally:
             if framed:
                 browser.leave_frame()
