@@ -2504,7 +2504,9 @@ class Vorhersage(PageTest):
         browser.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         print(f"{ENGINE}: thirty groups' predictions collected and painted in "
               f"{browser.js('return performance.now()') - started:.0f} ms (a benchmark, not a limit)")
-        status = browser.js("return document.getElementById('sammeln_status').innerText")
+        status = browser.js("return document.getElementById('sammeln_status').textContent")
+        self.assertEqual(browser.js("return getComputedStyle(document.getElementById('sammeln_status')).whiteSpace"),
+                         "pre-line")
         self.assertEqual(status.split("\n"), [
             "30 Zeilen aus 30 Links in die Messreihe.",
             "„Im Gleichgewicht hören die Übergänge auf.“ stimmt: 10 von 30, stimmt nicht: 10, weiß nicht: 10",
