@@ -59,6 +59,10 @@ public:
     void reaktion_zeigen();
     ReaktionWindow *reaktion_fenster();
 
+    // "Erst vorhersagen": the dialog of a task that asks for a prediction,
+    // beside this window (also the menu "Messreihe").
+    void vorhersage_zeigen();
+
     // Keeps the lesson in the store from now on, after what it kept has
     // come back; the line under the window's area says so.
     void aufbewahren_in(LessonStore *store);
@@ -119,8 +123,6 @@ private:
     // "Ergebnisse sammeln": its dialog, the groups' links applied, and the
     // collection taken back.
     void sammeln_zeigen();
-    // "Erst vorhersagen": the dialog of a task that asks for a prediction.
-    void vorhersage_zeigen();
     void vorhersage_aktualisieren(unsigned geaendert);
     void ergebnisse_sammeln();
     void sammlung_zuruecknehmen();

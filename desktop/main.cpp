@@ -131,6 +131,9 @@ int main(int argc, char *argv[])
     // A lesson kept with a reaction typed goes on in its window.
     if (!form.stunde().reaktion().spiel())
         form.reaktion_zeigen();
+    // A prediction asked for and not given yet is asked for again.
+    if (form.stunde().vorhersage_offen())
+        form.vorhersage_zeigen();
     // A task handed out as a link, from a shortcut, a Start-menu entry or
     // "open with": taken once the window is up, so that a message about it
     // stands over the window. The link is read again from Qt's arguments,
