@@ -150,6 +150,8 @@ public:
     // After the run: the prediction beside the result, and each statement
     // with the group's answer and what the run shows; empty before.
     std::string vorhersage_ergebnis() const;
+    // Whether the run shows it: vorhersage_ergebnis() is not empty.
+    bool vorhersage_beantwortet() const { return erst_vorhersagen_ && vorhersage_ && vorhersage_fest_ && hat_lauf(); }
     // The class's predictions in the Messreihe, for the teacher to read
     // out: each statement's three counts and the mean deviation of the
     // amounts; empty where no row holds one.

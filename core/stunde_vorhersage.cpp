@@ -92,7 +92,7 @@ void Stunde::gesehen_merken()
 
 std::string Stunde::vorhersage_ergebnis() const
 {
-    if (!erst_vorhersagen_ || !vorhersage_ || !vorhersage_fest_ || !hat_lauf())
+    if (!vorhersage_beantwortet())
         return {};
     const Simulation &s = lauf_.simulation();
     std::string text = vorhersage_neben_ergebnis(*vorhersage_, s) + ".";

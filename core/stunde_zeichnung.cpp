@@ -25,7 +25,7 @@ Stunde::Zeichnung Stunde::zeichnung() const
     }
     if (!uebergaenge_ || !hat_lauf()) {
         Zeichnung z{a(), b(), sprungstellen(0), sprungstellen(1), verglichen_, messwerte_, skala()};
-        if (!vorhersage_ergebnis().empty())
+        if (vorhersage_beantwortet())
             z.vorhersage = std::array<double, 2>{vorhersage_->mengen[0], vorhersage_->mengen[1]};
         return z;
     }
@@ -64,7 +64,7 @@ Skala Stunde::skala() const
     const Skala eigene = hat_lauf() ? Skala{eigene_referenz(lauf_.simulation()), std::size_t(lauf_.simulation().spielzug())} : Skala{};
     Skala skala = mit_messwerten(gemeinsame_skala(eigene, verglichen_), messwerte_);
     // The prediction's marks in the plot too.
-    if (!vorhersage_ergebnis().empty())
+    if (vorhersage_beantwortet())
         skala.reference = std::max({skala.reference, vorhersage_->mengen[0], vorhersage_->mengen[1]});
     return skala;
 }
@@ -106,7 +106,7 @@ std::string Stunde::anzahlen_in_worten() const
         text.append(" ").append(worte);
     if (const std::string worte = messwerte_in_worten(messwerte_, a(), b()); !worte.empty())
         text.append(" ").append(worte);
-    if (!vorhersage_ergebnis().empty())
+    if (vorhersage_beantwortet())
         text.append(" ").append(vorhersage_neben_ergebnis(*vorhersage_, lauf_.simulation())).append(
             " (die Vorhersage als Kreis für A und als Raute für B am letzten Spielzug).");
     return text;
